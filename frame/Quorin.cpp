@@ -1,0 +1,283 @@
+#include "frame/Quorin.h"
+
+#include "frame/Backup.h"
+#include "frame/Define.h"
+#include "frame/Help.h"
+#include "frame/TitleArtwork.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStackedWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The client area: light grey with the title artwork at its top-left corner, unscaled.
+class MdiArea final : public QMdiArea
+{
+public:
+    explicit MdiArea(QWidget *parent) : QMdiArea(parent), m_picture(TitleArtwork()) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), QColor(224, 224, 224));
+        painter.drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    return action;
+}
+
+// "1" or any other non-zero number is true; "0", empty or anything else false.
+bool isTrue(const QString &value)
+{
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    return ok && n != 0;
+}
+
+} // namespace
+
+Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(u"Quorin"_s);
+    setWindowTitle(define().TitoloMsg);
+    m_mdiArea = new MdiArea(this);
+    m_mdiArea->setObjectName(u"MdiArea"_s);
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdiArea);
+
+    m_menuStack = new QStackedWidget(this);
+    m_menuBar = new QMenuBar(m_menuStack);
+    m_menuBar->setObjectName(u"MenuBar"_s);
+    m_menuStack->addWidget(m_menuBar);
+    setMenuWidget(m_menuStack);
+    createMenus();
+
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+        showMenuBarOf(sub ? sub->widget() : nullptr);
+    });
+    TestWindowRegistry::setHost(this);
+    resize(1024, 768);
+}
+
+Quorin::~Quorin()
+{
+    if (TestWindowRegistry::host() == this)
+        TestWindowRegistry::setHost(nullptr);
+}
+
+void Quorin::createMenus()
+{
+    QMenu *file = m_menuBar->addMenu(u"&File"_s);
+    file->setObjectName(u"MnuFile"_s);
+    connect(addItem(file, u"MnuFileAnagrafica"_s, u"&Anagrafica Azienda"_s), &QAction::triggered,
+            this, [this] { MostraAnagrafica(this); });
+    connect(addItem(file, u"MnuFileOpzioni"_s, u"Opzioni"_s), &QAction::triggered, this,
+            [this] { MostraOpzioni(this); });
+    file->addSeparator()->setObjectName(u"MnuFileLine2"_s);
+    connect(addItem(file, u"MnuFileBackup"_s, u"Backup dati"_s), &QAction::triggered, this,
+            [] { BackupDati(false); });
+    file->addSeparator()->setObjectName(u"MnuFileLine3"_s);
+    connect(addItem(file, u"MnuFileUscita"_s, u"&Uscita"_s), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu *metodi = m_menuBar->addMenu(u"&Metodi"_s);
+    metodi->setObjectName(u"MnuMetodi"_s);
+    const auto dett = [this, metodi](int index, const QString &caption) {
+        QAction *a = addItem(metodi, u"MnuMetodiDett_%1"_s.arg(index), caption);
+        connect(a, &QAction::triggered, this, [this, index] { MnuMetodiDett_Click(index); });
+    };
+    dett(0, u"&Specificità"_s);
+    dett(1, u"&Taratura"_s);
+    QMenu *prec = metodi->addMenu(u"&Precisione"_s);
+    prec->setObjectName(u"MnuMetodiPrecMenu"_s);
+    prec->menuAction()->setObjectName(u"MnuMetodiDett_2"_s);
+    const QStringList precCaptions = {u"&Ripetibilità"_s, u"Precisione &intermedia"_s,
+                                      u"&Riproducibilità"_s};
+    for (int i = 0; i < precCaptions.size(); ++i) {
+        QAction *a = addItem(prec, u"MnuMetodiPrec_%1"_s.arg(i), precCaptions[i]);
+        connect(a, &QAction::triggered, this, [this, i] { MnuMetodiPrec_Click(i); });
+    }
+    dett(3, u"&Accuratezza"_s);
+    dett(4, u"&Limite rilevazione e determinazione "_s);
+
+    QMenu *help = m_menuBar->addMenu(u"&?"_s);
+    help->setObjectName(u"Help"_s);
+    connect(addItem(help, u"MnuHelpGuida"_s, u"&Guida in linea"_s), &QAction::triggered, this,
+            [this] { MostraGuida(this); });
+    connect(addItem(help, u"Normativa"_s, u"&Normativa di riferimento ICH"_s), &QAction::triggered,
+            this, [] { ApriDocumento(define().PathNormativa, define().MsgAcrobat, 3); });
+    connect(addItem(help, u"ZelBook"_s, u"&Testo di riferimento K.Quendri"_s),
+            &QAction::triggered, this,
+            [] { ApriDocumento(define().PathLibro, define().MsgAcrobat, 3); });
+    help->addSeparator()->setObjectName(u"MnuHelpLine"_s);
+    connect(addItem(help, u"InfoQuorin"_s, u"Informazioni su Quorin 2006"_s), &QAction::triggered,
+            this, [this] { MostraInformazioni(this); });
+}
+
+void Quorin::MnuMetodiDett_Click(int index)
+{
+    static const QStringList windows = {u"Spec"_s, u"Tara"_s, QString(), u"Accu"_s, u"Limi"_s};
+    if (index >= 0 && index < windows.size() && !windows[index].isEmpty())
+        showWindow(windows[index]);
+}
+
+void Quorin::MnuMetodiPrec_Click(int index)
+{
+    static const QStringList windows = {u"Prec"_s, u"Prin"_s, u"Ripr"_s};
+    if (index >= 0 && index < windows.size())
+        showWindow(windows[index]);
+}
+
+QWidget *Quorin::findWindow(const QString &name) const
+{
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub->widget();
+    }
+    return nullptr;
+}
+
+QWidget *Quorin::showWindow(const QString &name)
+{
+    if (QWidget *open = findWindow(name)) {
+        QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget());
+        if (sub) {
+            if (sub->isMinimized())
+                sub->showNormal();
+            m_mdiArea->setActiveSubWindow(sub);
+        }
+        return open;
+    }
+    QWidget *window = TestWindowRegistry::create(name);
+    if (!window)
+        return nullptr;
+    window->setObjectName(name);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->show();
+    m_mdiArea->setActiveSubWindow(sub);
+    return window;
+}
+
+void Quorin::setMenuBarFor(QWidget *window, QMenuBar *bar)
+{
+    m_menuStack->addWidget(bar);
+    m_windowMenuBars.insert(window, bar);
+    connect(window, &QObject::destroyed, this, [this, window] {
+        if (QPointer<QMenuBar> b = m_windowMenuBars.take(window)) {
+            m_menuStack->removeWidget(b);
+            b->deleteLater();
+        }
+        m_menuStack->setCurrentWidget(m_menuBar);
+    });
+    if (m_mdiArea->activeSubWindow() && m_mdiArea->activeSubWindow()->widget() == window)
+        showMenuBarOf(window);
+}
+
+void Quorin::showMenuBarOf(QWidget *window)
+{
+    QMenuBar *bar = window ? m_windowMenuBars.value(window).data() : nullptr;
+    m_menuStack->setCurrentWidget(bar ? bar : m_menuBar);
+}
+
+void Quorin::arrange(int how)
+{
+    switch (how) {
+    case 0: m_mdiArea->cascadeSubWindows(); break;
+    case 1: tileHorizontally(); break;
+    case 2: tileVertically(); break;
+    case 3: arrangeIcons(); break;
+    default: break;
+    }
+}
+
+namespace {
+
+QList<QMdiSubWindow *> visibleWindows(QMdiArea *area, bool minimized)
+{
+    QList<QMdiSubWindow *> list;
+    for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (sub->isVisible() && sub->isMinimized() == minimized)
+            list << sub;
+    }
+    return list;
+}
+
+// Room above the row of minimised windows.
+int usableHeight(QMdiArea *area)
+{
+    const QList<QMdiSubWindow *> icons = visibleWindows(area, true);
+    return area->viewport()->height() - (icons.isEmpty() ? 0 : icons.first()->height());
+}
+
+} // namespace
+
+// Horizontal bands, one window above the other, each as wide as the area.
+void Quorin::tileHorizontally()
+{
+    const QList<QMdiSubWindow *> windows = visibleWindows(m_mdiArea, false);
+    if (windows.isEmpty())
+        return;
+    const int width = m_mdiArea->viewport()->width();
+    const int height = usableHeight(m_mdiArea) / int(windows.size());
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(0, i * height, width, height);
+    }
+}
+
+// Vertical columns, side by side, each as high as the area.
+void Quorin::tileVertically()
+{
+    const QList<QMdiSubWindow *> windows = visibleWindows(m_mdiArea, false);
+    if (windows.isEmpty())
+        return;
+    const int width = m_mdiArea->viewport()->width() / int(windows.size());
+    const int height = usableHeight(m_mdiArea);
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->showNormal();
+        windows[i]->setGeometry(i * width, 0, width, height);
+    }
+}
+
+// Lines the minimised windows up along the bottom edge, left to right.
+void Quorin::arrangeIcons()
+{
+    int x = 0;
+    const int bottom = m_mdiArea->viewport()->height();
+    for (QMdiSubWindow *sub : visibleWindows(m_mdiArea, true)) {
+        sub->move(x, bottom - sub->height());
+        x += sub->width();
+    }
+}
+
+void Quorin::closeEvent(QCloseEvent *event)
+{
+    if (isTrue(define().BkAutoSave))
+        BackupDati(true);
+    // Each test window asks about its unsaved changes; a Cancel stops the whole shutdown.
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}

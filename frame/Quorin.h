@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/common/TestWindowRegistry.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QMdiArea;
+class QMenu;
+class QMenuBar;
+class QStackedWidget;
+
+// The main window: the frame of the test windows, with the File, Metodi and "?" menus.
+class Quorin : public QMainWindow, public TestWindowRegistry::Host
+{
+    Q_OBJECT
+public:
+    explicit Quorin(QWidget *parent = nullptr);
+    ~Quorin() override;
+
+    // TestWindowRegistry::Host
+    QWidget *showWindow(const QString &name) override;
+    QWidget *findWindow(const QString &name) const override;
+    void arrange(int how) override;
+    void setMenuBarFor(QWidget *window, QMenuBar *bar) override;
+    QMdiArea *mdiArea() const override { return m_mdiArea; }
+
+    QMenuBar *mainMenuBar() const { return m_menuBar; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createMenus();
+    void MnuMetodiDett_Click(int index);
+    void MnuMetodiPrec_Click(int index);
+    void showMenuBarOf(QWidget *window);
+    void tileHorizontally();
+    void tileVertically();
+    void arrangeIcons();
+
+    QMdiArea *m_mdiArea = nullptr;
+    QStackedWidget *m_menuStack = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QHash<QWidget *, QPointer<QMenuBar>> m_windowMenuBars;
+};

@@ -1,0 +1,183 @@
+#include "frame/Startup.h"
+
+#include "frame/Cp1252.h"
+#include "frame/Define.h"
+#include "frame/IniManager.h"
+#include "frame/StrFunc.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/rights/Rights.h"
+#include "platform/shell/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int DocumentsFolderId = 5;
+
+void critical(const QString &text)
+{
+    Dialogs::message(nullptr, Dialogs::Icon::Critical, define().TitoloMsg, text);
+}
+
+// The unexpected-failure message of the start-up routines.
+void unexpectedFailure(int number, const QString &procedure, const QString &description)
+{
+    critical(u"Errore %1 nella procedura DEFINE.%2.\r\n\r\n%3"_s.arg(number).arg(procedure,
+                                                                          description));
+}
+
+bool folderExists(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// Reads a folder key of [Percorsi]; "0" means not chosen yet: the default is taken and
+// written back.
+QString folderSetting(const IniManager &ini, const QString &key, const QString &defaultFolder)
+{
+    const QString value = ini.GetValue(key, u"0"_s);
+    if (value != u"0"_s)
+        return value;
+    ini.SetValue(key, defaultFolder);
+    return defaultFolder;
+}
+
+} // namespace
+
+QString GetSpecialFolder(int folder)
+{
+    if (folder != DocumentsFolderId)
+        return {};
+    return Shell::documentsFolder();
+}
+
+bool CreaIni()
+{
+    QSaveFile file(define().FileIni);
+    const QByteArray lines = toCp1252(
+        u"[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit()) {
+        unexpectedFailure(75, u"CreaIni"_s, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CreaCartella(const QString &path, const quint32 &mask)
+{
+    if (folderExists(path))
+        return true;
+    if (Rights::SistemaNT()) {
+        QString parent = CartellaPadre(path);
+        if (parent.isEmpty()) {
+            unexpectedFailure(5, u"CreaCartella"_s,
+                              u"Chiamata di routine o argomento non valido."_s);
+            return false;
+        }
+        if (Rights::DirittiEffettivi(parent, mask) != qint32(mask)) {
+            critical(u"Permessi insufficienti per creare la cartella "_s + path);
+            return false;
+        }
+    }
+    if (!QDir().mkdir(path)) {
+        unexpectedFailure(75, u"CreaCartella"_s,
+                          u"Impossibile creare la cartella %1."_s.arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool VerificaCartella(const QString &path, const quint32 &mask)
+{
+    if (!Rights::SistemaNT())
+        return true;
+    QString copy = path;
+    if (Rights::DirittiEffettivi(copy, mask) != qint32(mask)) {
+        critical(u"Permessi insufficienti per la cartella "_s + copy);
+        return false;
+    }
+    return true;
+}
+
+bool CopiaDatabase(const QString &source, const QString &destination)
+{
+    if (!QFileInfo(destination).isFile() && !QFile::copy(source, destination)) {
+        // A missing or unreadable template ends the start: say which file and why.
+        critical(u"Impossibile copiare il database %1 in %2."_s.arg(source, destination));
+        return false;
+    }
+    // The copy keeps the template's permissions, which may be read-only.
+    QFile(destination).setPermissions(QFile(destination).permissions() | QFile::WriteOwner);
+    if (Rights::SistemaNT()) {
+        QString path = destination;
+        if (Rights::DirittiEffettivi(path, Rights::FileGenericWrite)
+            != qint32(Rights::FileGenericWrite)) {
+            Dialogs::message(nullptr, Dialogs::Icon::None, QString(),
+                             destination + u": Permessi insufficienti"_s);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString LeggiLogo()
+{
+    Database db(define().PathDB);
+    const auto rows = db.select(u"SELECT LOGOTXT FROM Anagrafica ORDER BY ID LIMIT 1"_s);
+    if (!rows || rows->isEmpty())
+        return {};
+    return rows->first().value(0).toString();
+}
+
+bool CaricaImpostazioni()
+{
+    Define &d = define();
+    quint32 mask = Rights::FolderRights;
+
+    d.CartellaDati = GetSpecialFolder(DocumentsFolderId) + u"Quorin2006/"_s;
+    if (folderExists(d.CartellaDati) ? !VerificaCartella(d.CartellaDati, mask)
+                                     : !CreaCartella(d.CartellaDati, mask))
+        return false;
+
+    d.FileIni = d.CartellaDati + u"QuoSet.ini"_s;
+    if (!QFileInfo(d.FileIni).isFile() && !CreaIni())
+        return false;
+
+    d.CartellaDB = d.CartellaDati + u"DB/"_s;
+    if (folderExists(d.CartellaDB) ? !VerificaCartella(d.CartellaDB, mask)
+                                   : !CreaCartella(d.CartellaDB, mask))
+        return false;
+
+    if (!CopiaDatabase(d.CartellaProgramma + u"/DB/QUORIN73.MDB"_s,
+                       d.CartellaDB + u"QUORIN73.MDB"_s))
+        return false;
+    d.PathDB = d.CartellaDB + u"QUORIN73.MDB"_s;
+
+    try {
+        IniManager ini;
+        ini.setFileName(d.FileIni);
+        ini.setApplicationKey(u"Percorsi"_s);
+        d.CartellaDoc = folderSetting(ini, u"OpenSave"_s, d.CartellaDati + u"Doc/"_s);
+        d.CartellaBackup = folderSetting(ini, u"Backup"_s, d.CartellaDati + u"Backup/"_s);
+        ini.setApplicationKey(u"Parametri"_s);
+        d.BkAutoSave = ini.GetValue(u"BkAutoSave"_s, u"0"_s);
+    } catch (const IniError &e) {
+        critical(u"Errore %1: %2"_s.arg(e.number).arg(e.description));
+        return false;
+    }
+
+    mask = Rights::FolderRights;
+    CreaCartella(d.CartellaDoc, mask);
+    VerificaCartella(d.CartellaDoc, mask);
+    CreaCartella(d.CartellaBackup, mask);
+    VerificaCartella(d.CartellaBackup, mask);
+
+    d.PathLogo = LeggiLogo();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Start-up: prepares the per-user data folder, the settings file, the working database and
+// the documents and backup folders, and fills the program-wide values of Define.
+// Every failure has told the user why before a routine returns false.
+
+// The whole load sequence; false when the program must end.
+bool CaricaImpostazioni();
+
+// Writes a new settings file at FileIni with its five default lines.
+bool CreaIni();
+
+// Creates the folder path (one level) unless it exists, after checking the rights on its parent.
+bool CreaCartella(const QString &path, const quint32 &mask);
+
+// Checks the rights on an existing folder.
+bool VerificaCartella(const QString &path, const quint32 &mask);
+
+// Copies the template database when the working copy is missing, then checks the write rights
+// on the copy. An existing copy is never overwritten.
+bool CopiaDatabase(const QString &source, const QString &destination);
+
+// The user's documents folder with a trailing "/", or an empty text.
+QString GetSpecialFolder(int folder);
+
+// The logo path of the laboratory record; empty when there is none or it cannot be read.
+QString LeggiLogo();

@@ -1,0 +1,43 @@
+#include "frame/TitleArtwork.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
+
+QPixmap TitleArtwork()
+{
+    QPixmap picture(1024, 768);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient ground(0, 0, 0, 768);
+    ground.setColorAt(0.0, QColor(255, 252, 214));
+    ground.setColorAt(1.0, QColor(244, 236, 170));
+    p.fillRect(picture.rect(), ground);
+
+    // A calibration line through measured points, the program's emblem.
+    p.setPen(QPen(QColor(150, 120, 40, 120), 3));
+    p.drawLine(140, 600, 880, 250);
+    p.setBrush(QColor(120, 60, 20, 150));
+    p.setPen(Qt::NoPen);
+    const QPointF points[] = {{200, 566}, {290, 533}, {380, 478}, {470, 452}, {560, 396},
+                              {650, 365}, {740, 310}, {830, 281}};
+    for (const QPointF &pt : points)
+        p.drawEllipse(pt, 7, 7);
+
+    QFont title(u"DejaVu Serif"_s, 64, QFont::Bold);
+    p.setFont(title);
+    p.setPen(QColor(110, 50, 10));
+    p.drawText(QRect(0, 90, 1024, 110), Qt::AlignHCenter | Qt::AlignVCenter, u"Quorin 2006"_s);
+
+    QFont subtitle(u"DejaVu Sans"_s, 22);
+    p.setFont(subtitle);
+    p.setPen(QColor(90, 70, 30));
+    p.drawText(QRect(0, 200, 1024, 50), Qt::AlignHCenter | Qt::AlignVCenter,
+               u"Validazione dei metodi analitici secondo la linea guida ICH Q2"_s);
+    p.end();
+    return picture;
+}

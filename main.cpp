@@ -1,0 +1,23 @@
+#include "frame/Define.h"
+#include "frame/Quorin.h"
+#include "frame/Startup.h"
+#include "tests/common/TestWindowRegistry.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorin"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quorin"));
+    QApplication::setApplicationVersion(QStringLiteral("2.3.5"));
+
+    InizializzaCostanti();
+    if (!CaricaImpostazioni())
+        return 1;
+
+    registerTestWindows();
+    Quorin window;
+    window.show();
+    return app.exec();
+}

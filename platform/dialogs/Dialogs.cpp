@@ -1,0 +1,130 @@
+#include "platform/dialogs/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace Dialogs {
+namespace {
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+class QtService final : public Service
+{
+public:
+    Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                   Buttons buttons) override
+    {
+        QMessageBox box(toQt(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title,
+                        text, toQt(buttons), parent);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Ok: return Answer::Ok;
+        default: break;
+        }
+        // Closing the box with Esc or its close button cancels, or acknowledges a plain OK box.
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    QString openFileName(QWidget *parent, const FileRequest &request) override
+    {
+        QFileDialog dialog(parent);
+        configure(dialog, request);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
+    QString saveFileName(QWidget *parent, const FileRequest &request) override
+    {
+        QFileDialog dialog(parent);
+        configure(dialog, request);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
+    QString folder(QWidget *parent, const QString &title, const QString &start) override
+    {
+        return QFileDialog::getExistingDirectory(parent, title, start,
+                                                 QFileDialog::DontUseNativeDialog
+                                                     | QFileDialog::ShowDirsOnly);
+    }
+
+    bool printerSetup(QWidget *parent, QPrinter *printer) override
+    {
+        QPrintDialog dialog(printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static void configure(QFileDialog &dialog, const FileRequest &request)
+    {
+        dialog.setWindowTitle(request.title);
+        dialog.setDirectory(request.folder);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (!request.filters.isEmpty())
+            dialog.setNameFilters(request.filters);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+    }
+};
+
+std::unique_ptr<Service> &current()
+{
+    static std::unique_ptr<Service> instance = std::make_unique<QtService>();
+    return instance;
+}
+
+} // namespace
+
+Service &service()
+{
+    return *current();
+}
+
+std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement)
+{
+    std::unique_ptr<Service> previous = std::move(current());
+    current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
+    return previous;
+}
+
+QStringList qtFilters(const QString &windowsFilter)
+{
+    const QStringList parts = windowsFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &name = parts[i];
+        const QString pattern = parts[i + 1].split(u';').join(u' ');
+        filters << (name.contains(u'(') ? name : name + QStringLiteral(" (") + pattern + u')');
+    }
+    return filters;
+}
+
+} // namespace Dialogs

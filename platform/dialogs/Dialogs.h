@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// The one seam for message boxes and the file, folder and printer dialogs.
+// Production uses Qt's own dialogs; tests install a scripted service.
+namespace Dialogs {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct FileRequest {
+    QString title;
+    QString folder;           // initial folder
+    QString fileName;         // initial file name
+    QStringList filters;      // Qt's form: "Limiti (*.LIM)"
+    QString defaultSuffix;    // without the dot: "LIM"
+};
+
+class Service
+{
+public:
+    virtual ~Service() = default;
+    // An empty title means the application's default title.
+    virtual Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                           Buttons buttons) = 0;
+    // The chosen file, or an empty text when the dialog was cancelled.
+    virtual QString openFileName(QWidget *parent, const FileRequest &request) = 0;
+    virtual QString saveFileName(QWidget *parent, const FileRequest &request) = 0;
+    // The chosen folder, or an empty text when cancelled.
+    virtual QString folder(QWidget *parent, const QString &title, const QString &start) = 0;
+    // The printer set-up dialog; false when cancelled.
+    virtual bool printerSetup(QWidget *parent, QPrinter *printer) = 0;
+};
+
+Service &service();
+// Replaces the service; returns the one it replaces.
+std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement);
+
+inline Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                      Buttons buttons = Buttons::Ok)
+{
+    return service().message(parent, icon, title, text, buttons);
+}
+
+// "Limiti (*.LIM)|*.LIM" → "Limiti (*.LIM)": the pairs of a Windows filter in Qt's form.
+QStringList qtFilters(const QString &windowsFilter);
+
+} // namespace Dialogs

@@ -1,0 +1,1 @@
+// Removed once the statistical routines land.

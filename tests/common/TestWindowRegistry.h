@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QMdiArea;
+class QMenuBar;
+class QWidget;
+
+// The test windows by their window names ("Tara", "Limi", "Prec", ...): each window
+// registers a factory, and the main window shows them through this registry, one instance each.
+namespace TestWindowRegistry {
+
+using Factory = std::function<QWidget *()>;
+
+void add(const QString &name, Factory factory);
+bool has(const QString &name);
+QStringList names();
+
+// What the main window offers the test windows.
+class Host
+{
+public:
+    virtual ~Host() = default;
+    // Shows the named window: created and loaded the first time, brought forward afterwards.
+    // Returns the window, or nullptr when no such window is registered.
+    virtual QWidget *showWindow(const QString &name) = 0;
+    // The open window of that name, or nullptr.
+    virtual QWidget *findWindow(const QString &name) const = 0;
+    // 0 cascade, 1 tile horizontally, 2 tile vertically, 3 arrange icons.
+    virtual void arrange(int how) = 0;
+    // The menu bar that replaces the main window's while window is active; the host owns it
+    // from now on and drops it with the window.
+    virtual void setMenuBarFor(QWidget *window, QMenuBar *bar) = 0;
+    virtual QMdiArea *mdiArea() const = 0;
+};
+
+void setHost(Host *host);
+Host *host();
+
+// Shorthand for host()->showWindow(name); nullptr when there is no host.
+QWidget *show(const QString &name);
+
+// Creates the named window without showing it; nullptr when none is registered.
+QWidget *create(const QString &name);
+
+} // namespace TestWindowRegistry
+
+// Registers every test window the program has; called once by main() and by tests.
+void registerTestWindows();
