@@ -1,0 +1,101 @@
+#include "frame/NumberFormat.h"
+
+#include "frame/Define.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Pattern {
+    int minIntegerDigits = 0; // the "0" before the decimal place
+    int requiredDecimals = 0; // the "0" after it
+    int optionalDecimals = 0; // the "#" after it
+};
+
+Pattern parse(const QString &pattern)
+{
+    Pattern p;
+    const qsizetype dot = pattern.indexOf(u'.');
+    const QString integer = dot < 0 ? pattern : pattern.left(dot);
+    const QString fraction = dot < 0 ? QString() : pattern.mid(dot + 1);
+    p.minIntegerDigits = int(integer.count(u'0'));
+    p.requiredDecimals = int(fraction.count(u'0'));
+    p.optionalDecimals = int(fraction.count(u'#'));
+    return p;
+}
+
+// The shortest decimal digits of |value|, split at the decimal point.
+void decimalDigits(double value, std::string &integer, std::string &fraction)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::fixed);
+    const std::string text(buffer, result.ptr);
+    const auto dot = text.find('.');
+    integer = dot == std::string::npos ? text : text.substr(0, dot);
+    fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+}
+
+// Rounds the digits half away from zero to the given number of decimals.
+void roundDigits(std::string &integer, std::string &fraction, int decimals)
+{
+    if (int(fraction.size()) <= decimals) {
+        fraction.append(decimals - fraction.size(), '0');
+        return;
+    }
+    const bool up = fraction[decimals] >= '5';
+    fraction.resize(decimals);
+    if (!up)
+        return;
+    std::string digits = integer + fraction;
+    int i = int(digits.size()) - 1;
+    for (; i >= 0; --i) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            break;
+        }
+    }
+    if (i < 0)
+        digits.insert(digits.begin(), '1');
+    integer = digits.substr(0, digits.size() - decimals);
+    fraction = digits.substr(digits.size() - decimals);
+}
+
+} // namespace
+
+QString FormattaNumero(double value, const QString &pattern)
+{
+    const QString sep = define().SepDecimale;
+    return FormattaNumero(value, pattern, sep.isEmpty() ? QChar(u'.') : sep.front());
+}
+
+QString FormattaNumero(double value, const QString &pattern, QChar decimalChar)
+{
+    if (!std::isfinite(value))
+        return {};
+    const Pattern p = parse(pattern);
+    std::string integer, fraction;
+    decimalDigits(value, integer, fraction);
+    roundDigits(integer, fraction, p.requiredDecimals + p.optionalDecimals);
+
+    // Optional decimals drop their trailing zeros.
+    while (int(fraction.size()) > p.requiredDecimals && fraction.back() == '0')
+        fraction.pop_back();
+    // Leading zeros go, down to the required integer digits.
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (int(integer.size()) < p.minIntegerDigits)
+        integer.insert(0, p.minIntegerDigits - integer.size(), '0');
+
+    const bool zero = integer.find_first_not_of('0') == std::string::npos
+                      && fraction.find_first_not_of('0') == std::string::npos;
+    QString text = QString::fromStdString(integer);
+    if (!fraction.empty())
+        text += decimalChar + QString::fromStdString(fraction);
+    if (value < 0 && !zero)
+        text.prepend(u'-');
+    return text;
+}
