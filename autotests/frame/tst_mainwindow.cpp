@@ -1,0 +1,207 @@
+#include "frame/Define.h"
+#include "frame/Quorin.h"
+#include "frame/Startup.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "tests/common/TestWindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A stand-in test window that asks its save question on closing.
+class FakeTestWindow : public QWidget
+{
+public:
+    bool modified = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!modified)
+            return event->accept();
+        const Dialogs::Answer a =
+            Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                             u"I dati sono stati modificati.\r\nVuoi salvare le modifiche correnti?"_s,
+                             Dialogs::Buttons::YesNoCancel);
+        a == Dialogs::Answer::Cancel ? event->ignore() : event->accept();
+    }
+};
+
+QAction *findAction(QWidget *root, const QString &name)
+{
+    return root->findChild<QAction *>(name);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void menus();
+    void metodiShowsOneWindowEach();
+    void unregisteredWindowsOpenNothing();
+    void shutdownStopsAtCancel();
+    void closingWithoutAutoBackup();
+    void arrangements();
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
+    std::unique_ptr<Quorin> m_window;
+};
+
+void TestMainWindow::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    define().CartellaProgramma = QStringLiteral(QUORIN_PROGRAM_DIR);
+    InizializzaCostanti();
+    QVERIFY(CaricaImpostazioni());
+    TestWindowRegistry::add(u"Tara"_s, [] { return new FakeTestWindow; });
+    TestWindowRegistry::add(u"Limi"_s, [] { return new FakeTestWindow; });
+}
+
+void TestMainWindow::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogsGuard>();
+    m_window = std::make_unique<Quorin>();
+    m_window->QWidget::show();
+}
+
+void TestMainWindow::cleanup()
+{
+    m_window.reset();
+    m_dialogs.reset();
+}
+
+void TestMainWindow::menus()
+{
+    QCOMPARE(m_window->windowTitle(), u"Quorin 2006"_s);
+    QStringList titles;
+    for (QAction *a : m_window->mainMenuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({u"&File"_s, u"&Metodi"_s, u"&?"_s}));
+
+    const QList<QPair<QString, QString>> items = {
+        {u"MnuFileAnagrafica"_s, u"&Anagrafica Azienda"_s},
+        {u"MnuFileOpzioni"_s, u"Opzioni"_s},
+        {u"MnuFileBackup"_s, u"Backup dati"_s},
+        {u"MnuFileUscita"_s, u"&Uscita"_s},
+        {u"MnuMetodiDett_0"_s, u"&Specificità"_s},
+        {u"MnuMetodiDett_1"_s, u"&Taratura"_s},
+        {u"MnuMetodiDett_2"_s, u"&Precisione"_s},
+        {u"MnuMetodiPrec_0"_s, u"&Ripetibilità"_s},
+        {u"MnuMetodiPrec_1"_s, u"Precisione &intermedia"_s},
+        {u"MnuMetodiPrec_2"_s, u"&Riproducibilità"_s},
+        {u"MnuMetodiDett_3"_s, u"&Accuratezza"_s},
+        {u"MnuMetodiDett_4"_s, u"&Limite rilevazione e determinazione "_s},
+        {u"MnuHelpGuida"_s, u"&Guida in linea"_s},
+        {u"Normativa"_s, u"&Normativa di riferimento ICH"_s},
+        {u"ZelBook"_s, u"&Testo di riferimento K.Quendri"_s},
+        {u"InfoQuorin"_s, u"Informazioni su Quorin 2006"_s},
+    };
+    for (const auto &[name, caption] : items) {
+        QAction *a = findAction(m_window.get(), name);
+        QVERIFY2(a, qPrintable(name));
+        QCOMPARE(a->text(), caption);
+    }
+}
+
+void TestMainWindow::metodiShowsOneWindowEach()
+{
+    findAction(m_window.get(), u"MnuMetodiDett_1"_s)->trigger();
+    findAction(m_window.get(), u"MnuMetodiDett_4"_s)->trigger();
+    findAction(m_window.get(), u"MnuMetodiDett_1"_s)->trigger();
+    QMdiArea *area = m_window->mdiArea();
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(area->activeSubWindow()->widget()->objectName(), u"Tara"_s);
+}
+
+void TestMainWindow::unregisteredWindowsOpenNothing()
+{
+    for (const QString &name : {u"MnuMetodiDett_0"_s, u"MnuMetodiDett_2"_s, u"MnuMetodiDett_3"_s,
+                                u"MnuMetodiPrec_0"_s, u"MnuMetodiPrec_1"_s, u"MnuMetodiPrec_2"_s})
+        findAction(m_window.get(), name)->trigger();
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 0);
+}
+
+void TestMainWindow::shutdownStopsAtCancel()
+{
+    define().BkAutoSave = u"1"_s;
+    QFile doc(define().CartellaDoc + u"prova.LIM"_s);
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.write("x");
+    doc.close();
+    QFile::remove(define().CartellaBackup + u"prova.LIM"_s);
+
+    auto *tara = static_cast<FakeTestWindow *>(m_window->showWindow(u"Tara"_s));
+    auto *limi = static_cast<FakeTestWindow *>(m_window->showWindow(u"Limi"_s));
+    tara->modified = false;
+    limi->modified = true;
+    (*m_dialogs)->answers.enqueue(Dialogs::Answer::Cancel);
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(m_window->mdiArea()->subWindowList().first()->widget()->objectName(), u"Limi"_s);
+    // The silent backup ran before the question, and showed nothing.
+    QVERIFY(QFile::exists(define().CartellaBackup + u"prova.LIM"_s));
+    QCOMPARE((*m_dialogs)->messages.size(), 1);
+
+    (*m_dialogs)->answers.enqueue(Dialogs::Answer::No);
+    QVERIFY(m_window->close());
+    define().BkAutoSave = u"0"_s;
+}
+
+void TestMainWindow::closingWithoutAutoBackup()
+{
+    define().BkAutoSave = u"0"_s;
+    QFile doc(define().CartellaDoc + u"altro.LIM"_s);
+    QVERIFY(doc.open(QIODevice::WriteOnly));
+    doc.close();
+    QVERIFY(m_window->close());
+    QVERIFY(!QFile::exists(define().CartellaBackup + u"altro.LIM"_s));
+}
+
+void TestMainWindow::arrangements()
+{
+    m_window->resize(800, 600);
+    m_window->showWindow(u"Tara"_s);
+    m_window->showWindow(u"Limi"_s);
+    const QList<QMdiSubWindow *> subs = m_window->mdiArea()->subWindowList();
+    const int width = m_window->mdiArea()->viewport()->width();
+    const int height = m_window->mdiArea()->viewport()->height();
+
+    m_window->arrange(1); // horizontal bands
+    for (QMdiSubWindow *sub : subs)
+        QCOMPARE(sub->width(), width);
+    QCOMPARE(subs[0]->height(), height / 2);
+    QVERIFY(subs[0]->y() != subs[1]->y());
+
+    m_window->arrange(2); // side by side
+    for (QMdiSubWindow *sub : subs)
+        QCOMPARE(sub->height(), height);
+    QCOMPARE(subs[0]->width(), width / 2);
+    QVERIFY(subs[0]->x() != subs[1]->x());
+
+    subs[0]->showMinimized();
+    subs[1]->showMinimized();
+    m_window->arrange(3);
+    QCOMPARE(subs[0]->y() + subs[0]->height(), height);
+    QVERIFY(subs[0]->x() != subs[1]->x());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
