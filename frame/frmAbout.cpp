@@ -91,8 +91,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     texts->addLayout(consultant);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(16, 16, 16, 12);
-    grid->setHorizontalSpacing(16);
+    grid->setContentsMargins(20, 20, 20, 14);
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(12);
+    grid->setColumnMinimumWidth(1, 380);
     grid->addWidget(Image1, 0, 0, Qt::AlignTop);
     grid->addLayout(texts, 0, 1);
     grid->addWidget(line, 1, 0, 1, 2);
