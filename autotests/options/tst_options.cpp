@@ -139,6 +139,7 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString storeLogo(const QString &name, int width, int height) const;
 
     QTemporaryDir m_dir;
     QSet<QString> m_refused;    // folders the rights check refuses
@@ -174,6 +175,18 @@ void TestOptions::init()
     QFile::remove(d.PathDB);
     QVERIFY(QFile::copy(QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB"), d.PathDB));
     QFile(d.PathDB).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Saves a logo picture and makes it the laboratory record's logo; its path, empty on failure.
+QString TestOptions::storeLogo(const QString &name, int width, int height) const
+{
+    const QString file = path(name);
+    Anagrafica record;
+    record.logoTxt = file;
+    ErroreAnagrafica errore;
+    if (!logo(width, height).save(file) || !ScriviAnagrafica(define().PathDB, record, errore))
+        return {};
+    return file;
 }
 
 void TestOptions::cleanup()
@@ -356,12 +369,8 @@ void TestOptions::anagraficaCampiVuoti()
 // shows none.
 void TestOptions::anagraficaSenzaLogo()
 {
-    const QString logoPath = path(u"logo.png"_s);
-    QVERIFY(logo(200, 50).save(logoPath));
-    Anagrafica record;
-    record.logoTxt = logoPath;
-    ErroreAnagrafica errore;
-    QVERIFY(ScriviAnagrafica(define().PathDB, record, errore));
+    const QString logoPath = storeLogo(u"logo.png"_s, 200, 50);
+    QVERIFY(!logoPath.isEmpty());
 
     ScriptedDialogsGuard dialogs;
     {
@@ -378,6 +387,7 @@ void TestOptions::anagraficaSenzaLogo()
         window.findChild<QPushButton *>(u"cmdSave"_s)->click();
     }
     Anagrafica read;
+    ErroreAnagrafica errore;
     QVERIFY(LeggiAnagrafica(define().PathDB, read, errore));
     QVERIFY(read.noLogo);
     QCOMPARE(read.logoTxt, logoPath);
@@ -425,12 +435,8 @@ void TestOptions::anagraficaLogoRifiutato()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(content);
     }
-    const QString oldLogo = path(u"vecchio.png"_s);
-    QVERIFY(logo(100, 30).save(oldLogo));
-    Anagrafica record;
-    record.logoTxt = oldLogo;
-    ErroreAnagrafica errore;
-    QVERIFY(ScriviAnagrafica(define().PathDB, record, errore));
+    const QString oldLogo = storeLogo(u"vecchio.png"_s, 100, 30);
+    QVERIFY(!oldLogo.isEmpty());
 
     ScriptedDialogsGuard dialogs;
     frmAnagraf window;
