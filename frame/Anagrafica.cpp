@@ -15,8 +15,6 @@ constexpr int DatabaseNonApribile = 3051;
 constexpr int NessunRecord = 3021;
 constexpr int AggiornamentoFallito = 3027;
 
-const QString PrimoRecord = u"SELECT rowid FROM Anagrafica ORDER BY ID, rowid LIMIT 1"_s;
-
 bool fail(ErroreAnagrafica &errore, int numero, const QString &descrizione)
 {
     errore = {numero, descrizione};
@@ -64,7 +62,7 @@ bool ScriviAnagrafica(const QString &pathDb, const Anagrafica &record, ErroreAna
     Database db(pathDb);
     if (!db.isOpen())
         return openFailed(pathDb, db, errore);
-    const auto rows = db.select(PrimoRecord);
+    const auto rows = db.select(u"SELECT rowid FROM Anagrafica ORDER BY ID, rowid LIMIT 1"_s);
     if (!rows)
         return fail(errore, DatabaseNonApribile, db.errorText());
     if (rows->isEmpty())

@@ -17,10 +17,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The maker and the consultant named in the credits.
-const QString Produttore = u"Software Esempio S.r.l."_s;
-const QString IndirizzoProduttore = u"Via della Scienza 1 - 00000 Città Esempio"_s;
-const QString EmailProduttore = u"info@example.com"_s;
-const QString Consulente = u"Mario Rossi"_s;
+constexpr QStringView Produttore = u"Software Esempio S.r.l.";
+constexpr QStringView IndirizzoProduttore = u"Via della Scienza 1 - 00000 Città Esempio";
+constexpr QStringView EmailProduttore = u"info@example.com";
+constexpr QStringView Consulente = u"Mario Rossi";
 
 // The program's emblem: a calibration line through measured points on a pale yellow tile.
 QPixmap emblema()
@@ -62,7 +62,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblDescription = label(u"lblDescription"_s);
     lblConsulente = label(u"lblConsulente"_s);
 
-    cmdZel = new QPushButton(Consulente, this);
+    cmdZel = new QPushButton(Consulente.toString(), this);
     cmdZel->setObjectName(u"cmdZel"_s);
     cmdZel->setAutoDefault(false);
     cmdOK = new QPushButton(u"OK"_s, this);
@@ -112,10 +112,11 @@ void frmAbout::Form_Load()
                             .arg(QUORIN_VERSION_MINOR)
                             .arg(QUORIN_VERSION_PATCH));
     lblTitle->setText(title);
-    lblDescription->setText(QStringList{u"Realizzato da:"_s, Produttore, IndirizzoProduttore,
-                                        u"e-mail  "_s + EmailProduttore}
+    lblDescription->setText(QStringList{u"Realizzato da:"_s, Produttore.toString(),
+                                        IndirizzoProduttore.toString(),
+                                        u"e-mail  "_s + EmailProduttore.toString()}
                                 .join(u'\n'));
-    lblConsulente->setText(u"Consulente per la parte chimico-statistica:\nDott. "_s + Consulente);
+    lblConsulente->setText(u"Consulente per la parte chimico-statistica:\nDott. "_s + Consulente.toString());
 }
 
 void frmAbout::paintEvent(QPaintEvent *)

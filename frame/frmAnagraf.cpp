@@ -20,8 +20,8 @@ constexpr int TwipsPerPixel = 15;
 constexpr int BoxLeft = 12;
 constexpr int BoxTop = 12;
 
-const QString FiltroLogo =
-    u"Immagini BMP, GIF, JPEG, PNG|*.BMP;*.GIF;*.JPG;*.JPEG;*.PNG;*.bmp;*.gif;*.jpg;*.jpeg;*.png"_s;
+constexpr QStringView FiltroLogo =
+    u"Immagini BMP, GIF, JPEG, PNG|*.BMP;*.GIF;*.JPG;*.JPEG;*.PNG;*.bmp;*.gif;*.jpg;*.jpeg;*.png";
 
 void messaggioErrore(QWidget *parent, const ErroreAnagrafica &errore, const QString &procedura)
 {
@@ -135,7 +135,7 @@ void frmAnagraf::ObjOpen_Click()
     Dialogs::FileRequest request;
     request.title = u"Apri"_s;
     request.folder = define().CartellaDoc;
-    request.filters = Dialogs::qtFilters(FiltroLogo);
+    request.filters = Dialogs::qtFilters(FiltroLogo.toString());
     request.defaultSuffix = u"BMP"_s;
     const QString name = Dialogs::service().openFileName(this, request);
     if (name.isEmpty())

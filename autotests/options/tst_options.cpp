@@ -99,8 +99,11 @@ QImage logo(int width, int height)
 }
 
 // The smallest GIF picture: one pixel.
-const QByteArray TinyGif = QByteArray::fromHex(
-    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+QByteArray tinyGif()
+{
+    return QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c0000000001"
+                               "0001000002024401003b");
+}
 
 } // namespace
 
@@ -409,7 +412,7 @@ void TestOptions::anagraficaLogoRifiutato_data()
     QTest::newRow("PNG") << u"a.png"_s << QByteArray() << true;
     QTest::newRow("JPEG") << u"a.jpg"_s << QByteArray() << true;
     QTest::newRow("BMP") << u"a.bmp"_s << QByteArray() << true;
-    QTest::newRow("GIF") << u"a.gif"_s << TinyGif << true;
+    QTest::newRow("GIF") << u"a.gif"_s << tinyGif() << true;
     QTest::newRow("PNG named .bmp") << u"b.bmp"_s << QByteArray("png") << true;
     QTest::newRow("PPM picture") << u"a.ppm"_s << QByteArray() << false;
     QTest::newRow("PCX bytes") << u"a.pcx"_s << QByteArray("\x0a\x05\x01\x08garbage", 11) << false;
