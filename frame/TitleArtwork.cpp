@@ -20,11 +20,11 @@ QPixmap TitleArtwork()
 
     // A calibration line through measured points, the program's emblem.
     p.setPen(QPen(QColor(150, 120, 40, 120), 3));
-    p.drawLine(140, 600, 880, 250);
+    p.drawLine(140, 660, 880, 310);
     p.setBrush(QColor(120, 60, 20, 150));
     p.setPen(Qt::NoPen);
-    const QPointF points[] = {{200, 566}, {290, 533}, {380, 478}, {470, 452}, {560, 396},
-                              {650, 365}, {740, 310}, {830, 281}};
+    const QPointF points[] = {{200, 626}, {290, 593}, {380, 538}, {470, 512}, {560, 456},
+                              {650, 425}, {740, 370}, {830, 341}};
     for (const QPointF &pt : points)
         p.drawEllipse(pt, 7, 7);
 

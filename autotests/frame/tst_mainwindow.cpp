@@ -118,6 +118,17 @@ void TestMainWindow::menus()
         QVERIFY2(a, qPrintable(name));
         QCOMPARE(a->text(), caption);
     }
+
+    // QUORIN_SHOTS=<folder> saves pictures of the window and its menus, to look at.
+    const QString shots = qEnvironmentVariable("QUORIN_SHOTS");
+    if (!shots.isEmpty()) {
+        m_window->grab().save(shots + u"/main.png"_s);
+        for (QMenu *menu : m_window->mainMenuBar()->findChildren<QMenu *>()) {
+            menu->popup(QPoint(0, 0));
+            menu->grab().save(shots + u"/menu-"_s + menu->objectName() + u".png"_s);
+            menu->hide();
+        }
+    }
 }
 
 void TestMainWindow::metodiShowsOneWindowEach()
