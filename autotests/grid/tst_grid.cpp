@@ -446,6 +446,7 @@ bool dropAt(DragGrid &grid, QMimeData *mime, QPoint cell, Qt::KeyboardModifiers 
     QDropEvent drop(pos, actions, mime, Qt::LeftButton, modifiers);
     drop.setDropAction(modifiers & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction);
     QCoreApplication::sendEvent(grid.viewport(), &drop);
+    QCoreApplication::processEvents();   // the drop takes place once the drag has ended
     return true;
 }
 

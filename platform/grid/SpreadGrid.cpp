@@ -798,17 +798,22 @@ void SpreadGrid::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
+std::optional<SpreadGrid::DropPlace> SpreadGrid::dropPlace(const QDropEvent *event) const
 {
     const auto info = dragInfo(event->mimeData());
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_readOnly || !info || info->grid != quintptr(this) || !index.isValid()) {
-        event->ignore();
-        return;
-    }
-    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
-    const QRect to = info->block.translated(topLeft - info->block.topLeft());
-    if (QRect(1, 1, MaxCols(), MaxRows()).contains(to))
+    if (m_readOnly || !info || info->grid != quintptr(this) || !index.isValid())
+        return std::nullopt;
+    const QPoint target = QPoint(index.column() + 1, index.row() + 1) - info->grab;
+    const QRect to = info->block.translated(target - info->block.topLeft());
+    if (!QRect(1, 1, MaxCols(), MaxRows()).contains(to))
+        return std::nullopt;
+    return DropPlace{info->block, target};
+}
+
+void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (dropPlace(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -816,15 +821,17 @@ void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
 
 void SpreadGrid::dropEvent(QDropEvent *event)
 {
-    const auto info = dragInfo(event->mimeData());
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!info || info->grid != quintptr(this) || !index.isValid()) {
+    const std::optional<DropPlace> place = dropPlace(event);
+    if (!place) {
         event->ignore();
         return;
     }
-    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
-    // The grid moves or copies the values itself: the drag must not remove anything more.
-    dropBlock(info->block, topLeft, event->dropAction());
+    // The grid moves or copies the values itself, once the drag has ended, so that the
+    // move-or-copy question is not asked in the middle of it; the drag removes nothing.
+    const Qt::DropAction proposed = event->dropAction();
+    QMetaObject::invokeMethod(
+        this, [this, p = *place, proposed] { dropBlock(p.source, p.target, proposed); },
+        Qt::QueuedConnection);
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
 }

@@ -164,6 +164,13 @@ private:
     // The text typed or pasted into a decimal cell read as a number of the format; nothing
     // when it is not one. Empty text gives an empty cell.
     std::optional<Content> entry(const QString &text) const;
+    // Where a drag of this grid's block held over the grid would drop it; nothing when it
+    // carries no block of this grid or the block would not fit.
+    struct DropPlace {
+        QRect source;
+        QPoint target;
+    };
+    std::optional<DropPlace> dropPlace(const QDropEvent *event) const;
     // True over the outline of the selected block, where a drag of the block starts.
     bool onBlockBorder(const QPoint &pos) const;
     QString blockText(const QRect &block) const;
