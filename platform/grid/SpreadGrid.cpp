@@ -678,6 +678,16 @@ void SpreadGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void SpreadGrid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        applyColumnWidths();
+        applyHeaderWidth();
+    }
+}
+
 void SpreadGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableWidget::closeEditor(editor, hint);

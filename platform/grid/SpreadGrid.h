@@ -12,8 +12,8 @@
 // with cut, copy, paste and delete through the clipboard as tab-separated text, the drag of a
 // block with the move-or-copy question, header texts and column-wise entry.
 //
-// ChangeMade is set only by the user's edits; the program's own writes (setText, setValue,
-// clearAll, resizing, formatting) never set it.
+// ChangeMade is set only by the user's edits; the program's own writes (setCellText,
+// setCellValue, clearCell, clearAll, resizing, formatting) never set it.
 //
 // Cells hold either a number, shown with the grid's decimals and decimal character, or a text
 // written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
@@ -139,6 +139,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void changeEvent(QEvent *event) override;
     // What a drag of the block carries: its text and where it comes from, grab being the
     // cell under the pointer relative to the block's top-left cell.
     QMimeData *blockMimeData(const QRect &block, const QPoint &grab) const;
