@@ -614,6 +614,9 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         QVERIFY(report->print(&printer));
+        // QUORIN_SHOTS=<folder> keeps the rendered report, to look at its pages.
+        if (qEnvironmentVariableIsSet("QUORIN_SHOTS"))
+            QFile::copy(pdf, qEnvironmentVariable("QUORIN_SHOTS") + u"/CRLimi-%1.pdf"_s.arg(lingua));
 
         QProcess pdftotext;
         pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
