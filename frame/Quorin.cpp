@@ -3,6 +3,9 @@
 #include "frame/Backup.h"
 #include "frame/Define.h"
 #include "frame/Help.h"
+#include "frame/frmAbout.h"
+#include "frame/frmAnagraf.h"
+#include "frame/frmOpzioni.h"
 #include "frame/TitleArtwork.h"
 
 #include <QCloseEvent>
