@@ -726,8 +726,10 @@ void TestLimits::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     dialogs->fileNames.enqueue(copyOf(u"original.LIM"_s, m_dir.path()));
     QVERIFY(w.FileApri_Click());
+    QTest::qWait(50);
     QVERIFY(w.grab().save(folder + u"/limi-determinazione.png"_s));
     QTest::mouseClick(w.OptionRilDet[0], Qt::LeftButton);
+    QTest::qWait(50);
     QVERIFY(w.grab().save(folder + u"/limi-rilevazione.png"_s));
 }
 
