@@ -13,6 +13,8 @@
 #include "tests/limits/LimiDocument.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,8 @@ private slots:
     void failedOpenLeavesNewDocument();
     void failedSaveKeepsFlagsAndFile();
     void hoverDescriptions();
+    void numberFormat();
+    void editMenu();
     void screenshots();
 
 private:
@@ -711,6 +715,89 @@ void TestLimits::hoverDescriptions()
     QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra il testo delle conclusioni"_s);
     move(w.Frame4, QPoint(2, w.Frame4->height() - 2));
     QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), QString());
+}
+
+// Answers the number-format dialog once it shows: the digits and OK, or Annulla.
+void answerNumberFormat(const QString &interi, const QString &decimali, bool *shown)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        *shown = dialog && dialog->objectName() == u"FormNumero";
+        if (!*shown)
+            return;
+        if (interi.isEmpty()) {
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"Command1_1"_s), Qt::LeftButton);
+            return;
+        }
+        dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(interi);
+        dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(decimali);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"Command1_0"_s), Qt::LeftButton);
+    });
+}
+
+void TestLimits::numberFormat()
+{
+    ScriptedDialogsGuard dialogs;
+    Limi w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    bool shown = false;
+
+    // Before the first cell change: the format changes, nothing is recalculated or modified.
+    answerNumberFormat(u"2"_s, u"1"_s, &shown);
+    w.StatusBar1->doubleClickPanel(2);
+    QVERIFY(shown);
+    QCOMPARE(w.StatusBar1->text(u"StatusBar"_s), u"Formato numeri: Interi 2  Decimali 1"_s);
+    QCOMPARE(define().FormatoCorrente, u"#0.0"_s);
+    QCOMPARE(w.GridData->cellText(1, 1), u"0.0"_s);
+    QCOMPARE(w.StDev->text(), u"0.000"_s);
+    QVERIFY(!w.modificato());
+
+    typeSize(w, u"5"_s);
+    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    w.CalcLimi();
+    QCOMPARE(w.StDev->text(), u"1.6"_s);
+    // With data, a confirmed format recalculates; Annulla changes nothing.
+    answerNumberFormat(u"3"_s, u"4"_s, &shown);
+    w.StrumentiSetup->trigger();
+    QVERIFY(shown);
+    QCOMPARE(w.StDev->text(), u"1.5811"_s);
+    QCOMPARE(w.LimDet->text(), u"15.8114"_s);
+    answerNumberFormat(QString(), QString(), &shown);
+    w.StrumentiSetup->trigger();
+    QVERIFY(shown);
+    QCOMPARE(w.StatusBar1->text(u"StatusBar"_s), u"Formato numeri: Interi 3  Decimali 4"_s);
+
+    // The document keeps the window's format.
+    const QString path = m_dir.filePath(u"format.LIM"_s);
+    dialogs->fileNames.enqueue(path);
+    w.FileSalvaNome_Click();
+    QVERIFY(readAll(path).startsWith("Quorin for Windows\r\n3\r\n4\r\n"));
+    QVERIFY(readAll(path).contains("\r\n5,5.0000\r\n"));
+}
+
+// The grid's pop-up Edit menu: "&Incolla" only while the clipboard holds text.
+void TestLimits::editMenu()
+{
+    Limi w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (const QString &clip : {QString(), u"1.5"_s}) {
+        QApplication::clipboard()->setText(clip);
+        QTimer::singleShot(0, [&w] { w.Modifica->close(); });
+        emit w.GridData->customContextMenuRequested(QPoint(5, 5));
+        QCOMPARE(w.ModificaIncolla->isEnabled(), !clip.isEmpty());
+    }
+    // Copy and paste through the Edit items move a cell's value.
+    w.GridData->setFocus();
+    w.GridData->setCellValue(1, 1, 2.5);
+    w.GridData->setActiveCell(1, 1);
+    w.ModificaCopia->trigger();
+    w.GridData->setActiveCell(1, 3);
+    w.ModificaIncolla->trigger();
+    QCOMPARE(w.GridData->cellValue(1, 3), 2.5);
+    QVERIFY(w.GridData->ChangeMade);
+    QVERIFY(w.StrumentiCalcola->isEnabled());
 }
 
 // Pictures of the window for a person to look at: QUORIN_SCREENSHOTS names their folder.
