@@ -4,6 +4,10 @@
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/frmRepView.h"
 #include "tests/common/DocumentDispatch.h"
 #include "tests/common/PanelStatusBar.h"
 #include "tests/common/ToolbarMenus.h"
@@ -13,6 +17,8 @@
 #include "tests/limits/LimiDocument.h"
 
 #include <QAction>
+#include <QTimer>
+#include <QToolButton>
 #include <QClipboard>
 #include <QPushButton>
 #include <QGroupBox>
@@ -114,6 +120,7 @@ private slots:
     void hoverDescriptions();
     void numberFormat();
     void editMenu();
+    void printReport();
     void screenshots();
 
 private:
@@ -798,6 +805,59 @@ void TestLimits::editMenu()
     QCOMPARE(w.GridData->cellValue(1, 3), 2.5);
     QVERIFY(w.GridData->ChangeMade);
     QVERIFY(w.StrumentiCalcola->isEnabled());
+}
+
+// Runs action on the first modal window of type W to appear.
+template <typename W>
+void onModal(std::function<void(W *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+// "&Stampa..." after a calculation: the report shows the window's values and conclusions.
+void TestLimits::printReport()
+{
+    const QString db = m_dir.filePath(u"print.mdb"_s);
+    QFile::remove(db);
+    QVERIFY(QFile::copy(QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB"), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    define().PathDB = db;
+
+    ScriptedDialogsGuard dialogs;
+    Limi w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClicks(w.aInputData[1], u"Piombo"_s);
+    typeSize(w, u"5"_s);
+    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    w.CalcLimi();
+
+    QStringList text;
+    onModal<MyPrintLanDlg>([&text](MyPrintLanDlg *dialog) {
+        dialog->OptLan(0)->click();
+        onModal<frmRepView>([&text](frmRepView *viewer) {
+            if (const Report *report = viewer->CRViewer1()->report())
+                text = report->pageText(0);
+            viewer->close();
+        });
+        dialog->findChild<QPushButton *>(u"Command1"_s)->click();
+    });
+    w.FileStampa->trigger();
+    QVERIFY(dialogs->messages.isEmpty());
+    const QString page = text.join(u'\n');
+    QVERIFY2(page.contains(u"Piombo"_s), qPrintable(page));
+    QVERIFY(page.contains(u"1.581"_s));
+    QVERIFY(page.contains(u"15.811"_s));
+    QVERIFY(page.contains(u"LIMITE DI RILEVAZIONE"_s));
 }
 
 // Pictures of the window for a person to look at: QUORIN_SCREENSHOTS names their folder.
