@@ -237,11 +237,11 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
 
     // Closing a window raises its panel at the next activation.
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(spec->parentWidget()));
     spec->parentWidget()->close();
-    QTRY_VERIFY(!main.findWindow(u"Spec"_s));
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(limi->parentWidget()));
-    limi->Form_Activate();
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), limi);
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Raised);
+    QTRY_VERIFY(!main.findWindow(u"Spec"_s));
     QVERIFY(dialogs->messages.isEmpty());
 }
 

@@ -476,6 +476,7 @@ void FinestraTest::Form_Activate()
 {
     ImpostaDialogoFile(CMDialog(), codice());
     AggiornaStatusBar(StatusBar1);
+    finestraAttivata();
 }
 
 // ---- Size fields
