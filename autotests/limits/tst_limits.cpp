@@ -399,7 +399,17 @@ void TestLimits::typeAndCalculate()
     QVERIFY(w.TestoConclusioni[3].endsWith(shown(u"15.811"_s)));
     QCOMPARE(w.StDev->toolTip(), w.StDev->text());
     QVERIFY(dialogs->messages.isEmpty());
-    QVERIFY(!w.IsModify || w.aInputData[3]->text() == u"mg/L");
+
+    // The document keeps "." whatever the locale, and reads back to the same numbers.
+    const QString path = m_dir.filePath(u"typed_%1.LIM"_s.arg(QTest::currentDataTag()));
+    dialogs->fileNames.enqueue(path);
+    w.FileSalvaNome_Click();
+    QVERIFY(readAll(path).endsWith("\r\n4,4.000\r\n5,5.000\r\n"));
+    dialogs->fileNames.enqueue(path);
+    QVERIFY(w.FileApri_Click());
+    QCOMPARE(w.GridData->cellText(1, 5), shown(u"5.000"_s));
+    QCOMPARE(w.LimDet->text(), shown(u"15.811"_s));
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 void TestLimits::optionSwapsShownLimit()
