@@ -314,6 +314,7 @@ void TestLimits::malformedDocuments()
 
 void TestLimits::newWindow()
 {
+    ScriptedDialogsGuard dialogs;
     Limi w;
     QCOMPARE(w.objectName(), u"Limi"_s);
     QCOMPARE(w.windowTitle(), u"Limiti - no file"_s);
@@ -360,6 +361,10 @@ void TestLimits::newWindow()
     for (int i = 3; i <= w.StatusBar1->count(); ++i)
         keys << w.StatusBar1->key(i);
     QCOMPARE(keys, (QStringList{u"Spec"_s, u"Tara"_s, u"Ripe"_s, u"Accu"_s, u"Ripr"_s, u"Prin"_s}));
+
+    // Nothing edited: the window closes without a question.
+    QVERIFY(w.close());
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 void TestLimits::typeAndCalculate_data()
