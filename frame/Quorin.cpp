@@ -80,6 +80,9 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
 
 Quorin::~Quorin()
 {
+    // The child windows go first, while the menu bars they leave behind can still be dropped.
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
     if (TestWindowRegistry::host() == this)
         TestWindowRegistry::setHost(nullptr);
 }
