@@ -1,5 +1,7 @@
 #include "reports/StampaReport.h"
 
+#include "frame/Clessidra.h"
+
 #include "frame/Define.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/Report.h"
@@ -20,15 +22,6 @@ void messaggioErrore(QWidget *parent, const QString &testo)
                      u"Impossibile preparare il report.\r\n\r\n"_s + testo);
 }
 
-// The hourglass for the time the database and the layout take.
-class Clessidra
-{
-public:
-    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
-    Clessidra(const Clessidra &) = delete;
-    Clessidra &operator=(const Clessidra &) = delete;
-};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "reports/frmRepView.h"
 
+#include "frame/Clessidra.h"
+
 #include "frame/Define.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
@@ -53,10 +55,11 @@ frmRepView::~frmRepView() = default;
 
 void frmRepView::MyShow(std::unique_ptr<Report> &cRepSource)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_viewer->setReport(cRepSource.get());
-    m_viewer->setVisible(true);
-    QGuiApplication::restoreOverrideCursor();
+    {
+        Clessidra clessidra;
+        m_viewer->setReport(cRepSource.get());
+        m_viewer->setVisible(true);
+    }
     exec();
     m_viewer->setReport(nullptr);
     cRepSource.reset();

@@ -216,13 +216,13 @@ void TestCommon::windowSwitcher()
     // A raised panel: the window is created and shown, the panel is inset.
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Raised);
     bar->clickPanel(bar->indexOf(u"Spec"_s));
-    QWidget *spec = main.findWindow(u"Spec"_s);
-    QVERIFY(spec);
-    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), spec);
+    QWidget *specificita = main.findWindow(u"Spec"_s);
+    QVERIFY(specificita);
+    QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), specificita);
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Inset);
     QCOMPARE(CMDialog().estensione, u"SPC"_s);
     // The other window's status bar shows the limits window open.
-    auto *specBar = static_cast<Finta *>(spec)->StatusBar1;
+    auto *specBar = static_cast<Finta *>(specificita)->StatusBar1;
     QCOMPARE(specBar->bevel(u"Limi"_s), PanelStatusBar::Bevel::Inset);
     QCOMPARE(specBar->bevel(u"Ripr"_s), PanelStatusBar::Bevel::Raised);
 
@@ -237,8 +237,8 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
 
     // Closing a window raises its panel at the next activation.
-    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(spec->parentWidget()));
-    spec->parentWidget()->close();
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));
+    specificita->parentWidget()->close();
     QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), limi);
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Raised);
     QTRY_VERIFY(!main.findWindow(u"Spec"_s));

@@ -1,5 +1,7 @@
 #include "tests/common/DocumentDispatch.h"
 
+#include "frame/Clessidra.h"
+
 #include "frame/Define.h"
 #include "platform/dialogs/Dialogs.h"
 #include "tests/common/DocumentTypes.h"
@@ -13,16 +15,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The hourglass for the length of a scope.
-class Attesa
-{
-public:
-    Attesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Attesa() { QApplication::restoreOverrideCursor(); }
-    Attesa(const Attesa &) = delete;
-    Attesa &operator=(const Attesa &) = delete;
-};
 
 Dialogs::FileRequest richiesta(const QString &title)
 {
@@ -45,7 +37,7 @@ bool scrivi(FinestraTest &window, const QString &fileName)
 {
     EsitoFile esito;
     {
-        Attesa attesa;
+        Clessidra attesa;
         esito = window.scriviDocumento(fileName);
     }
     if (!esito.riuscito()) {
@@ -119,7 +111,7 @@ bool ApriFile(FinestraTest &window, const QString &codice)
 
     EsitoFile esito;
     {
-        Attesa attesa;
+        Clessidra attesa;
         esito = window.leggiDocumento(fileName);
         if (esito.riuscito())
             window.calcola();
