@@ -1,5 +1,6 @@
 #include "frame/Define.h"
 #include "frame/Quorin.h"
+#include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "tests/common/TestWindowRegistry.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     InizializzaCostanti();
     if (!CaricaImpostazioni())
         return 1;
+    InstallaServiziStatistici();
 
     registerTestWindows();
     Quorin window;

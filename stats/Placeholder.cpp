@@ -1,1 +1,0 @@
-// Removed once the statistical routines land.
