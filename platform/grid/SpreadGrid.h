@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/dialogs/Dialogs.h"
+
+#include <QRect>
 #include <QTableWidget>
 
 #include <optional>
@@ -11,6 +14,18 @@
 //
 // ChangeMade is set only by the user's edits; the program's own writes (setText, setValue,
 // clearAll, resizing, formatting) never set it.
+//
+// Cells hold either a number, shown with the grid's decimals and decimal character, or a text
+// written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
+// the original grid: cellText(c, 0) is the header of column c, cellText(0, r) the header of row r
+// and cellText(0, 0) the corner.
+//
+// What the user enters into a decimal cell (typed, pasted or dropped) is a number from 0 to the
+// format's largest value; both "," and "." are read as the decimal character and digits are never
+// grouped. A pasted value with more decimals than the format is rounded to the format's decimals.
+// A pasted block is placed with its first cell at the top-left cell of the selection and is cut
+// at the grid's edge; when any cell of the block that lands on the grid is not such a number,
+// the whole paste is refused with a message and no cell changes.
 class SpreadGrid : public QTableWidget
 {
     Q_OBJECT
@@ -25,6 +40,7 @@ public:
     void setMaxCols(int cols);
     void setMaxRows(int rows);
 
+    // The active cell; 1, 1 on a grid without an active cell.
     int ActiveCol() const;
     int ActiveRow() const;
     void setActiveCell(int col, int row);
@@ -33,22 +49,46 @@ public:
     QString cellText(int col, int row) const;
     // The cell's number; nothing for an empty cell or text that is not a number.
     std::optional<double> cellValue(int col, int row) const;
-    // Program writes: never set ChangeMade.
+    // Program writes: never set ChangeMade. setCellText shows the text as given (a number text
+    // stays as written, whatever the grid's format); setCellValue shows the value in the grid's
+    // format. A value that is not finite empties the cell.
     void setCellText(int col, int row, const QString &text);
     void setCellValue(int col, int row, double value);
     void clearCell(int col, int row);
     // Empties every cell; formats stay.
     void clearAll();
+    // True when the cell holds a number or a text.
+    bool hasData(int col, int row) const;
 
     // Decimal cells: integer digits and decimals of the number format (non-negative values only).
     void setNumberFormat(int integers, int decimals);
     int integerDigits() const;
     int decimals() const;
+    // The largest value a user may enter: integerDigits() nines and decimals() nines.
+    double maximumValue() const;
+    // The decimal character of the cells' texts; the locale's (SepDecimale) by default.
+    void setDecimalChar(QChar c);
+    QChar decimalChar() const;
+    // Width of every data column in characters of the grid's font.
+    void setColumnWidthInChars(double chars);
+    double columnWidthInChars() const;
 
     void setColumnHeader(int col, const QString &text);
     QString columnHeader(int col) const;
     void setRowHeader(int row, const QString &text);
     QString rowHeader(int row) const;
+    void setCornerText(const QString &text);
+    QString cornerText() const;
+
+    // A read-only sheet shows results: no typing, paste, cut, delete or drop; copy still works.
+    void setReadOnly(bool on);
+    bool isReadOnly() const;
+
+    // The selected block in grid coordinates (x = column, y = row, from 1); the active cell
+    // when nothing is selected.
+    QRect selectedBlock() const;
+    // Selects the block and makes its top-left cell active.
+    void selectBlock(const QRect &block);
 
     // Block operations on the selected cells.
     void copyBlock();
@@ -56,12 +96,73 @@ public:
     void pasteBlock();
     void clearBlock();
 
+    // Drops the source block with its top-left cell at target, as the user's drag does: when
+    // the block would overwrite cells holding data outside the source, the move-or-copy
+    // question decides (Yes moves, No copies, Cancel drops nothing); otherwise the proposed
+    // action stands. A block that would not fit inside the grid is not dropped.
+    // True when something was dropped.
+    bool dropBlock(const QRect &source, const QPoint &target,
+                   Qt::DropAction proposed = Qt::MoveAction);
+
+    // The move-or-copy question of a dragged block: "Desideri spostare i dati selezionati?".
+    static Dialogs::Answer askMoveOrCopy(QWidget *parent);
+
     // With column-wise entry, Enter past the last row moves to row 1 of the next column.
+    // Column-wise entry is on by default; when it is off the grid raises Advance instead.
     void setColumnWiseEntry(bool on);
+    bool columnWiseEntry() const;
+    // Forward: row 1 of the next column, nothing in the last column. Backward: the last row of
+    // the previous column; in column 1 the active cell stays where it is.
+    void advanceColumn(bool forward);
 
 signals:
-    // A user edit of a cell (typing, paste, cut, delete, drop).
+    // A user edit of a cell (typing, paste, cut, delete, drop): one signal per changed cell.
     void Change(int col, int row);
     // A double click on a column header.
     void columnHeaderDoubleClicked(int col);
+    // Enter went past the last row (forward) or Shift+Enter before the first (backward) while
+    // column-wise entry is off.
+    void Advance(bool forward);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class SpreadGridDelegate;
+
+    struct Content {
+        std::optional<double> value;   // a number cell
+        QString text;                  // a text cell (empty with a value)
+        bool empty() const { return !value && text.isEmpty(); }
+        bool operator==(const Content &) const = default;
+    };
+
+    bool inGrid(int col, int row) const;
+    Content content(int col, int row) const;
+    void store(int col, int row, const Content &c);
+    // A user edit: stores and, when the cell changes, sets ChangeMade and raises Change.
+    bool userStore(int col, int row, const Content &c);
+    QString shownText(double value) const;
+    void reformatNumbers();
+    void applyColumnWidths();
+    // The text typed or pasted into a decimal cell read as a number of the format; nothing
+    // when it is not one. Empty text gives an empty cell.
+    std::optional<Content> entry(const QString &text) const;
+    QString blockText(const QRect &block) const;
+    void enterMove(bool forward);
+
+    int m_integers = 3;
+    int m_decimals = 3;
+    QChar m_decimalChar = u'.';
+    double m_widthChars = 0;
+    bool m_readOnly = false;
+    bool m_columnWise = true;
+    QString m_corner;
+    QPoint m_pressCell;       // grid coordinates of the last mouse press
 };

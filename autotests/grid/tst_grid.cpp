@@ -1,0 +1,678 @@
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/FormNumero.h"
+#include "frame/FormatoNumeri.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A grid of the test windows' kind: cols × rows decimal cells, i integer digits, d decimals.
+void prepare(SpreadGrid &grid, int cols, int rows, int i = 3, int d = 3)
+{
+    grid.setMaxCols(cols);
+    grid.setMaxRows(rows);
+    ImpostaFormatoNumeri(&grid, i, d);
+}
+
+// The grid's cells as rows of shown texts, joined the way the clipboard holds them.
+QString cells(const SpreadGrid &grid)
+{
+    QStringList rows;
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        QStringList row;
+        for (int c = 1; c <= grid.MaxCols(); ++c)
+            row << grid.cellText(c, r);
+        rows << row.join(u'|');
+    }
+    return rows.join(u'/');
+}
+
+// Fills the grid with distinct values: cell (c, r) holds c * 10 + r.
+void fill(SpreadGrid &grid)
+{
+    for (int r = 1; r <= grid.MaxRows(); ++r)
+        for (int c = 1; c <= grid.MaxCols(); ++c)
+            grid.setCellValue(c, r, c * 10 + r);
+}
+
+} // namespace
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void basics();
+    void paste_data();
+    void paste();
+    void copyPasteRoundTrip();
+    void cutAndDeleteClearTheBlock();
+    void changeMadeOnlyByUserEdits();
+    void typingWithCommaLocale();
+    void readOnlySheet();
+    void dropBlock_data();
+    void dropBlock();
+    void chiediSpostamento();
+    void spostaColonna_data();
+    void spostaColonna();
+    void enterContinuesInNextColumn();
+    void formatoNumeri();
+    void cellRangeWithCommaLocale();
+    void formNumero_data();
+    void formNumero();
+    void formNumeroShowsGridFormat();
+    void editServicesOnTextFields();
+};
+
+void TestGrid::initTestCase()
+{
+    InizializzaCostanti();
+}
+
+void TestGrid::init()
+{
+    define().SepDecimale = u"."_s;
+    QApplication::clipboard()->clear();
+}
+
+void TestGrid::basics()
+{
+    SpreadGrid grid;
+    grid.setMaxCols(3);
+    grid.setMaxRows(5);
+    grid.setNumberFormat(3, 2);
+    QCOMPARE(grid.MaxCols(), 3);
+    QCOMPARE(grid.MaxRows(), 5);
+    QCOMPARE(grid.ActiveCol(), 1);
+    QCOMPARE(grid.ActiveRow(), 1);
+
+    grid.setCellValue(2, 3, 12.125);
+    grid.setCellText(1, 1, u"Totale"_s);
+    grid.setColumnHeader(1, u"Risultati"_s);
+    grid.setRowHeader(2, u"2"_s);
+    grid.setCornerText(u"Dati"_s);
+    QCOMPARE(grid.cellText(2, 3), u"12.13"_s);
+    QCOMPARE(grid.cellValue(2, 3), 12.125);
+    QCOMPARE(grid.cellText(1, 1), u"Totale"_s);
+    QVERIFY(!grid.cellValue(1, 1));
+    QCOMPARE(LeggiCella(&grid, 3, 5), QString());
+    QCOMPARE(grid.columnHeader(1), u"Risultati"_s);
+    QCOMPARE(grid.cellText(1, 0), u"Risultati"_s);
+    QCOMPARE(grid.cellText(0, 0), u"Dati"_s);
+    QCOMPARE(grid.rowHeader(2), u"2"_s);
+
+    // A text that is a number keeps its own digits and still reads as a value.
+    grid.setCellText(3, 1, u"1,5000"_s);
+    QCOMPARE(grid.cellText(3, 1), u"1,5000"_s);
+    QCOMPARE(grid.cellValue(3, 1), 1.5);
+
+    grid.setNumberFormat(3, 0);
+    QCOMPARE(grid.cellText(2, 3), u"12"_s);
+    grid.setDecimalChar(u',');
+    grid.setNumberFormat(3, 3);
+    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+
+    // A smaller grid drops the cells beyond it; a larger one adds empty cells.
+    grid.setMaxRows(2);
+    grid.setMaxRows(5);
+    QCOMPARE(grid.cellText(2, 3), QString());
+
+    grid.setCellValue(1, 2, qQNaN());
+    QCOMPARE(grid.cellText(1, 2), QString());
+    PulisciGriglia(&grid);
+    QCOMPARE(grid.cellText(1, 1), QString());
+    QCOMPARE(grid.decimals(), 3);
+}
+
+void TestGrid::paste_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<QString>("expected");   // the 3 × 3 grid afterwards, filled with c*10+r
+    QTest::addColumn<bool>("refused");
+
+    const QString untouched = u"11.000|21.000|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s;
+    QTest::newRow("point decimals")
+        << u"1.5\t2.25\n3\t4.125\n"_s << QRect(1, 1, 1, 1)
+        << u"1.500|2.250|31.000/3.000|4.125|32.000/13.000|23.000|33.000"_s << false;
+    QTest::newRow("comma decimals, CR LF, no final break")
+        << u"1,5\t2,25\r\n3\t4,125"_s << QRect(2, 2, 2, 2)
+        << u"11.000|21.000|31.000/12.000|1.500|2.250/13.000|3.000|4.125"_s << false;
+    QTest::newRow("larger than the grid is cut at its edge")
+        << u"1\t2\t3\n4\t5\t6\n7\t8\t9\n"_s << QRect(2, 2, 1, 1)
+        << u"11.000|21.000|31.000/12.000|1.000|2.000/13.000|4.000|5.000"_s << false;
+    QTest::newRow("empty cell inside the block empties its cell")
+        << u"1\t\t3\n"_s << QRect(1, 3, 1, 1)
+        << u"11.000|21.000|31.000/12.000|22.000|32.000/1.000||3.000"_s << false;
+    QTest::newRow("short row completed with empty cells")
+        << u"1\t2\n3\n"_s << QRect(1, 1, 1, 1)
+        << u"1.000|2.000|31.000/3.000||32.000/13.000|23.000|33.000"_s << false;
+    QTest::newRow("more decimals are rounded")
+        << u"0.12345\t2.0005"_s << QRect(1, 1, 1, 1)
+        << u"0.123|2.001|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+    QTest::newRow("blanks around values")
+        << u" 7 \t 8,5"_s << QRect(1, 1, 1, 1)
+        << u"7.000|8.500|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+    QTest::newRow("non-numeric text refuses the whole block")
+        << u"1\t2\nabc\t4\n"_s << QRect(1, 1, 1, 1) << untouched << true;
+    QTest::newRow("negative value refused") << u"5\t-1"_s << QRect(1, 1, 1, 1) << untouched << true;
+    QTest::newRow("beyond the largest value refused")
+        << u"1000"_s << QRect(1, 1, 1, 1) << untouched << true;
+    QTest::newRow("grouped digits refused") << u"1.234,5"_s << QRect(1, 1, 1, 1) << untouched << true;
+    QTest::newRow("bad cell beyond the edge does not count")
+        << u"1\t2\t3\tabc"_s << QRect(1, 1, 1, 1)
+        << u"1.000|2.000|3.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+}
+
+void TestGrid::paste()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QRect, selection);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 3, 3);
+    fill(grid);
+    QSignalSpy changes(&grid, &SpreadGrid::Change);
+    grid.selectBlock(selection);
+    QApplication::clipboard()->setText(clipboard);
+    grid.pasteBlock();
+
+    QCOMPARE(cells(grid), expected);
+    QCOMPARE(grid.ChangeMade, !refused);
+    QCOMPARE(changes.isEmpty(), refused);
+    QCOMPARE(dialogs->messages.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
+        QVERIFY(dialogs->messages[0].text.contains(u"Nessun dato è stato incollato."_s));
+    }
+}
+
+void TestGrid::copyPasteRoundTrip()
+{
+    define().SepDecimale = u","_s;
+    SpreadGrid grid;
+    prepare(grid, 3, 4, 3, 2);
+    grid.setCellValue(1, 1, 12.5);
+    grid.setCellValue(2, 1, 0.07);
+    grid.setCellValue(1, 2, 999.99);
+    grid.selectBlock(QRect(1, 1, 2, 2));
+    grid.copyBlock();
+    QCOMPARE(QApplication::clipboard()->text(), u"12,50\t0,07\n999,99\t\n"_s);
+
+    // Pasted lower down, the block lands as a block, its empty cell emptying its target.
+    grid.setCellValue(2, 4, 5);
+    grid.selectBlock(QRect(2, 3, 1, 1));
+    grid.pasteBlock();
+    QCOMPARE(grid.cellValue(2, 3), 12.5);
+    QCOMPARE(grid.cellValue(3, 3), 0.07);
+    QCOMPARE(grid.cellValue(2, 4), 999.99);
+    QVERIFY(!grid.cellValue(3, 4));
+    QCOMPARE(grid.selectedBlock(), QRect(2, 3, 2, 2));
+}
+
+void TestGrid::cutAndDeleteClearTheBlock()
+{
+    SpreadGrid grid;
+    prepare(grid, 3, 3, 3, 2);
+    fill(grid);
+    QSignalSpy changes(&grid, &SpreadGrid::Change);
+    grid.selectBlock(QRect(2, 1, 2, 2));
+    grid.cutBlock();
+    QCOMPARE(QApplication::clipboard()->text(), u"21.00\t31.00\n22.00\t32.00\n"_s);
+    QCOMPARE(cells(grid), u"11.00||/12.00||/13.00|23.00|33.00"_s);
+    QCOMPARE(changes.count(), 4);
+
+    grid.selectBlock(QRect(1, 3, 2, 1));
+    Cancella(nullptr);   // no focus: nothing happens
+    QCOMPARE(cells(grid), u"11.00||/12.00||/13.00|23.00|33.00"_s);
+    grid.clearBlock();
+    QCOMPARE(cells(grid), u"11.00||/12.00||/||33.00"_s);
+
+    // The cleared cells keep the grid's format: a value pasted back shows two decimals.
+    QApplication::clipboard()->setText(u"4"_s);
+    grid.selectBlock(QRect(2, 2, 1, 1));
+    grid.pasteBlock();
+    QCOMPARE(grid.cellText(2, 2), u"4.00"_s);
+    QCOMPARE(grid.decimals(), 2);
+
+    // Deleting empty cells changes nothing.
+    changes.clear();
+    grid.selectBlock(QRect(3, 1, 1, 1));
+    grid.clearBlock();
+    QVERIFY(changes.isEmpty());
+}
+
+void TestGrid::changeMadeOnlyByUserEdits()
+{
+    SpreadGrid grid;
+    prepare(grid, 2, 3);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy changes(&grid, &SpreadGrid::Change);
+
+    // The program's own writes: a document read, a re-lay, a reset, a format change.
+    grid.setCellValue(1, 1, 3.5);
+    grid.setCellText(2, 1, u"abc"_s);
+    grid.clearCell(2, 1);
+    grid.setMaxRows(5);
+    grid.setMaxCols(3);
+    grid.setColumnHeader(1, u"Risultati"_s);
+    ImpostaFormatoNumeri(&grid, 5, 1);
+    grid.clearAll();
+    PulisciGriglia(&grid);
+    grid.setActiveCell(1, 2);
+    QVERIFY(!grid.ChangeMade);
+    QVERIFY(changes.isEmpty());
+
+    QTest::keyClicks(&grid, u"12.5"_s);
+    QVERIFY(!grid.ChangeMade);   // not yet committed
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(grid.cellValue(1, 2), 12.5);
+    QCOMPARE(grid.cellText(1, 2), u"12.5"_s);
+    QVERIFY(grid.ChangeMade);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0), (QList<QVariant>{1, 2}));
+    QCOMPARE(grid.ActiveRow(), 3);   // Enter moves down
+
+    // Keys the format does not allow are dropped: no sign, no letters, one decimal character,
+    // at most the format's digits.
+    grid.ChangeMade = false;
+    QTest::keyClicks(&grid, u"-x123456,77"_s);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(grid.cellValue(1, 3), 12345.7);
+    QVERIFY(grid.ChangeMade);
+
+    // Esc leaves the cell as it was.
+    grid.ChangeMade = false;
+    grid.setActiveCell(1, 3);
+    QTest::keyClicks(&grid, u"9"_s);
+    QTest::keyClick(&grid, Qt::Key_Escape);
+    QCOMPARE(grid.cellValue(1, 3), 12345.7);
+    QVERIFY(!grid.ChangeMade);
+
+    // Delete on the grid is a user edit.
+    QTest::keyClick(&grid, Qt::Key_Delete);
+    QVERIFY(!grid.cellValue(1, 3));
+    QVERIFY(grid.ChangeMade);
+}
+
+void TestGrid::typingWithCommaLocale()
+{
+    define().SepDecimale = u","_s;
+    SpreadGrid grid;
+    prepare(grid, 1, 3, 3, 2);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTest::keyClicks(&grid, u"999,99"_s);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(grid.cellValue(1, 1), 999.99);
+    QCOMPARE(grid.cellText(1, 1), u"999,99"_s);
+    QTest::keyClicks(&grid, u"1000"_s);   // a fourth integer digit is dropped
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(grid.cellValue(1, 2), 100.0);
+    QCOMPARE(grid.cellText(1, 2), u"100,00"_s);
+}
+
+void TestGrid::readOnlySheet()
+{
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 2, 2);
+    grid.setReadOnly(true);
+    grid.setCellText(1, 1, u"Tra gruppi"_s);
+    grid.setCellValue(2, 1, 1.5);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QString before = cells(grid);
+
+    grid.selectBlock(QRect(1, 1, 2, 1));
+    grid.copyBlock();
+    QCOMPARE(QApplication::clipboard()->text(), u"Tra gruppi\t1.500\n"_s);
+    grid.cutBlock();
+    grid.clearBlock();
+    QApplication::clipboard()->setText(u"7"_s);
+    grid.pasteBlock();
+    QVERIFY(!grid.dropBlock(QRect(2, 1, 1, 1), QPoint(2, 2)));
+    grid.setActiveCell(2, 2);
+    QTest::keyClicks(&grid, u"5"_s);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(cells(grid), before);
+    QVERIFY(!grid.ChangeMade);
+}
+
+void TestGrid::dropBlock_data()
+{
+    QTest::addColumn<QRect>("source");
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<bool>("ctrl");          // the user's own proposal is a copy
+    QTest::addColumn<QList<int>>("answers"); // scripted Dialogs::Answer values
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("expected");
+
+    // The grid is 3 × 4 with column 1 holding 1, 2, 3 and (3, 3) holding 9.
+    const QString start = u"1||/2||/3||9/||"_s;
+    const int yes = int(Dialogs::Answer::Yes), no = int(Dialogs::Answer::No),
+              cancel = int(Dialogs::Answer::Cancel);
+    QTest::newRow("onto empty cells: moved, no question")
+        << QRect(1, 1, 1, 2) << QPoint(2, 1) << false << QList<int>{} << false
+        << u"|1|/|2|/3||9/||"_s;
+    QTest::newRow("onto empty cells with copy: copied, no question")
+        << QRect(1, 1, 1, 2) << QPoint(2, 1) << true << QList<int>{} << false
+        << u"1|1|/2|2|/3||9/||"_s;
+    QTest::newRow("onto data, Yes moves")
+        << QRect(1, 2, 1, 2) << QPoint(3, 2) << false << QList<int>{yes} << true
+        << u"1||/||2/||3/||"_s;
+    QTest::newRow("onto data, No copies")
+        << QRect(1, 2, 1, 2) << QPoint(3, 2) << false << QList<int>{no} << true
+        << u"1||/2||2/3||3/||"_s;
+    QTest::newRow("onto data, Cancel drops nothing")
+        << QRect(1, 2, 1, 2) << QPoint(3, 2) << false << QList<int>{cancel} << true << start;
+    QTest::newRow("over its own cells only: moved, no question")
+        << QRect(1, 2, 1, 2) << QPoint(1, 3) << false << QList<int>{} << false
+        << u"1||/||/2||9/3||"_s;
+    QTest::newRow("beyond the grid's edge: nothing")
+        << QRect(1, 2, 1, 2) << QPoint(2, 4) << false << QList<int>{} << false << start;
+}
+
+void TestGrid::dropBlock()
+{
+    QFETCH(QRect, source);
+    QFETCH(QPoint, target);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, asked);
+    QFETCH(QString, expected);
+
+    ScriptedDialogsGuard dialogs;
+    for (int a : answers)
+        dialogs->answers.enqueue(Dialogs::Answer(a));
+    SpreadGrid grid;
+    prepare(grid, 3, 4, 3, 0);
+    for (int r = 1; r <= 3; ++r)
+        grid.setCellValue(1, r, r);
+    grid.setCellValue(3, 3, 9);
+    const QString before = cells(grid);
+
+    const bool dropped = grid.dropBlock(source, target, ctrl ? Qt::CopyAction : Qt::MoveAction);
+    QCOMPARE(cells(grid), expected);
+    QCOMPARE(dialogs->messages.size(), asked ? 1 : 0);
+    if (asked) {
+        const auto &m = dialogs->messages[0];
+        QCOMPARE(m.text, u"Desideri spostare i dati selezionati?\r\nScegliendo No i dati verranno copiati"_s);
+        QCOMPARE(m.icon, Dialogs::Icon::Question);
+        QCOMPARE(m.buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(m.title, u"Quorin 2006"_s);
+    }
+    QCOMPARE(dropped, cells(grid) != before);
+    QCOMPARE(grid.ChangeMade, dropped);
+}
+
+void TestGrid::chiediSpostamento()
+{
+    ScriptedDialogsGuard dialogs;
+    dialogs->answers << Dialogs::Answer::Yes << Dialogs::Answer::No << Dialogs::Answer::Cancel;
+    QCOMPARE(ChiediSpostamento(), 6);
+    QCOMPARE(ChiediSpostamento(), 7);
+    QCOMPARE(ChiediSpostamento(), 2);
+}
+
+void TestGrid::spostaColonna_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    // A grid of 3 columns and 5 rows.
+    QTest::newRow("forward from the last row") << true << QPoint(2, 5) << QPoint(3, 1);
+    QTest::newRow("forward from a middle row") << true << QPoint(1, 3) << QPoint(2, 1);
+    QTest::newRow("forward in the last column") << true << QPoint(3, 5) << QPoint(3, 5);
+    QTest::newRow("backward from the first row") << false << QPoint(3, 1) << QPoint(2, 5);
+    QTest::newRow("backward in column 1") << false << QPoint(1, 1) << QPoint(1, 1);
+    QTest::newRow("backward in column 1, middle row") << false << QPoint(1, 4) << QPoint(1, 4);
+}
+
+void TestGrid::spostaColonna()
+{
+    QFETCH(bool, forward);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+
+    QWidget window;
+    auto *grid = new SpreadGrid(&window);
+    new QVBoxLayout(&window);
+    window.layout()->addWidget(grid);
+    prepare(*grid, 3, 5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setActiveCell(from.x(), from.y());
+    SpostaColonna(forward);
+    QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), to);
+}
+
+void TestGrid::enterContinuesInNextColumn()
+{
+    SpreadGrid grid;
+    prepare(grid, 2, 2);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    for (const QString &value : {u"1"_s, u"2"_s, u"3"_s, u"4"_s}) {
+        QTest::keyClicks(&grid, value);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    }
+    QCOMPARE(cells(grid), u"1.000|3.000/2.000|4.000"_s);
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(2, 2));
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(1, 2));
+
+    // Without column-wise entry the window hears of the edge instead.
+    grid.setColumnWiseEntry(false);
+    QSignalSpy advance(&grid, &SpreadGrid::Advance);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(advance.count(), 1);
+    QCOMPARE(advance.at(0).at(0).toBool(), true);
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(1, 2));
+}
+
+void TestGrid::formatoNumeri()
+{
+    QCOMPARE(CreaFormatoNumeri(3, 3), u"##0.000"_s);
+    QCOMPARE(define().FormatoCorrente, u"##0.000"_s);
+    QCOMPARE(CreaFormatoNumeri(7, 0), u"######0"_s);
+    QCOMPARE(define().FormatoCorrente, u"######0"_s);
+    QCOMPARE(CreaFormatoNumeri(1, 2), u"0.00"_s);
+    QCOMPARE(CreaFormatoNumeri(13, 0), QString(12, u'#') + u'0');
+    QCOMPARE(AltroSeparatore(u","_s), u"."_s);
+    QCOMPARE(AltroSeparatore(u"."_s), u","_s);
+    QCOMPARE(TestoFormatoNumeri(3, 3), u"Formato numeri: Interi 3  Decimali 3"_s);
+}
+
+void TestGrid::cellRangeWithCommaLocale()
+{
+    define().SepDecimale = u","_s;
+    const LimitiCella limiti = CalcolaLimitiCella(3, 2, u',');
+    QCOMPARE(limiti.minimo, u"000,00"_s);
+    QCOMPARE(limiti.massimo, u"999,99"_s);
+    QCOMPARE(limiti.larghezza, 6.5);
+    QCOMPARE(CalcolaLimitiCella(7, 0, u',').massimo, u"9999999"_s);
+    QCOMPARE(CreaFormatoNumeri(3, 2), u"##0.00"_s);
+
+    SpreadGrid grid;
+    grid.setMaxCols(2);
+    grid.setMaxRows(2);
+    QString status;
+    QCOMPARE(ImpostaFormatoNumeri(&grid, 3, 2, [&](const QString &s) { status = s; }),
+             u"Formato numeri: Interi 3  Decimali 2"_s);
+    QCOMPARE(status, u"Formato numeri: Interi 3  Decimali 2"_s);
+    QCOMPARE(grid.columnWidthInChars(), 6.5);
+    QCOMPARE(grid.decimalChar(), QChar(u','));
+    QCOMPARE(grid.maximumValue(), 999.99);
+    QVERIFY(grid.columnWidth(1) > grid.fontMetrics().horizontalAdvance(u"999,99"_s));
+    grid.setCellValue(1, 1, 12.5);
+    QCOMPARE(grid.cellText(1, 1), u"12,50"_s);
+
+    ScriptedDialogsGuard dialogs;
+    QApplication::clipboard()->setText(u"999,99\t999,995"_s);
+    grid.pasteBlock();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages[0].text.contains(u"da 0,00 a 999,99"_s));
+    QCOMPARE(grid.cellText(1, 1), u"12,50"_s);
+}
+
+void TestGrid::formNumero_data()
+{
+    QTest::addColumn<QString>("interi");
+    QTest::addColumn<QString>("decimali");
+    QTest::addColumn<QString>("message");    // empty: accepted
+    QTest::addColumn<QString>("pattern");
+
+    const QString sum = u"La somma di interi e decimali non puo' eccedere 13"_s;
+    const QString integer = u"Il valore degli interi deve essere > 0"_s;
+    const QString empty = u"Inserire il numero degli interi e il numero dei decimali"_s;
+    QTest::newRow("13 and 0 accepted") << u"13"_s << u"0"_s << QString() << QString(12, u'#') + u'0';
+    QTest::newRow("3 and 2 accepted") << u"3"_s << u"2"_s << QString() << u"##0,00"_s;
+    QTest::newRow("1 and 12 accepted") << u"1"_s << u"12"_s << QString() << u"0,"_s + QString(12, u'0');
+    QTest::newRow("13 and 1: sum") << u"13"_s << u"1"_s << sum << QString();
+    QTest::newRow("0 and 5: integers") << u"0"_s << u"5"_s << integer << QString();
+    QTest::newRow("0 and 14: sum first") << u"0"_s << u"14"_s << sum << QString();
+    QTest::newRow("99 and 99: sum") << u"99"_s << u"99"_s << sum << QString();
+    QTest::newRow("empty integers") << QString() << u"3"_s << empty << QString();
+    QTest::newRow("empty decimals") << u"3"_s << QString() << empty << QString();
+}
+
+void TestGrid::formNumero()
+{
+    QFETCH(QString, interi);
+    QFETCH(QString, decimali);
+    QFETCH(QString, message);
+    QFETCH(QString, pattern);
+
+    define().SepDecimale = u","_s;
+    ScriptedDialogsGuard dialogs;
+    FormNumero dialog;
+    dialog.show();
+    auto *fieldI = dialog.findChild<QLineEdit *>(u"NumForm_0"_s);
+    auto *fieldD = dialog.findChild<QLineEdit *>(u"NumForm_1"_s);
+    QVERIFY(fieldI && fieldD);
+    fieldI->clear();
+    fieldD->clear();
+    QTest::keyClicks(fieldI, interi);
+    QTest::keyClicks(fieldD, decimali);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"Command1_0"_s), Qt::LeftButton);
+
+    if (message.isEmpty()) {
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.NumberFormat, pattern);
+        QCOMPARE(dialog.NumInteger, qint16(interi.toInt()));
+        QCOMPARE(dialog.NumDecimal, qint16(decimali.toInt()));
+    } else {
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].text, message);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.NumberFormat.isEmpty());
+        QCOMPARE(fieldI->text(), interi);   // the fields stay as typed
+    }
+}
+
+void TestGrid::formNumeroShowsGridFormat()
+{
+    SpreadGrid grid;
+    prepare(grid, 1, 1, 7, 3);
+    FormNumero dialog;
+    dialog.oGrid = &grid;
+    dialog.show();
+    auto *fieldI = dialog.findChild<QLineEdit *>(u"NumForm_0"_s);
+    auto *fieldD = dialog.findChild<QLineEdit *>(u"NumForm_1"_s);
+    QCOMPARE(fieldI->text(), u"7"_s);
+    QCOMPARE(fieldD->text(), u"3"_s);
+    QCOMPARE(dialog.windowTitle(), u"Formato numeri"_s);
+
+    // Only digits reach the fields; Annulla after a change leaves nothing chosen.
+    fieldI->clear();
+    QTest::keyClicks(fieldI, u"a-5.x"_s);
+    QCOMPARE(fieldI->text(), u"5"_s);
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"Command1_1"_s), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.NumberFormat.isEmpty());
+    QCOMPARE(dialog.NumInteger, qint16(0));
+    QCOMPARE(grid.integerDigits(), 7);
+
+    ImpostaFormatoNumeri(&grid, 5, 0);
+    FormNumero again;
+    again.oGrid = &grid;
+    again.show();
+    QCOMPARE(again.findChild<QLineEdit *>(u"NumForm_0"_s)->text(), u"5"_s);
+    QCOMPARE(again.findChild<QLineEdit *>(u"NumForm_1"_s)->text(), u"0"_s);
+    QTest::keyClick(&again, Qt::Key_Escape);
+    QVERIFY(again.NumberFormat.isEmpty());
+    QVERIFY(!again.isVisible());
+}
+
+void TestGrid::editServicesOnTextFields()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(u"Metodo HPLC"_s);
+    auto *button = new QPushButton(u"OK"_s);
+    auto *grid = new SpreadGrid;
+    layout->addWidget(field);
+    layout->addWidget(button);
+    layout->addWidget(grid);
+    prepare(*grid, 2, 2);
+    grid->setCellValue(1, 1, 4.5);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Copy with a button focused leaves the clipboard empty.
+    QApplication::clipboard()->setText(u"prima"_s);
+    button->setFocus();
+    Copia(&window);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+
+    // Cut moves the selection to the clipboard; paste puts it back at the caret.
+    field->setFocus();
+    field->setSelection(7, 4);
+    Taglia(&window);
+    QCOMPARE(QApplication::clipboard()->text(), u"HPLC"_s);
+    QCOMPARE(field->text(), u"Metodo "_s);
+    field->setCursorPosition(0);
+    Incolla(&window);
+    QCOMPARE(field->text(), u"HPLCMetodo "_s);
+    QCOMPARE(QApplication::clipboard()->text(), u"HPLC"_s);
+    field->setSelection(0, 4);
+    Cancella(&window);
+    QCOMPARE(field->text(), u"Metodo "_s);
+
+    // With the grid focused the same commands work on its block.
+    grid->setFocus();
+    grid->selectBlock(QRect(1, 1, 1, 1));
+    Copia(&window);
+    QCOMPARE(QApplication::clipboard()->text(), u"4.500\n"_s);
+    grid->selectBlock(QRect(2, 2, 1, 1));
+    Incolla(&window);
+    QCOMPARE(grid->cellValue(2, 2), 4.5);
+    grid->selectBlock(QRect(1, 1, 1, 1));
+    Taglia(&window);
+    QVERIFY(!grid->cellValue(1, 1));
+    QVERIFY(grid->ChangeMade);
+}
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"

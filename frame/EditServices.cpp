@@ -1,0 +1,148 @@
+#include "frame/EditServices.h"
+
+#include "frame/Define.h"
+#include "frame/FormatoNumeri.h"
+#include "platform/grid/SpreadGrid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+
+QWidget *focusedControl(QWidget *window)
+{
+    if (QWidget *focus = QApplication::focusWidget())
+        return focus;
+    return window ? window->focusWidget() : nullptr;
+}
+
+enum class Edit { Cut, Copy, Paste, Delete };
+
+// The text fields' part of the Edit commands.
+void editText(QWidget *control, Edit edit)
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    if (auto *line = qobject_cast<QLineEdit *>(control)) {
+        switch (edit) {
+        case Edit::Copy:
+            if (line->hasSelectedText())
+                clipboard->setText(line->selectedText());
+            break;
+        case Edit::Cut:
+            if (line->hasSelectedText()) {
+                clipboard->setText(line->selectedText());
+                if (!line->isReadOnly())
+                    line->del();
+            }
+            break;
+        case Edit::Paste:
+            if (!line->isReadOnly())
+                line->insert(clipboard->text());
+            break;
+        case Edit::Delete:
+            if (line->hasSelectedText() && !line->isReadOnly())
+                line->del();
+            break;
+        }
+        return;
+    }
+    QTextCursor cursor;
+    bool readOnly = true;
+    if (auto *text = qobject_cast<QTextEdit *>(control)) {
+        cursor = text->textCursor();
+        readOnly = text->isReadOnly();
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {
+        cursor = plain->textCursor();
+        readOnly = plain->isReadOnly();
+    } else {
+        return;
+    }
+    const QString selected = cursor.selection().toPlainText();
+    switch (edit) {
+    case Edit::Copy:
+        if (!selected.isEmpty())
+            clipboard->setText(selected);
+        return;
+    case Edit::Cut:
+        if (!selected.isEmpty())
+            clipboard->setText(selected);
+        break;
+    case Edit::Paste:
+        if (!readOnly)
+            cursor.insertText(clipboard->text());
+        return;
+    case Edit::Delete:
+        break;
+    }
+    if (!readOnly)
+        cursor.removeSelectedText();
+}
+
+void editCommand(QWidget *window, Edit edit)
+{
+    if (edit == Edit::Cut || edit == Edit::Copy)
+        QApplication::clipboard()->clear();
+    QWidget *control = focusedControl(window);
+    if (!control)
+        return;
+    if (auto *grid = qobject_cast<SpreadGrid *>(control)) {
+        switch (edit) {
+        case Edit::Cut: grid->cutBlock(); break;
+        case Edit::Copy: grid->copyBlock(); break;
+        case Edit::Paste: grid->pasteBlock(); break;
+        case Edit::Delete: grid->clearBlock(); break;
+        }
+        return;
+    }
+    editText(control, edit);
+}
+
+} // namespace
+
+void Taglia(QWidget *window) { editCommand(window, Edit::Cut); }
+void Copia(QWidget *window) { editCommand(window, Edit::Copy); }
+void Incolla(QWidget *window) { editCommand(window, Edit::Paste); }
+void Cancella(QWidget *window) { editCommand(window, Edit::Delete); }
+
+void SpostaColonna(bool forward)
+{
+    if (auto *grid = qobject_cast<SpreadGrid *>(QApplication::focusWidget()))
+        grid->advanceColumn(forward);
+}
+
+void PulisciGriglia(SpreadGrid *grid)
+{
+    grid->clearAll();
+}
+
+QString LeggiCella(const SpreadGrid *grid, int col, int row)
+{
+    return grid->cellText(col, row);
+}
+
+int ChiediSpostamento()
+{
+    switch (SpreadGrid::askMoveOrCopy(QApplication::activeWindow())) {
+    case Dialogs::Answer::Yes: return 6;
+    case Dialogs::Answer::No: return 7;
+    default: return 2;
+    }
+}
+
+QString ImpostaFormatoNumeri(SpreadGrid *grid, int interi, int decimali,
+                             const std::function<void(const QString &)> &writeStatus)
+{
+    const QString sep = define().SepDecimale;
+    const QChar decimalChar = sep.isEmpty() ? QChar(u'.') : sep.front();
+    grid->setDecimalChar(decimalChar);
+    grid->setNumberFormat(interi, decimali);
+    grid->setColumnWidthInChars(CalcolaLimitiCella(interi, decimali, decimalChar).larghezza);
+    const QString status = TestoFormatoNumeri(interi, decimali);
+    if (writeStatus)
+        writeStatus(status);
+    return status;
+}

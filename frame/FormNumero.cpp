@@ -1,0 +1,60 @@
+#include "frame/FormNumero.h"
+#include "ui_FormNumero.h"
+
+#include "frame/Define.h"
+#include "frame/FormatoNumeri.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+
+#include <QRegularExpressionValidator>
+#include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
+
+FormNumero::FormNumero(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::FormNumero>())
+{
+    m_ui->setupUi(this);
+    // Digits only: every other key is dropped.
+    for (QLineEdit *field : {m_ui->NumForm_0, m_ui->NumForm_1})
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), field));
+    connect(m_ui->Command1_0, &QPushButton::clicked, this, &FormNumero::ok);
+    connect(m_ui->Command1_1, &QPushButton::clicked, this, &FormNumero::reject);
+}
+
+FormNumero::~FormNumero() = default;
+
+void FormNumero::showEvent(QShowEvent *event)
+{
+    if (oGrid) {
+        m_ui->NumForm_0->setText(QString::number(oGrid->integerDigits()));
+        m_ui->NumForm_1->setText(QString::number(oGrid->decimals()));
+    }
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+void FormNumero::ok()
+{
+    const QString interi = m_ui->NumForm_0->text();
+    const QString decimali = m_ui->NumForm_1->text();
+    if (const auto message = ControllaFormatoNumeri(interi, decimali)) {
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg, *message,
+                         Dialogs::Buttons::Ok);
+        return;
+    }
+    NumInteger = qint16(interi.toInt());
+    NumDecimal = qint16(decimali.toInt());
+    const QString sep = define().SepDecimale;
+    NumberFormat = ModelloNumero(NumInteger, NumDecimal, sep.isEmpty() ? QChar(u'.') : sep.front());
+    accept();
+}
+
+void FormNumero::reject()
+{
+    NumberFormat.clear();
+    QDialog::reject();
+}

@@ -1,0 +1,758 @@
+#include "platform/grid/SpreadGrid.h"
+
+#include "frame/Define.h"
+#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+#include <charconv>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int ValueRole = Qt::UserRole + 1;
+const QString BlockMime = u"application/x-quorin-grid-block"_s;
+
+// A number written with one decimal character, "," or ".", an optional sign and no grouping.
+std::optional<double> parseNumber(QString text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression form(u"^[+-]?(\\d+[.,]?\\d*|[.,]\\d+)$"_s);
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    text.replace(u',', u'.');
+    if (text.startsWith(u'+'))
+        text.remove(0, 1);
+    const QByteArray bytes = text.toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    if (result.ec != std::errc() || result.ptr != bytes.constData() + bytes.size()
+        || !std::isfinite(value))
+        return std::nullopt;
+    return value == 0 ? 0.0 : value;
+}
+
+// Keys typed into a decimal cell: digits, at most the format's integer digits and decimals,
+// one decimal character.
+class CellValidator : public QValidator
+{
+public:
+    CellValidator(int integers, int decimals, QObject *parent)
+        : QValidator(parent), m_integers(integers), m_decimals(decimals)
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        const QString text = input.trimmed();
+        qsizetype sep = text.indexOf(u',');
+        if (sep < 0)
+            sep = text.indexOf(u'.');
+        const QString integer = sep < 0 ? text : text.left(sep);
+        const QString fraction = sep < 0 ? QString() : text.mid(sep + 1);
+        const auto digitsOnly = [](const QString &s) {
+            return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+        };
+        if (!digitsOnly(integer) || !digitsOnly(fraction))
+            return Invalid;
+        if (integer.size() > m_integers || fraction.size() > m_decimals)
+            return Invalid;
+        if (sep >= 0 && m_decimals == 0)
+            return Invalid;
+        return Acceptable;
+    }
+
+private:
+    int m_integers;
+    int m_decimals;
+};
+
+// Paints the corner text of the grid over its corner button.
+class CornerPainter : public QObject
+{
+public:
+    CornerPainter(QAbstractButton *button, const SpreadGrid *grid)
+        : QObject(button), m_button(button), m_grid(grid)
+    {
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_button || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader option;
+        option.initFrom(m_button);
+        option.state |= QStyle::State_Enabled;
+        option.rect = m_button->rect();
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = m_grid->cornerText();
+        option.textAlignment = Qt::AlignCenter;
+        QPainter painter(m_button);
+        m_button->style()->drawControl(QStyle::CE_Header, &option, &painter, m_button);
+        return true;
+    }
+
+private:
+    QAbstractButton *m_button;
+    const SpreadGrid *m_grid;
+};
+
+} // namespace
+
+// Edits a decimal cell through a line field that takes only what the format allows; the typed
+// text goes back to the grid as a user edit.
+class SpreadGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit SpreadGridDelegate(SpreadGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        auto *editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        editor->setValidator(new CellValidator(m_grid->m_integers, m_grid->m_decimals, editor));
+        return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(m_grid->cellText(index.column() + 1, index.row() + 1));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line || m_grid->m_readOnly)
+            return;
+        const int col = index.column() + 1;
+        const int row = index.row() + 1;
+        // An edit that leaves the shown text as it was changes nothing.
+        if (line->text() == m_grid->cellText(col, row))
+            return;
+        if (const auto c = m_grid->entry(line->text()))
+            m_grid->userStore(col, row, *c);
+    }
+
+protected:
+    // Enter commits at once, so that the grid moves on right after it.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                auto *editor = qobject_cast<QWidget *>(object);
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    SpreadGrid *m_grid;
+};
+
+SpreadGrid::SpreadGrid(QWidget *parent) : QTableWidget(parent)
+{
+    const QString sep = define().SepDecimale;
+    m_decimalChar = sep.isEmpty() ? QChar(u'.') : sep.front();
+    setItemDelegate(new SpreadGridDelegate(this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    setDropIndicatorShown(false);
+    setTabKeyNavigation(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            [this](int section) { emit columnHeaderDoubleClicked(section + 1); });
+    if (auto *corner = findChild<QAbstractButton *>()) {
+        corner->installEventFilter(new CornerPainter(corner, this));
+    }
+    setNumberFormat(m_integers, m_decimals);
+    setColumnWidthInChars(CalcolaLimitiCella(m_integers, m_decimals, m_decimalChar).larghezza);
+}
+
+int SpreadGrid::MaxCols() const { return columnCount(); }
+int SpreadGrid::MaxRows() const { return rowCount(); }
+
+void SpreadGrid::setMaxCols(int cols)
+{
+    setColumnCount(qMax(cols, 0));
+    applyColumnWidths();
+    if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(0, 0);
+}
+
+void SpreadGrid::setMaxRows(int rows)
+{
+    setRowCount(qMax(rows, 0));
+    if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0)
+        setCurrentCell(0, 0);
+}
+
+int SpreadGrid::ActiveCol() const { return currentColumn() < 0 ? 1 : currentColumn() + 1; }
+int SpreadGrid::ActiveRow() const { return currentRow() < 0 ? 1 : currentRow() + 1; }
+
+void SpreadGrid::setActiveCell(int col, int row)
+{
+    if (inGrid(col, row))
+        setCurrentCell(row - 1, col - 1);
+}
+
+bool SpreadGrid::inGrid(int col, int row) const
+{
+    return col >= 1 && row >= 1 && col <= columnCount() && row <= rowCount();
+}
+
+SpreadGrid::Content SpreadGrid::content(int col, int row) const
+{
+    Content c;
+    if (!inGrid(col, row))
+        return c;
+    const QTableWidgetItem *it = item(row - 1, col - 1);
+    if (!it)
+        return c;
+    const QVariant value = it->data(ValueRole);
+    if (value.isValid())
+        c.value = value.toDouble();
+    else
+        c.text = it->text();
+    return c;
+}
+
+void SpreadGrid::store(int col, int row, const Content &c)
+{
+    if (!inGrid(col, row))
+        return;
+    if (c.empty() || (c.value && !std::isfinite(*c.value))) {
+        delete takeItem(row - 1, col - 1);
+        return;
+    }
+    QTableWidgetItem *it = item(row - 1, col - 1);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row - 1, col - 1, it);
+    }
+    if (c.value) {
+        it->setData(ValueRole, *c.value);
+        it->setText(shownText(*c.value));
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        it->setData(ValueRole, QVariant());
+        it->setText(c.text);
+        it->setTextAlignment(parseNumber(c.text) ? Qt::AlignRight | Qt::AlignVCenter
+                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+bool SpreadGrid::userStore(int col, int row, const Content &c)
+{
+    if (m_readOnly || !inGrid(col, row) || content(col, row) == c)
+        return false;
+    store(col, row, c);
+    ChangeMade = true;
+    emit Change(col, row);
+    return true;
+}
+
+QString SpreadGrid::shownText(double value) const
+{
+    return FormattaNumero(value, ModelloNumero(m_integers, m_decimals), m_decimalChar);
+}
+
+QString SpreadGrid::cellText(int col, int row) const
+{
+    if (col == 0 && row == 0)
+        return cornerText();
+    if (row == 0)
+        return columnHeader(col);
+    if (col == 0)
+        return rowHeader(row);
+    if (!inGrid(col, row))
+        return {};
+    const QTableWidgetItem *it = item(row - 1, col - 1);
+    return it ? it->text() : QString();
+}
+
+std::optional<double> SpreadGrid::cellValue(int col, int row) const
+{
+    const Content c = content(col, row);
+    if (c.value)
+        return c.value;
+    return parseNumber(c.text);
+}
+
+void SpreadGrid::setCellText(int col, int row, const QString &text)
+{
+    if (col == 0 && row == 0)
+        setCornerText(text);
+    else if (row == 0)
+        setColumnHeader(col, text);
+    else if (col == 0)
+        setRowHeader(row, text);
+    else
+        store(col, row, Content{std::nullopt, text});
+}
+
+void SpreadGrid::setCellValue(int col, int row, double value)
+{
+    store(col, row, Content{value, {}});
+}
+
+void SpreadGrid::clearCell(int col, int row)
+{
+    store(col, row, Content{});
+}
+
+void SpreadGrid::clearAll()
+{
+    clearContents();
+}
+
+bool SpreadGrid::hasData(int col, int row) const
+{
+    return !content(col, row).empty();
+}
+
+void SpreadGrid::setNumberFormat(int integers, int decimals)
+{
+    m_integers = qMax(integers, 1);
+    m_decimals = qMax(decimals, 0);
+    reformatNumbers();
+}
+
+int SpreadGrid::integerDigits() const { return m_integers; }
+int SpreadGrid::decimals() const { return m_decimals; }
+
+double SpreadGrid::maximumValue() const
+{
+    return *parseNumber(CalcolaLimitiCella(m_integers, m_decimals, u'.').massimo);
+}
+
+void SpreadGrid::setDecimalChar(QChar c)
+{
+    m_decimalChar = c;
+    reformatNumbers();
+}
+
+QChar SpreadGrid::decimalChar() const { return m_decimalChar; }
+
+void SpreadGrid::reformatNumbers()
+{
+    for (int r = 1; r <= rowCount(); ++r)
+        for (int c = 1; c <= columnCount(); ++c)
+            if (const Content cell = content(c, r); cell.value)
+                store(c, r, cell);
+}
+
+void SpreadGrid::setColumnWidthInChars(double chars)
+{
+    m_widthChars = chars;
+    applyColumnWidths();
+}
+
+double SpreadGrid::columnWidthInChars() const { return m_widthChars; }
+
+void SpreadGrid::applyColumnWidths()
+{
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int width = int(std::ceil(m_widthChars * fontMetrics().horizontalAdvance(u'0'))) + margin;
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, width);
+}
+
+void SpreadGrid::setColumnHeader(int col, const QString &text)
+{
+    if (col < 1 || col > columnCount())
+        return;
+    setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
+}
+
+QString SpreadGrid::columnHeader(int col) const
+{
+    const QTableWidgetItem *it = col >= 1 ? horizontalHeaderItem(col - 1) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void SpreadGrid::setRowHeader(int row, const QString &text)
+{
+    if (row < 1 || row > rowCount())
+        return;
+    setVerticalHeaderItem(row - 1, new QTableWidgetItem(text));
+}
+
+QString SpreadGrid::rowHeader(int row) const
+{
+    const QTableWidgetItem *it = row >= 1 ? verticalHeaderItem(row - 1) : nullptr;
+    return it ? it->text() : QString();
+}
+
+void SpreadGrid::setCornerText(const QString &text)
+{
+    m_corner = text;
+    if (auto *corner = findChild<QAbstractButton *>())
+        corner->update();
+}
+
+QString SpreadGrid::cornerText() const { return m_corner; }
+
+void SpreadGrid::setReadOnly(bool on)
+{
+    m_readOnly = on;
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    setDragEnabled(!on);
+}
+
+bool SpreadGrid::isReadOnly() const { return m_readOnly; }
+
+void SpreadGrid::setColumnWiseEntry(bool on) { m_columnWise = on; }
+bool SpreadGrid::columnWiseEntry() const { return m_columnWise; }
+
+void SpreadGrid::advanceColumn(bool forward)
+{
+    const int col = ActiveCol();
+    if (forward) {
+        if (col < MaxCols())
+            setActiveCell(col + 1, 1);
+    } else if (col > 1) {
+        setActiveCell(col - 1, MaxRows());
+    } else {
+        setActiveCell(col, ActiveRow());
+    }
+}
+
+QRect SpreadGrid::selectedBlock() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    QRect block;
+    for (const QTableWidgetSelectionRange &r : ranges)
+        block |= QRect(QPoint(r.leftColumn() + 1, r.topRow() + 1),
+                       QPoint(r.rightColumn() + 1, r.bottomRow() + 1));
+    if (block.isEmpty() && MaxCols() > 0 && MaxRows() > 0)
+        block = QRect(ActiveCol(), ActiveRow(), 1, 1);
+    return block;
+}
+
+void SpreadGrid::selectBlock(const QRect &block)
+{
+    const QRect b = block & QRect(1, 1, MaxCols(), MaxRows());
+    if (b.isEmpty())
+        return;
+    setCurrentCell(b.top() - 1, b.left() - 1);
+    clearSelection();
+    setRangeSelected(QTableWidgetSelectionRange(b.top() - 1, b.left() - 1, b.bottom() - 1,
+                                                b.right() - 1),
+                     true);
+}
+
+QString SpreadGrid::blockText(const QRect &block) const
+{
+    QStringList rows;
+    for (int r = block.top(); r <= block.bottom(); ++r) {
+        QStringList cells;
+        for (int c = block.left(); c <= block.right(); ++c)
+            cells << cellText(c, r);
+        rows << cells.join(u'\t');
+    }
+    return rows.join(u'\n') + u'\n';
+}
+
+void SpreadGrid::copyBlock()
+{
+    const QRect block = selectedBlock();
+    if (block.isEmpty())
+        return;
+    QApplication::clipboard()->setText(blockText(block));
+}
+
+void SpreadGrid::cutBlock()
+{
+    if (m_readOnly)
+        return;
+    copyBlock();
+    clearBlock();
+}
+
+void SpreadGrid::clearBlock()
+{
+    if (m_readOnly)
+        return;
+    const QRect block = selectedBlock();
+    for (int r = block.top(); r <= block.bottom(); ++r)
+        for (int c = block.left(); c <= block.right(); ++c)
+            userStore(c, r, Content{});
+}
+
+std::optional<SpreadGrid::Content> SpreadGrid::entry(const QString &text) const
+{
+    if (text.trimmed().isEmpty())
+        return Content{};
+    const std::optional<double> value = parseNumber(text);
+    if (!value)
+        return std::nullopt;
+    // Rounded to the format's decimals as the cell shows it.
+    const QString rounded = FormattaNumero(*value, ModelloNumero(1, m_decimals), u'.');
+    const std::optional<double> stored = parseNumber(rounded);
+    if (!stored || *stored < 0 || *stored > maximumValue())
+        return std::nullopt;
+    return Content{*stored, {}};
+}
+
+void SpreadGrid::pasteBlock()
+{
+    if (m_readOnly || MaxCols() < 1 || MaxRows() < 1)
+        return;
+    QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
+        return;
+    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    QStringList lines = text.split(lineBreak);
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+
+    const QRect selection = selectedBlock();
+    const int top = selection.top();
+    const int left = selection.left();
+    const int rows = qMin(int(lines.size()), MaxRows() - top + 1);
+
+    // Every cell that lands on the grid is read first: one bad cell refuses the whole block.
+    QList<QList<Content>> block;
+    int width = 0;
+    for (int r = 0; r < rows; ++r) {
+        const QStringList cells = lines.at(r).split(u'\t');
+        const int cols = qMin(int(cells.size()), MaxCols() - left + 1);
+        QList<Content> row;
+        for (int c = 0; c < cols; ++c) {
+            const std::optional<Content> cell = entry(cells.at(c));
+            if (!cell) {
+                Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                                 u"Il valore \""_s + cells.at(c).trimmed()
+                                     + u"\" non può essere incollato: la griglia accetta "
+                                       "solo numeri da "_s
+                                     + shownText(0) + u" a "_s + shownText(maximumValue())
+                                     + u".\r\nNessun dato è stato incollato."_s);
+                return;
+            }
+            row << *cell;
+        }
+        width = qMax(width, int(row.size()));
+        block << row;
+    }
+    // Rows shorter than the block are completed with empty cells, as a block is rectangular.
+    for (int r = 0; r < block.size(); ++r) {
+        for (int c = 0; c < width; ++c)
+            userStore(left + c, top + r, c < block[r].size() ? block[r][c] : Content{});
+    }
+    if (width > 0 && !block.isEmpty())
+        selectBlock(QRect(left, top, width, int(block.size())));
+}
+
+Dialogs::Answer SpreadGrid::askMoveOrCopy(QWidget *parent)
+{
+    return Dialogs::message(parent, Dialogs::Icon::Question, define().TitoloMsg,
+                            u"Desideri spostare i dati selezionati?\r\n"
+                            "Scegliendo No i dati verranno copiati"_s,
+                            Dialogs::Buttons::YesNoCancel);
+}
+
+bool SpreadGrid::dropBlock(const QRect &source, const QPoint &target, Qt::DropAction proposed)
+{
+    const QRect grid(1, 1, MaxCols(), MaxRows());
+    const QRect to = source.translated(target - source.topLeft());
+    if (m_readOnly || source.isEmpty() || !grid.contains(source) || !grid.contains(to)
+        || to == source)
+        return false;
+
+    bool overwrite = false;
+    for (int r = to.top(); r <= to.bottom() && !overwrite; ++r)
+        for (int c = to.left(); c <= to.right() && !overwrite; ++c)
+            overwrite = !source.contains(c, r) && hasData(c, r);
+
+    Qt::DropAction action = proposed == Qt::CopyAction ? Qt::CopyAction : Qt::MoveAction;
+    if (overwrite) {
+        switch (askMoveOrCopy(this)) {
+        case Dialogs::Answer::Yes: action = Qt::MoveAction; break;
+        case Dialogs::Answer::No: action = Qt::CopyAction; break;
+        default: return false;
+        }
+    }
+
+    QList<Content> values;
+    for (int r = source.top(); r <= source.bottom(); ++r)
+        for (int c = source.left(); c <= source.right(); ++c)
+            values << content(c, r);
+    if (action == Qt::MoveAction) {
+        for (int r = source.top(); r <= source.bottom(); ++r)
+            for (int c = source.left(); c <= source.right(); ++c)
+                if (!to.contains(c, r))
+                    userStore(c, r, Content{});
+    }
+    qsizetype i = 0;
+    for (int r = to.top(); r <= to.bottom(); ++r)
+        for (int c = to.left(); c <= to.right(); ++c)
+            userStore(c, r, values.at(i++));
+    selectBlock(to);
+    viewport()->update();
+    return true;
+}
+
+void SpreadGrid::enterMove(bool forward)
+{
+    const int row = ActiveRow();
+    if (forward && row < MaxRows()) {
+        setActiveCell(ActiveCol(), row + 1);
+    } else if (!forward && row > 1) {
+        setActiveCell(ActiveCol(), row - 1);
+    } else if (m_columnWise) {
+        advanceColumn(forward);
+    } else {
+        emit Advance(forward);
+    }
+}
+
+void SpreadGrid::keyPressEvent(QKeyEvent *event)
+{
+    // Keys sent to the grid itself while a cell is being edited belong to the cell's editor.
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copyBlock();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cutBlock();
+    } else if (event->matches(QKeySequence::Paste)) {
+        pasteBlock();
+    } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        clearBlock();
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterMove(!(event->modifiers() & Qt::ShiftModifier));
+    } else {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SpreadGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableWidget::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::SubmitModelCache)
+        enterMove(true);
+}
+
+void SpreadGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        m_pressCell = QPoint(index.column() + 1, index.row() + 1);
+    QTableWidget::mousePressEvent(event);
+}
+
+void SpreadGrid::startDrag(Qt::DropActions)
+{
+    if (m_readOnly)
+        return;
+    const QRect block = selectedBlock();
+    if (block.isEmpty())
+        return;
+    const QPoint grab = block.contains(m_pressCell) ? m_pressCell - block.topLeft() : QPoint();
+    auto *mime = new QMimeData;
+    mime->setText(blockText(block));
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream << quintptr(this) << block << grab;
+    mime->setData(BlockMime, data);
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+namespace {
+
+struct DragInfo {
+    quintptr grid = 0;
+    QRect block;
+    QPoint grab;
+};
+
+std::optional<DragInfo> dragInfo(const QMimeData *mime)
+{
+    if (!mime || !mime->hasFormat(BlockMime))
+        return std::nullopt;
+    QByteArray data = mime->data(BlockMime);
+    QDataStream stream(&data, QIODevice::ReadOnly);
+    DragInfo info;
+    stream >> info.grid >> info.block >> info.grab;
+    return info;
+}
+
+} // namespace
+
+void SpreadGrid::dragEnterEvent(QDragEnterEvent *event)
+{
+    const auto info = dragInfo(event->mimeData());
+    if (!m_readOnly && info && info->grid == quintptr(this))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    const auto info = dragInfo(event->mimeData());
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (m_readOnly || !info || info->grid != quintptr(this) || !index.isValid()) {
+        event->ignore();
+        return;
+    }
+    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
+    const QRect to = info->block.translated(topLeft - info->block.topLeft());
+    if (QRect(1, 1, MaxCols(), MaxRows()).contains(to))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SpreadGrid::dropEvent(QDropEvent *event)
+{
+    const auto info = dragInfo(event->mimeData());
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!info || info->grid != quintptr(this) || !index.isValid()) {
+        event->ignore();
+        return;
+    }
+    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
+    // The grid moves or copies the values itself: the drag must not remove anything more.
+    dropBlock(info->block, topLeft, event->dropAction());
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+}
