@@ -196,33 +196,40 @@ void TestTaraCalc::difetti_data()
     QTest::addColumn<QList<double>>("conc");
     QTest::addColumn<QList<double>>("dati");
     QTest::addColumn<TaraEsito>("esito");
+    QTest::addColumn<QString>("fRegressione");
+    QTest::addColumn<QString>("fCurvatura");
     const QList<double> conc3{1, 2, 3};
     QTest::newRow("concentration 0") << QList<double>{1, 0, 3}
                                      << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                     << TaraEsito::ConcentrazioniMancanti;
+                                     << TaraEsito::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("negative concentration") << QList<double>{1, 2, -3}
                                             << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                            << TaraEsito::ConcentrazioniMancanti;
+                                            << TaraEsito::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("concentration not a number") << QList<double>{1, Mancante, 3}
                                                  << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                                 << TaraEsito::ConcentrazioniMancanti;
+                                                 << TaraEsito::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("empty response") << conc3 << QList<double>{1, 2, 3, 1, Mancante, 3, 1, 2, 3}
-                                    << TaraEsito::RisposteMancanti;
-    QTest::newRow("all responses 0") << conc3 << QList<double>(9, 0.0) << TaraEsito::TuttiZero;
+                                    << TaraEsito::RisposteMancanti << QString() << QString();
+    QTest::newRow("all responses 0") << conc3 << QList<double>(9, 0.0) << TaraEsito::TuttiZero << QString() << QString();
     QTest::newRow("equal concentrations") << QList<double>{0.1, 0.1, 0.1}
                                           << QList<double>{1, 2, 3, 1.5, 2, 3, 1, 2.5, 3}
-                                          << TaraEsito::Impossibile;
-    QTest::newRow("equal responses") << conc3 << QList<double>(9, 0.3) << TaraEsito::Impossibile;
+                                          << TaraEsito::Impossibile << QString() << QString();
+    QTest::newRow("equal responses") << conc3 << QList<double>(9, 0.3) << TaraEsito::Impossibile << QString() << QString();
     // Every level sums to 6: the slope is exactly 0.
     QTest::newRow("slope 0") << conc3 << QList<double>{1, 2, 3, 2, 1, 2, 3, 3, 1}
-                             << TaraEsito::Impossibile;
-    // Identical replicates with decimals: rounding leaves the sums of squares a hair from 0.
-    QTest::newRow("identical replicates on a line")
-        << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.3, 0.7, 1.1, 0.3, 0.7, 1.1, 0.3, 0.7, 1.1}
-        << TaraEsito::Ok;
+                             << TaraEsito::Impossibile << QString() << QString();
+    // Identical replicates with decimals: rounding leaves the deviances a hair from 0, on
+    // either side; they count as 0, as they do with sums that come out exact.
+    QTest::newRow("residual deviance just below 0")
+        << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 2.3, 3.5, 1.1, 2.3, 3.5, 1.1, 2.3, 3.5}
+        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
+    QTest::newRow("error deviance just below 0")
+        << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.7, 1.4, 2.1, 0.7, 1.4, 2.1, 0.7, 1.4, 2.1}
+        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
     QTest::newRow("identical replicates, curved")
         << QList<double>{0.7, 1.3, 2.9}
-        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << TaraEsito::Ok;
+        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << TaraEsito::Ok
+        << u"      S       "_s << u"      S       "_s;
 }
 
 void TestTaraCalc::difetti()
@@ -230,6 +237,8 @@ void TestTaraCalc::difetti()
     QFETCH(QList<double>, conc);
     QFETCH(QList<double>, dati);
     QFETCH(TaraEsito, esito);
+    QFETCH(QString, fRegressione);
+    QFETCH(QString, fCurvatura);
     TaraDati d;
     d.k = int(conc.size());
     d.n = int(dati.size()) / d.k;
@@ -246,9 +255,14 @@ void TestTaraCalc::difetti()
         for (int col = 0; col < 5 - (riga >= 2 ? 2 + (riga - 2) : 0); ++col)
             QVERIFY2(!t.celle[riga][col].isEmpty(), qPrintable(u"R%1C%2"_s.arg(riga + 2).arg(col + 2)));
     }
-    QVERIFY(r.SSerr >= 0 && r.SScurv >= 0 && r.retta.SSres >= 0);
+    QCOMPARE(t.celle[0][3], fRegressione);
+    QCOMPARE(t.celle[1][3], fCurvatura);
+    QCOMPARE(r.SSerr, 0.0);
+    QCOMPARE(r.D, 0.0);
     const QString testo = ConclusioniTaratura(r, Formato, u"mg"_s, 0);
-    QVERIFY(!testo.contains(u"nan"_s, Qt::CaseInsensitive) && !testo.contains(u"inf"_s));
+    static const QRegularExpression nonFinito(u"\\b(nan|inf)\\b"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(!testo.contains(nonFinito));
     QVERIFY(!testo.contains(u'#'));
 }
 

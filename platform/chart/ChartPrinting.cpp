@@ -102,7 +102,7 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
         ChartView *chart = charts.at(i);
         if (i > 0) {
             printer->setPageOrientation(orientationOf(*chart));
-            painter.newPage();
+            printer->newPage();
         }
         chart->renderChart(&painter, chartPageRect(*chart, *printer),
                            chart->printSettings.layoutForPrinter, printer->resolution());

@@ -18,11 +18,12 @@ double arrotondamento(double N, double scale)
     return 4.0 * N * DBL_EPSILON * std::fabs(scale);
 }
 
-// A difference of sums that cannot be negative: a value that rounding left just below 0
-// counts as 0. A value further below stays as it is, for the caller to refuse.
-double nonNegativa(double value, double N, double scale)
+// A deviance, a difference of sums that cannot be negative: a value that lies within the
+// rounding of 0 (identical replicates with decimals leave such residues, on either side)
+// counts as 0. A value further below 0 stays as it is, for the caller to refuse.
+double devianza(double value, double N, double scale)
 {
-    if (value < 0 && -value <= arrotondamento(N, scale))
+    if (std::fabs(value) <= arrotondamento(N, scale))
         return 0;
     return value;
 }
@@ -82,13 +83,13 @@ TaraRetta CalcolaRetta(const TaraSomme &s)
 {
     const double N = s.N;
     TaraRetta r;
-    r.SSxx = nonNegativa(s.Sxx - s.Sx * s.Sx / N, N, s.Sxx);
-    r.SSyy = nonNegativa(s.Syy - s.Sy * s.Sy / N, N, s.Syy);
+    r.SSxx = devianza(s.Sxx - s.Sx * s.Sx / N, N, s.Sxx);
+    r.SSyy = devianza(s.Syy - s.Sy * s.Sy / N, N, s.Syy);
     r.SSxy = s.Sxy - s.Sx * s.Sy / N;
     r.b = r.SSxy / r.SSxx;
     r.a = s.Sy / N - r.b * s.Sx / N;
     r.SSreg = r.SSxy * r.SSxy / r.SSxx;
-    r.SSres = nonNegativa(r.SSyy - r.SSreg, N, s.Syy);
+    r.SSres = devianza(r.SSyy - r.SSreg, N, s.Syy);
     r.sb = std::sqrt(r.SSres / (N - 2) / r.SSxx);
     r.sx = std::sqrt(r.SSxx / (N - 1));
     r.sy = std::sqrt(r.SSyy / (N - 1));
@@ -150,8 +151,8 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
         return r;
     }
 
-    r.SScurv = nonNegativa((r.B - s.Sy * s.Sy / N) - t.SSreg, N, s.Syy);
-    r.SSerr = nonNegativa(t.SSres - r.SScurv, N, s.Syy);
+    r.SScurv = devianza((r.B - s.Sy * s.Sy / N) - t.SSreg, N, s.Syy);
+    r.SSerr = devianza(t.SSres - r.SScurv, N, s.Syy);
     r.MScurv = r.SScurv / (k - 2);
     r.MSerr = r.SSerr / (N - k);
     r.t1 = ValoreT(std::int16_t(r.N), 1);

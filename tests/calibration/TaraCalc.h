@@ -87,8 +87,8 @@ struct TaraRisultati {
 // The sums, in the order of the calculation: levels for Sx and Sxx, then rows and levels.
 TaraSomme SommeTaratura(const TaraDati &dati);
 
-// SSxx, SSyy, SSxy, b, a, SSreg and SSres, then sb, sx, sy, r and sa. A sum of squares that
-// rounding leaves slightly below 0 counts as 0; N > 2 and SSxx > 0 are the caller's to check.
+// SSxx, SSyy, SSxy, b, a, SSreg and SSres, then sb, sx, sy, r and sa. A deviance that lies
+// within the rounding of 0 counts as 0; N > 2 and SSxx > 0 are the caller's to check.
 TaraRetta CalcolaRetta(const TaraSomme &s);
 
 // The whole calculation; on any esito but Ok the other fields are not to be used.
