@@ -3,6 +3,9 @@
 #include "frame/Backup.h"
 #include "frame/Define.h"
 #include "frame/Help.h"
+#include "frame/frmAbout.h"
+#include "frame/frmAnagraf.h"
+#include "frame/frmOpzioni.h"
 #include "frame/TitleArtwork.h"
 
 #include <QCloseEvent>
@@ -77,6 +80,9 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
 
 Quorin::~Quorin()
 {
+    // The child windows go first, while the menu bars they leave behind can still be dropped.
+    delete m_mdiArea;
+    m_mdiArea = nullptr;
     if (TestWindowRegistry::host() == this)
         TestWindowRegistry::setHost(nullptr);
 }

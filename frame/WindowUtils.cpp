@@ -1,0 +1,56 @@
+#include "frame/WindowUtils.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+
+int toPixels(double twips, double twipsPerPixel)
+{
+    return int(std::lround(twips / twipsPerPixel));
+}
+
+} // namespace
+
+void Sfuma(QPaintDevice *window, int step, int red, int green, int blue, int redDecrement,
+           int greenDecrement, int blueDecrement)
+{
+    if (!window || step <= 0 || window->logicalDpiY() <= 0)
+        return;
+    const double twipsPerPixel = TwipsPerInch / window->logicalDpiY();
+    const int width = window->width();
+    const double height = window->height() * twipsPerPixel;
+    if (height < 0)
+        return;
+    QPainter painter(window);
+    for (double y = 0; y <= height; y += step) {
+        red = std::clamp(red - redDecrement, 0, 255);
+        green = std::clamp(green - greenDecrement, 0, 255);
+        blue = std::clamp(blue - blueDecrement, 0, 255);
+        const int top = toPixels(y, twipsPerPixel);
+        const int bottom = toPixels(y + step, twipsPerPixel);
+        painter.fillRect(0, top, width, bottom - top, QColor(red, green, blue));
+    }
+}
+
+void DisegnaSfondo(QPaintDevice *window)
+{
+    Sfuma(window, 1000, 244, 238, 177, 1, 1, 7);
+}
+
+void CentraForm(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}

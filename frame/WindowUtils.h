@@ -1,0 +1,19 @@
+#pragma once
+
+class QPaintDevice;
+class QWidget;
+
+// Shared routines for the look of the windows.
+
+// Fills the device with horizontal colour bands, step twips high from the top. Each band first
+// takes the three decrements off the colour (no component below 0), then is drawn, so the first
+// band already has the decremented colour; the last band may run past the bottom edge.
+// Called from a paint handler when the device is a widget.
+void Sfuma(QPaintDevice *window, int step, int red, int green, int blue, int redDecrement,
+           int greenDecrement, int blueDecrement);
+
+// The pale yellow background of the test windows, darker downwards.
+void DisegnaSfondo(QPaintDevice *window);
+
+// Moves the window to the centre of its screen; its size is unchanged.
+void CentraForm(QWidget *window);

@@ -1,0 +1,128 @@
+#include "frame/frmAbout.h"
+
+#include "frame/Define.h"
+#include "frame/Help.h"
+#include "frame/WindowUtils.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The maker and the consultant named in the credits.
+const QString Produttore = u"Software Esempio S.r.l."_s;
+const QString IndirizzoProduttore = u"Via della Scienza 1 - 00000 Città Esempio"_s;
+const QString EmailProduttore = u"info@example.com"_s;
+const QString Consulente = u"Mario Rossi"_s;
+
+// The program's emblem: a calibration line through measured points on a pale yellow tile.
+QPixmap emblema()
+{
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 120, 40), 1.5));
+    p.setBrush(QColor(255, 248, 200));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 61, 61), 8, 8);
+    p.setPen(QPen(QColor(150, 120, 40), 2));
+    p.drawLine(QPointF(10, 52), QPointF(54, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 60, 20));
+    const QPointF points[] = {{15, 46}, {24, 40}, {32, 33}, {41, 24}, {49, 20}};
+    for (const QPointF &pt : points)
+        p.drawEllipse(pt, 3, 3);
+    return picture;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(u"frmAbout"_s);
+    const auto label = [this](const QString &name) {
+        auto *l = new QLabel(this);
+        l->setObjectName(name);
+        return l;
+    };
+    Image1 = label(u"Image1"_s);
+    Image1->setPixmap(emblema());
+    Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    lblTitle = label(u"lblTitle"_s);
+    QFont titleFont(u"Arial"_s, 12, QFont::Bold);
+    lblTitle->setFont(titleFont);
+    lblVersion = label(u"lblVersion"_s);
+    lblDescription = label(u"lblDescription"_s);
+    lblConsulente = label(u"lblConsulente"_s);
+
+    cmdZel = new QPushButton(Consulente, this);
+    cmdZel->setObjectName(u"cmdZel"_s);
+    cmdZel->setAutoDefault(false);
+    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK->setObjectName(u"cmdOK"_s);
+    cmdOK->setDefault(true);
+    cmdOK->setMinimumWidth(90);
+    auto *line = new QFrame(this);
+    line->setObjectName(u"Line1"_s);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdZel, &QPushButton::clicked, this, [] {
+        ApriDocumento(define().CartellaProgramma + u"/Zel.pdf"_s, define().MsgAcrobat, 3);
+    });
+
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(lblTitle);
+    texts->addWidget(lblVersion);
+    texts->addSpacing(10);
+    texts->addWidget(lblDescription);
+    texts->addSpacing(10);
+    auto *consultant = new QHBoxLayout;
+    consultant->addWidget(lblConsulente, 1);
+    consultant->addWidget(cmdZel, 0, Qt::AlignBottom);
+    texts->addLayout(consultant);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(16, 16, 16, 12);
+    grid->setHorizontalSpacing(16);
+    grid->addWidget(Image1, 0, 0, Qt::AlignTop);
+    grid->addLayout(texts, 0, 1);
+    grid->addWidget(line, 1, 0, 1, 2);
+    grid->addWidget(cmdOK, 2, 1, Qt::AlignRight);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+void frmAbout::Form_Load()
+{
+    const QString title = define().TitoloMsg;
+    setWindowTitle(u"Informazioni su "_s + title);
+    lblVersion->setText(u"Versione %1.%2.%3"_s.arg(QUORIN_VERSION_MAJOR)
+                            .arg(QUORIN_VERSION_MINOR)
+                            .arg(QUORIN_VERSION_PATCH));
+    lblTitle->setText(title);
+    lblDescription->setText(QStringList{u"Realizzato da:"_s, Produttore, IndirizzoProduttore,
+                                        u"e-mail  "_s + EmailProduttore}
+                                .join(u'\n'));
+    lblConsulente->setText(u"Consulente per la parte chimico-statistica:\nDott. "_s + Consulente);
+}
+
+void frmAbout::paintEvent(QPaintEvent *)
+{
+    Sfuma(this, 35, 250, 250, 255, 1, 1, 0);
+}
+
+void MostraInformazioni(QWidget *parent)
+{
+    frmAbout box(parent);
+    box.exec();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class FinestraTest;
+class QPrinter;
+
+// The document commands of the test windows: the one common file dialog, pointed at the
+// active window's document type, Open, Save, Save As and the save question.
+
+// The state of the common file dialog.
+struct DialogoFile {
+    QString cartella;        // initial folder: the documents folder
+    QString filtro;          // "Limiti (*.LIM)|*.LIM"
+    QString estensione;      // "LIM"
+};
+DialogoFile &CMDialog();
+
+// The printer that printer set-up configures and that reports and charts print on.
+QPrinter &StampanteCorrente();
+
+// Points the dialog at the document type; any other code leaves filter and extension as they were.
+void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice);
+
+// The save question's answers.
+enum class RispostaSalvataggio { NonModificato = 0, Si = 6, No = 7, Annulla = 2 };
+
+// NonModificato without asking when the document is not modified; otherwise the answer to
+// "I dati sono stati modificati." / "Vuoi salvare le modifiche correnti?".
+RispostaSalvataggio ChiediSalvataggio(bool modified);
+
+// Open: the save question on the full modified state, the open dialog, the window's reader and
+// calculation, both flags cleared. A document that cannot be read is reported and leaves a new,
+// empty document. True when a document was read.
+bool ApriFile(FinestraTest &window, const QString &codice);
+
+// Save: to the window's own file, asking for a name only when it has none. A failed write is
+// reported and keeps the flags and the old file. True when the document was written.
+bool SalvaFile(FinestraTest &window, const QString &codice);
+
+// Save As: always asks for a name first.
+bool SalvaFileConNome(FinestraTest &window, const QString &codice);

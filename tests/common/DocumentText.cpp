@@ -1,0 +1,114 @@
+#include "tests/common/DocumentText.h"
+
+#include "frame/Cp1252.h"
+#include "frame/NumberFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList RigheDocumento(const QByteArray &bytes)
+{
+    QStringList lines = fromCp1252(bytes).split(u'\n');
+    // The break after the last line leaves an empty piece behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+void ScrittoreDocumento::riga(const QString &text)
+{
+    QString line = text;
+    line.replace(u"\r\n"_s, u" "_s);
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    m_dati += toCp1252(line);
+    m_dati += "\r\n";
+}
+
+std::optional<int> InteroDocumento(const QString &text)
+{
+    const QByteArray digits = text.trimmed().toLatin1();
+    if (digits.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    const char *end = digits.constData() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.constData(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumeroDocumento(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // Digits and at most one ".", at least one digit: from_chars alone would take "1e5" and "inf".
+    bool digit = false;
+    int dots = 0;
+    for (const QChar c : trimmed) {
+        if (c.isDigit() && c.unicode() < 128)
+            digit = true;
+        else if (c == u'.')
+            ++dots;
+        else
+            return std::nullopt;
+    }
+    if (!digit || dots > 1)
+        return std::nullopt;
+    const QByteArray latin = trimmed.toLatin1();
+    double value = 0;
+    const char *end = latin.constData() + latin.size();
+    const auto [ptr, ec] = std::from_chars(latin.constData(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString NumeroPerDocumento(double value, const QString &pattern)
+{
+    return FormattaNumero(value, pattern, u'.');
+}
+
+EsitoFile LeggiFileDocumento(const QString &fileName, QByteArray &bytes)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {u"il file non esiste"_s};
+    if (info.isDir())
+        return {u"il nome indica una cartella, non un file"_s};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {u"il file non può essere letto (%1)"_s.arg(file.errorString())};
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {u"errore durante la lettura del file (%1)"_s.arg(file.errorString())};
+    return {};
+}
+
+EsitoFile ScriviFileDocumento(const QString &fileName, const QByteArray &bytes)
+{
+    if (QFileInfo(fileName).isDir())
+        return {u"il nome indica una cartella, non un file"_s};
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {u"il file non può essere creato (%1)"_s.arg(file.errorString())};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {u"errore durante la scrittura del file (%1)"_s.arg(reason)};
+    }
+    if (!file.commit())
+        return {u"il file non può essere salvato (%1)"_s.arg(file.errorString())};
+    return {};
+}

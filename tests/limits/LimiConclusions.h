@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct RisultatoLimi;
+
+// The title block shown in front of the chosen conclusion, ending with two line breaks.
+QString TitoloConclusioniLimiti();
+
+// The four conclusion texts (lines broken by CR LF): (0) Italian detection limit,
+// (1) Italian quantitation limit, (2) English detection limit, (3) English quantitation limit.
+// The limits are formatted with pattern; unita is the unit as typed, trimmed here.
+std::array<QString, 4> TestiConclusioniLimi(const QString &unita, const RisultatoLimi &r,
+                                            const QString &pattern);
+
+// What the conclusions box shows: the title, a line break and the text.
+QString ConclusioneLimiMostrata(const QString &testo);

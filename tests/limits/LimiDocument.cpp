@@ -1,0 +1,179 @@
+#include "tests/limits/LimiDocument.h"
+
+#include "frame/Define.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Vero = u"Vero"_s;
+const QString Falso = u"Falso"_s;
+const QString Nil = u"NIL"_s;
+
+// The lines of the document as read, each known by its number in the file.
+class Righe
+{
+public:
+    explicit Righe(const QStringList &lines) : m_lines(lines) {}
+    bool fine() const { return m_next >= m_lines.size(); }
+    int numero() const { return int(m_next) + 1; }  // the number of the line read next
+    QString leggi() { return m_lines.at(m_next++); }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+QString incompleto(int line)
+{
+    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
+}
+
+QString nonIntero(int line, const QString &text)
+{
+    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
+}
+
+} // namespace
+
+QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
+{
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.interi));
+    w.riga(QString::number(doc.decimali));
+    w.riga(u"2"_s);
+    w.riga(doc.metodo);
+    w.riga(doc.analita);
+    w.riga(doc.unita);
+    w.riga(doc.campione);
+    w.riga(QString());  // the reserved item
+    w.riga(QString::number(doc.nDet));
+    w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);
+    for (int i = 0; i < doc.misure.size(); ++i) {
+        const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
+        const std::optional<double> &v = doc.misure.at(i);
+        w.riga(label + u","_s + (v ? NumeroPerDocumento(*v, pattern) : u"NIL      "_s));
+    }
+    return w.dati();
+}
+
+LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
+{
+    LetturaLimi result;
+    DocumentoLimi &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = DocumentoLimi();
+        result.esito.errore = reason;
+        return result;
+    };
+
+    Righe righe(RigheDocumento(bytes));
+    if (righe.fine())
+        return fail(u"il documento è vuoto"_s);
+
+    // The title line, compared up to its first comma; older documents start at the fields line.
+    int line = righe.numero();
+    QString text = righe.leggi();
+    if (text.section(u',', 0, 0) == define().NomeProgramma) {
+        int format[2] = {0, 0};
+        for (int &digits : format) {
+            if (righe.fine())
+                return fail(incompleto(righe.numero()));
+            line = righe.numero();
+            text = righe.leggi();
+            const std::optional<int> n = InteroDocumento(text);
+            if (!n)
+                return fail(nonIntero(line, text));
+            digits = *n;
+        }
+        if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
+            return fail(u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
+                        u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                            .arg(format[0])
+                            .arg(format[1]));
+        doc.interi = format[0];
+        doc.decimali = format[1];
+        if (righe.fine())
+            return fail(incompleto(righe.numero()));
+        line = righe.numero();
+        text = righe.leggi();
+    }
+    if (!InteroDocumento(text))
+        return fail(line == 1 ? u"il file non è un documento Limiti"_s : nonIntero(line, text));
+
+    // The seven items, each a whole line.
+    QString items[7];
+    int itemLine[7] = {};
+    for (int i = 0; i < 7; ++i) {
+        if (righe.fine())
+            return fail(incompleto(righe.numero()));
+        itemLine[i] = righe.numero();
+        items[i] = righe.leggi();
+    }
+    doc.metodo = items[0].trimmed();
+    doc.analita = items[1].trimmed();
+    doc.unita = items[2].trimmed();
+    doc.campione = items[3].trimmed();
+    // The size field shows two digits; a masked field may have left its prompt character.
+    QString count = items[5].trimmed();
+    while (count.endsWith(u'_'))
+        count.chop(1);
+    const std::optional<int> n = InteroDocumento(count);
+    if (!n)
+        return fail(u"la riga %1 (\"%2\") non contiene il numero delle misure"_s.arg(itemLine[5])
+                        .arg(items[5].trimmed()));
+    if (*n < DocumentoLimi::MinMisure || *n > DocumentoLimi::MaxMisure)
+        return fail(u"il numero delle misure (%1, riga %2) deve essere compreso tra %3 e %4"_s
+                        .arg(*n)
+                        .arg(itemLine[5])
+                        .arg(DocumentoLimi::MinMisure)
+                        .arg(DocumentoLimi::MaxMisure));
+    doc.nDet = *n;
+    const QString chosen = items[6].trimmed();
+    doc.limite = chosen == Vero    ? DocumentoLimi::Limite::Rilevazione
+                 : chosen == Falso ? DocumentoLimi::Limite::Determinazione
+                                   : DocumentoLimi::Limite::Nessuno;
+
+    // The data lines: label (ignored), comma, value or NIL. Lines after the n-th are not read.
+    for (int row = 1; row <= doc.nDet; ++row) {
+        if (righe.fine())
+            return fail(u"il documento è incompleto: contiene %1 misure delle %2 indicate"_s
+                            .arg(row - 1)
+                            .arg(doc.nDet));
+        line = righe.numero();
+        text = righe.leggi();
+        const qsizetype comma = text.indexOf(u',');
+        if (comma < 0)
+            return fail(u"alla riga %1 (\"%2\") manca il valore della misura %3"_s.arg(line)
+                            .arg(text.trimmed())
+                            .arg(row));
+        const QString field = text.mid(comma + 1).section(u',', 0, 0).trimmed();
+        if (field == Nil) {
+            doc.misure.append(std::nullopt);
+            continue;
+        }
+        const std::optional<double> v = NumeroDocumento(field);
+        if (!v)
+            return fail(u"la misura %1 alla riga %2 (\"%3\") non è un numero valido"_s.arg(row)
+                            .arg(line)
+                            .arg(field));
+        doc.misure.append(*v);
+    }
+    return result;
+}
+
+EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, const QString &pattern)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoLimi(doc, pattern));
+}
+
+LetturaLimi ReadLimiDocument(const QString &fileName)
+{
+    QByteArray bytes;
+    LetturaLimi result;
+    result.esito = LeggiFileDocumento(fileName, bytes);
+    if (!result.esito.riuscito())
+        return result;
+    return LeggiDocumentoLimi(bytes);
+}

@@ -1,0 +1,7 @@
+#include "tests/limits/LimiPrint.h"
+
+#include "tests/limits/Limi.h"
+
+void StampaLimi(Limi &)
+{
+}
