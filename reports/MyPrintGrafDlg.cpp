@@ -7,6 +7,7 @@
 #include "reports/ChartOwners.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
+#include "tests/common/DocumentDispatch.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -133,7 +134,7 @@ void MyPrintGrafDlg::changeEvent(QEvent *event)
 
 void MyPrintGrafDlg::attiva()
 {
-    Label2->setText(printerDisplayName(chartPrinter()));
+    Label2->setText(printerDisplayName(StampanteCorrente()));
     Frame2->setVisible(oGraf && oGraf->objectName() == GraficoRegressione);
 }
 
@@ -151,8 +152,8 @@ void MyPrintGrafDlg::ok()
 
 void MyPrintGrafDlg::impostaStampante()
 {
-    if (Dialogs::service().printerSetup(this, &chartPrinter()))
-        Label2->setText(printerDisplayName(chartPrinter()));
+    if (Dialogs::service().printerSetup(this, &StampanteCorrente()))
+        Label2->setText(printerDisplayName(StampanteCorrente()));
 }
 
 ChartView *MyPrintGrafDlg::graficoProporzionalita() const
@@ -204,5 +205,5 @@ bool MyPrintGrafDlg::StampaGrafico(QWidget *parent, ChartView *chart)
     const QList<ChartView *> charts = dialog.graficiDaStampare();
     if (charts.isEmpty())
         return false;
-    return printCharts(parent, &chartPrinter(), charts, define().TitoloMsg);
+    return printCharts(parent, &StampanteCorrente(), charts, define().TitoloMsg, define().CartellaDoc);
 }

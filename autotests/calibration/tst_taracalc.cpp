@@ -107,8 +107,8 @@ void TestTaraCalc::esempi_data()
 void TestTaraCalc::esempi()
 {
     QFETCH(QString, nome);
-    const TaraLettura l = LeggiDocumentoTara(dataPath(u"tara_"_s + nome + u".TAR"_s));
-    QVERIFY2(l.ok, qPrintable(l.errore));
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_"_s + nome + u".TAR"_s));
+    QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
     const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
     QCOMPARE(r.esito, TaraEsito::Ok);
 
@@ -139,8 +139,8 @@ void TestTaraCalc::esempi()
 void TestTaraCalc::virgolaDecimale()
 {
     define().SepDecimale = u","_s;
-    const TaraLettura l = LeggiDocumentoTara(dataPath(u"tara_decrescente.TAR"_s));
-    QVERIFY(l.ok);
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_decrescente.TAR"_s));
+    QVERIFY(l.esito.riuscito());
     const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
     const TaraTesti t = TestiTaratura(r, u"##0.00"_s);
     QCOMPARE(t.CoeffA, u"10,01"_s);
@@ -269,7 +269,7 @@ void TestTaraCalc::difetti()
 // A unit that holds a placeholder: the replacement ends and the text keeps the unit as typed.
 void TestTaraCalc::unitaConSegnaposto()
 {
-    const TaraLettura l = LeggiDocumentoTara(dataPath(u"tara_proporzionale.TAR"_s));
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_proporzionale.TAR"_s));
     const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
     const QString testo = ConclusioniTaratura(r, Formato, u"#8# mg"_s, 1);
     QVERIFY(testo.contains(u"equal to 1 #8# mg\r\n"_s));
@@ -287,10 +287,10 @@ void TestTaraCalc::documentoRiscritto()
     QFile f(dataPath(u"tara_"_s + nome + u".TAR"_s));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray originale = f.readAll();
-    const TaraLettura l = LeggiTestoTara(fromCp1252(originale));
-    QVERIFY(l.ok);
+    const LetturaTara l = LeggiDocumentoTara(originale);
+    QVERIFY(l.esito.riuscito());
     QVERIFY(!l.vecchioFormato);
-    QCOMPARE(toCp1252(TestoDocumentoTara(l.documento)), originale);
+    QCOMPARE(ScriviDocumentoTara(l.documento), originale);
 }
 
 // A new document: concentrations 1 to 5, three rows of 0, the unit in Windows-1252; an empty
@@ -306,8 +306,7 @@ void TestTaraCalc::documentoNuovo()
     doc.dati[7] = Mancante;
     doc.dati[14] = Mancante;
     const QString file = dir.filePath(u"nuovo.TAR"_s);
-    QString err;
-    QVERIFY(ScriviDocumentoTara(file, doc, &err));
+    QVERIFY(WriTaraDocument(file, doc).riuscito());
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -317,8 +316,8 @@ void TestTaraCalc::documentoNuovo()
                         "4.000\r\n5.000\r\n 1,0.000,0.000,0.000,0.000,0.000\r\n"
                         "2,0.000,0.000,,0.000,0.000\r\n3,0.000,0.000,0.000,0.000,\r\n"));
     define().SepDecimale = u","_s;
-    const TaraLettura l = LeggiDocumentoTara(file);
-    QVERIFY(l.ok);
+    const LetturaTara l = ReadTaraDocument(file);
+    QVERIFY(l.esito.riuscito());
     QCOMPARE(l.documento.metodo, doc.metodo);
     QCOMPARE(l.documento.unita, u"µg/ml"_s);
     QCOMPARE(l.documento.conc, (std::vector<double>{1, 2, 3, 4, 5}));
@@ -330,8 +329,8 @@ void TestTaraCalc::documentoVecchioFormato()
 {
     const QString testo = u"4\n  Metodo  \nAnalita\n mg/l \nCampione\n0\n3\n3\n9\n\n3\n"
                           u"0.5\n1.25\n2\n 1,0.512,1.018,1.497\n2,0.509,1.021,1.5\n3,0.515,,1.49\n"_s;
-    const TaraLettura l = LeggiTestoTara(testo);
-    QVERIFY2(l.ok, qPrintable(l.errore));
+    const LetturaTara l = LeggiDocumentoTara(toCp1252(testo));
+    QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
     QVERIFY(l.vecchioFormato);
     const TaraDocumento &d = l.documento;
     QCOMPARE(d.nInteri, 7);
@@ -351,34 +350,39 @@ void TestTaraCalc::documentoMalformato_data()
     const QString testa = u"Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\nA\r\nmg\r\nC\r\n\r\n"_s;
     const QString conc = u"3\r\n1\r\n2\r\n3\r\n"_s;
     const QString righe = u" 1,1,2,3\r\n2,1,2,3\r\n3,1,2,3\r\n"_s;
-    QTest::newRow("empty") << QString() << u"vuoto"_s;
+    QTest::newRow("empty") << QString() << u"il documento è vuoto"_s;
     QTest::newRow("truncated items") << u"Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\n"_s
                                      << u"incompleto"_s;
     QTest::newRow("number format") << u"Quorin for Windows\r\n12\r\n3\r\n4\r\n"_s
-                                   << u"formato dei numeri"_s;
+                                   << u"il formato dei numeri (12 interi, 3 decimali)"_s;
     QTest::newRow("fields per line not a number") << u"Quorin for Windows\r\n7\r\n3\r\nx\r\n"_s
-                                                  << u"campi per riga"_s;
-    QTest::newRow("too many levels") << testa + u"3\r\n16\r\n48\r\n\r\n"_s << u"tra 3 e 15"_s;
-    QTest::newRow("too few replicates") << testa + u"2\r\n3\r\n6\r\n\r\n"_s << u"tra 3 e 40"_s;
+                                                  << u"la riga 4 (\"x\") non contiene un numero intero"_s;
+    QTest::newRow("too many levels") << testa + u"3\r\n16\r\n48\r\n\r\n"_s << u"alla riga 11 è 16: deve essere compreso tra 3 e 15"_s;
+    QTest::newRow("too few replicates") << testa + u"2\r\n3\r\n6\r\n\r\n"_s << u"alla riga 10 è 2: deve essere compreso tra 3 e 40"_s;
     QTest::newRow("fields disagree with levels") << testa + u"3\r\n4\r\n12\r\n\r\n"_s
-                                                 << u"non corrisponde ai 4 gruppi"_s;
+                                                 << u"i campi per riga (4) non corrispondono ai 4 gruppi"_s;
     QTest::newRow("concentration count") << testa + u"3\r\n3\r\n9\r\n\r\n2\r\n1\r\n2\r\n"_s + righe
-                                         << u"numero di concentrazioni"_s;
+                                         << u"il numero di concentrazioni alla riga 14 (2)"_s;
     QTest::newRow("missing data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                               + u" 1,1,2,3\r\n2,1,2,3\r\n"_s
                                        << u"incompleto"_s;
+    QTest::newRow("response not a number") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
+                                                  + u" 1,1,2,3\r\n2,1,x,3\r\n3,1,2,3\r\n"_s
+                                           << u"la risposta 2 del gruppo 2 alla riga 19 (\"x\")"_s;
+    QTest::newRow("not a calibration document") << u"Report\r\n"_s
+                                                << u"il file non è un documento Taratura"_s;
     QTest::newRow("short data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                             + u" 1,1,2,3\r\n2,1,2\r\n3,1,2,3\r\n"_s
-                                     << u"La riga 19 dei dati non ha 4 campi"_s;
+                                     << u"la riga 19 dei dati ha 3 campi invece di 4"_s;
 }
 
 void TestTaraCalc::documentoMalformato()
 {
     QFETCH(QString, testo);
     QFETCH(QString, errore);
-    const TaraLettura l = LeggiTestoTara(testo);
-    QVERIFY(!l.ok);
-    QVERIFY2(l.errore.contains(errore), qPrintable(l.errore));
+    const LetturaTara l = LeggiDocumentoTara(toCp1252(testo));
+    QVERIFY(!l.esito.riuscito());
+    QVERIFY2(l.esito.errore.contains(errore), qPrintable(l.esito.errore));
 }
 
 void TestTaraCalc::documentoScritturaFallita()
@@ -387,12 +391,10 @@ void TestTaraCalc::documentoScritturaFallita()
     TaraDocumento doc;
     doc.conc = {1, 2, 3, 4, 5};
     doc.dati.assign(15, 1.0);
-    QString err;
-    QVERIFY(!ScriviDocumentoTara(dir.filePath(u"manca/x.TAR"_s), doc, &err));
-    QVERIFY(!err.isEmpty());
-    const TaraLettura l = LeggiDocumentoTara(dir.filePath(u"manca.TAR"_s));
-    QVERIFY(!l.ok);
-    QCOMPARE(l.errore, u"Il file non esiste."_s);
+    QVERIFY(!WriTaraDocument(dir.filePath(u"manca/x.TAR"_s), doc).riuscito());
+    const LetturaTara l = ReadTaraDocument(dir.filePath(u"manca.TAR"_s));
+    QVERIFY(!l.esito.riuscito());
+    QCOMPARE(l.esito.errore, u"il file non esiste"_s);
 }
 
 QTEST_GUILESS_MAIN(TestTaraCalc)

@@ -21,21 +21,15 @@ QPageLayout::Orientation orientationOf(const ChartView &chart)
 
 } // namespace
 
-QPrinter &chartPrinter()
+bool printsToPdf(const QPrinter &printer)
 {
-    static QPrinter printer(QPrinter::HighResolution);
-    static const bool ready = [] {
-        if (QPrinterInfo::availablePrinters().isEmpty())
-            printer.setOutputFormat(QPrinter::PdfFormat);
-        return true;
-    }();
-    Q_UNUSED(ready);
-    return printer;
+    return printer.outputFormat() == QPrinter::PdfFormat
+           || QPrinterInfo::availablePrinters().isEmpty();
 }
 
 QString printerDisplayName(const QPrinter &printer)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
+    if (printsToPdf(printer))
         return u"Stampa su file PDF"_s;
     return printer.printerName();
 }
@@ -63,7 +57,7 @@ QRectF chartPageRect(const ChartView &chart, const QPrinter &printer)
 }
 
 bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &charts,
-                 const QString &messageTitle)
+                 const QString &messageTitle, const QString &pdfFolder)
 {
     if (!printer || charts.isEmpty())
         return false;
@@ -74,9 +68,10 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
             return false;
         }
     }
-    if (printer->outputFormat() == QPrinter::PdfFormat) {
+    if (printsToPdf(*printer)) {
         Dialogs::FileRequest request;
         request.title = u"Stampa grafico su file PDF"_s;
+        request.folder = pdfFolder;
         request.fileName = u"Grafico.pdf"_s;
         request.filters = {u"Documenti PDF (*.pdf)"_s};
         request.defaultSuffix = u"pdf"_s;
@@ -85,6 +80,7 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
             return false;
         if (QFileInfo(fileName).suffix().isEmpty())
             fileName += u".pdf"_s;
+        printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(fileName);
     }
     printer->setFullPage(true);

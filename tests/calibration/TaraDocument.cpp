@@ -1,267 +1,259 @@
 #include "tests/calibration/TaraDocument.h"
 
-#include "frame/Cp1252.h"
 #include "frame/Define.h"
-#include "frame/NumberFormat.h"
-#include "frame/StrFunc.h"
+#include "frame/FormatoNumeri.h"
 
-#include <QFile>
-#include <QLocale>
-#include <QSaveFile>
-#include <QStringList>
-
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int MinLivelli = 3, MaxLivelli = 15, MinRepliche = 3, MaxRepliche = 40;
-const QString Titolo = u"Quorin for Windows"_s;
+constexpr double Nessuno = std::numeric_limits<double>::quiet_NaN();
 
-// The pattern of the number format: integer digits less one "#", "0", the decimals.
-QString formatoNumeri(int interi, int decimali)
-{
-    QString f = QString(qMax(interi - 1, 0), u'#') + u'0';
-    if (decimali > 0)
-        f += u'.' + QString(decimali, u'0');
-    return f;
-}
-
-// The number at the start of a text ("12.5 mg" gives 12.5), "." as decimal separator, blanks
-// before it skipped; 0 when the text does not start with a number.
-double numeroIniziale(const QString &text)
-{
-    const std::string s = text.trimmed().toStdString();
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t cifre = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i;
-    }
-    if (i == cifre || (i == cifre + 1 && s[cifre] == '.'))
-        return 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
-                ++j;
-            i = j;
-        }
-    }
-    std::size_t start = s[0] == '+' ? 1 : 0;
-    double value = 0;
-    const auto res = std::from_chars(s.data() + start, s.data() + i, value);
-    if (res.ec != std::errc() || !std::isfinite(value))
-        return 0;
-    return value;
-}
-
-// A whole number on its own; nothing for any other text.
-std::optional<int> intero(const QString &text)
-{
-    bool ok = false;
-    const int v = QLocale::c().toInt(text.trimmed(), &ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-QString numeroDocumento(double value, const QString &formato)
-{
-    if (!std::isfinite(value))
-        return {};
-    return FormattaNumero(value, formato, u'.');
-}
-
+// The lines of the document as read, each known by its number in the file.
 class Righe
 {
 public:
-    explicit Righe(const QString &text)
-    {
-        m_righe = text.split(u'\n');
-        for (QString &r : m_righe) {
-            if (r.endsWith(u'\r'))
-                r.chop(1);
-        }
-        // The line break after the last line does not start another one.
-        if (!m_righe.isEmpty() && m_righe.constLast().isEmpty())
-            m_righe.removeLast();
-    }
-    bool fine() const { return m_pos >= m_righe.size(); }
-    QString prossima() { return fine() ? QString() : m_righe.at(m_pos++); }
-    int numero() const { return int(m_pos); }
+    explicit Righe(const QStringList &lines) : m_lines(lines) {}
+    bool fine() const { return m_next >= m_lines.size(); }
+    int numero() const { return int(m_next) + 1; } // the number of the line read next
+    QString leggi() { return m_lines.at(m_next++); }
 
 private:
-    QStringList m_righe;
-    qsizetype m_pos = 0;
+    QStringList m_lines;
+    qsizetype m_next = 0;
 };
 
-TaraLettura errore(const QString &text)
+QString incompleto(int line)
 {
-    TaraLettura l;
-    l.errore = text;
-    return l;
+    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
+}
+
+QString nonIntero(int line, const QString &text)
+{
+    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
+}
+
+// A document value: a decimal number with "." and an optional minus sign.
+std::optional<double> numeroConSegno(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(u'-')) {
+        const std::optional<double> v = NumeroDocumento(t.mid(1));
+        return v ? std::optional<double>(-*v) : std::nullopt;
+    }
+    return NumeroDocumento(t);
+}
+
+// A count of the size items: the number at the start of the line ("3", " 15 ").
+std::optional<int> conteggio(const QString &text)
+{
+    QString t = text.trimmed();
+    // The size fields show two digits; a masked field may have left its prompt character.
+    while (t.endsWith(u'_'))
+        t.chop(1);
+    return InteroDocumento(t);
+}
+
+QString valore(double v, const QString &pattern)
+{
+    return std::isfinite(v) ? NumeroPerDocumento(v, pattern) : QString();
 }
 
 } // namespace
 
-QString TestoDocumentoTara(const TaraDocumento &doc)
+QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
 {
-    const QString crlf = u"\r\n"_s;
-    const QString formato = formatoNumeri(doc.nInteri, doc.nDecimali);
-    QString t;
-    t += Titolo + crlf;
-    t += QString::number(doc.nInteri) + crlf;
-    t += QString::number(doc.nDecimali) + crlf;
-    t += QString::number(doc.k + 1) + crlf;
-    t += doc.metodo + crlf;
-    t += doc.analita + crlf;
-    t += doc.unita + crlf;
-    t += doc.campione + crlf;
-    t += crlf; // reserved item
-    t += QString::number(doc.n) + crlf;
-    t += QString::number(doc.k) + crlf;
-    t += QString::number(doc.k * doc.n) + crlf;
-    t += crlf; // empty item
-    t += QString::number(doc.k) + crlf;
+    const QString pattern = ModelloNumero(doc.nInteri, doc.nDecimali);
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.nInteri));
+    w.riga(QString::number(doc.nDecimali));
+    w.riga(QString::number(doc.k + 1));
+    w.riga(doc.metodo);
+    w.riga(doc.analita);
+    w.riga(doc.unita);
+    w.riga(doc.campione);
+    w.riga(QString()); // the reserved item
+    w.riga(QString::number(doc.n));
+    w.riga(QString::number(doc.k));
+    w.riga(QString::number(doc.k * doc.n));
+    w.riga(QString()); // the empty item
+    w.riga(QString::number(doc.k));
     for (int j = 0; j < doc.k; ++j)
-        t += numeroDocumento(doc.conc.at(std::size_t(j)), formato) + crlf;
+        w.riga(valore(doc.conc.at(std::size_t(j)), pattern));
     for (int i = 0; i < doc.n; ++i) {
-        QString riga = i == 0 ? u" 1"_s : QString::number(i + 1);
+        QString line = i == 0 ? u" 1"_s : QString::number(i + 1);
         for (int j = 0; j < doc.k; ++j)
-            riga += u',' + numeroDocumento(doc.dati.at(std::size_t(i * doc.k + j)), formato);
-        t += riga + crlf;
+            line += u',' + valore(doc.dati.at(std::size_t(i) * std::size_t(doc.k) + std::size_t(j)), pattern);
+        w.riga(line);
     }
-    return t;
+    return w.dati();
 }
 
-bool ScriviDocumentoTara(const QString &fileName, const TaraDocumento &doc, QString *errore)
+LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    file.write(toCp1252(TestoDocumentoTara(doc)));
-    if (!file.commit()) {
-        if (errore)
-            *errore = file.errorString();
-        return false;
-    }
-    return true;
-}
+    LetturaTara result;
+    TaraDocumento &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = TaraDocumento();
+        result.esito.errore = reason;
+        return result;
+    };
 
-TaraLettura LeggiDocumentoTara(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.exists())
-        return errore(u"Il file non esiste."_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return errore(u"Il file non può essere aperto: "_s + file.errorString());
-    // A calibration document holds a few kilobytes; anything far larger is not one.
-    if (file.size() > 1024 * 1024)
-        return errore(u"Il file è troppo grande per un documento di taratura."_s);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return errore(u"Il file non può essere letto: "_s + file.errorString());
-    return LeggiTestoTara(fromCp1252(bytes));
-}
-
-TaraLettura LeggiTestoTara(const QString &text)
-{
-    Righe righe(text);
-    const QString finito = u"Il documento è incompleto (termina alla riga %1)."_s;
-    TaraLettura l;
-    TaraDocumento &doc = l.documento;
-
+    Righe righe(RigheDocumento(bytes));
     if (righe.fine())
-        return errore(u"Il documento è vuoto."_s);
-    QString primo = righe.prossima();
-    if (primo.section(u',', 0, 0).trimmed() == Titolo) {
+        return fail(u"il documento è vuoto"_s);
+
+    // The title line; older documents start at the fields line.
+    int line = righe.numero();
+    QString text = righe.leggi();
+    if (text.section(u',', 0, 0).trimmed() == define().NomeProgramma) {
+        int format[2] = {0, 0};
+        for (int &digits : format) {
+            if (righe.fine())
+                return fail(incompleto(righe.numero()));
+            line = righe.numero();
+            text = righe.leggi();
+            const std::optional<int> v = InteroDocumento(text);
+            if (!v)
+                return fail(nonIntero(line, text));
+            digits = *v;
+        }
+        if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
+            return fail(u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
+                        u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                            .arg(format[0])
+                            .arg(format[1]));
+        doc.nInteri = format[0];
+        doc.nDecimali = format[1];
         if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        const auto interi = intero(righe.prossima());
-        if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        const auto decimali = intero(righe.prossima());
-        if (!interi || !decimali || *interi < 1 || *decimali < 0 || *interi + *decimali > 13)
-            return errore(u"Il formato dei numeri non è valido (righe 2 e 3)."_s);
-        doc.nInteri = *interi;
-        doc.nDecimali = *decimali;
-        if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        primo = righe.prossima();
+            return fail(incompleto(righe.numero()));
+        line = righe.numero();
+        text = righe.leggi();
     } else {
-        l.vecchioFormato = true;
+        result.vecchioFormato = true;
         doc.nInteri = 7;
         doc.nDecimali = 3;
     }
-    const int rigaCampi = righe.numero();
-    const auto campi = intero(primo.section(u',', 0, 0));
+    const std::optional<int> campi = InteroDocumento(text.section(u',', 0, 0));
     if (!campi)
-        return errore(u"Il numero di campi per riga non è valido (riga %1)."_s.arg(rigaCampi));
+        return fail(line == 1 ? u"il file non è un documento Taratura"_s : nonIntero(line, text));
 
-    QStringList voci;
-    for (int v = 0; v < 9; ++v) {
+    // The nine items, each a whole line.
+    QString items[9];
+    int itemLine[9] = {};
+    for (int i = 0; i < 9; ++i) {
         if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        voci << righe.prossima();
+            return fail(incompleto(righe.numero()));
+        itemLine[i] = righe.numero();
+        items[i] = righe.leggi();
     }
-    doc.metodo = voci[0].trimmed();
-    doc.analita = voci[1].trimmed();
-    doc.unita = voci[2].trimmed();
-    doc.campione = voci[3].trimmed();
-    const double n = numeroIniziale(voci[5]);
-    const double k = numeroIniziale(voci[6]);
-    if (k != std::floor(k) || k < MinLivelli || k > MaxLivelli)
-        return errore(u"Il numero di gruppi (concentrazioni) deve essere compreso tra 3 e 15."_s);
-    if (n != std::floor(n) || n < MinRepliche || n > MaxRepliche)
-        return errore(u"Il numero di dati per gruppo deve essere compreso tra 3 e 40."_s);
-    doc.k = int(k);
-    doc.n = int(n);
+    doc.metodo = items[0].trimmed();
+    doc.analita = items[1].trimmed();
+    doc.unita = items[2].trimmed();
+    doc.campione = items[3].trimmed();
+    const std::optional<int> n = conteggio(items[5]);
+    if (!n)
+        return fail(nonIntero(itemLine[5], items[5]));
+    const std::optional<int> k = conteggio(items[6]);
+    if (!k)
+        return fail(nonIntero(itemLine[6], items[6]));
+    if (*k < TaraDocumento::MinLivelli || *k > TaraDocumento::MaxLivelli)
+        return fail(u"il numero di gruppi (concentrazioni) alla riga %1 è %2: deve essere "
+                    u"compreso tra %3 e %4"_s
+                        .arg(itemLine[6])
+                        .arg(*k)
+                        .arg(TaraDocumento::MinLivelli)
+                        .arg(TaraDocumento::MaxLivelli));
+    if (*n < TaraDocumento::MinRepliche || *n > TaraDocumento::MaxRepliche)
+        return fail(u"il numero di dati per gruppo alla riga %1 è %2: deve essere compreso tra "
+                    u"%3 e %4"_s
+                        .arg(itemLine[5])
+                        .arg(*n)
+                        .arg(TaraDocumento::MinRepliche)
+                        .arg(TaraDocumento::MaxRepliche));
+    doc.k = *k;
+    doc.n = *n;
     if (*campi != doc.k + 1)
-        return errore(u"Il numero di campi per riga (%1) non corrisponde ai %2 gruppi."_s
-                          .arg(*campi)
-                          .arg(doc.k));
+        return fail(u"i campi per riga (%1) non corrispondono ai %2 gruppi"_s.arg(*campi).arg(doc.k));
 
+    // The concentrations.
     if (righe.fine())
-        return errore(finito.arg(righe.numero()));
-    const auto nConc = intero(righe.prossima().section(u',', 0, 0));
-    if (!nConc || *nConc != doc.k)
-        return errore(u"Il numero di concentrazioni non corrisponde ai %1 gruppi (riga %2)."_s
-                          .arg(doc.k)
-                          .arg(righe.numero()));
-    doc.conc.assign(std::size_t(doc.k), std::numeric_limits<double>::quiet_NaN());
+        return fail(incompleto(righe.numero()));
+    line = righe.numero();
+    text = righe.leggi();
+    const std::optional<int> nConc = InteroDocumento(text.section(u',', 0, 0));
+    if (!nConc)
+        return fail(nonIntero(line, text));
+    if (*nConc != doc.k)
+        return fail(u"il numero di concentrazioni alla riga %1 (%2) non corrisponde ai %3 gruppi"_s
+                        .arg(line)
+                        .arg(*nConc)
+                        .arg(doc.k));
+    doc.conc.assign(std::size_t(doc.k), Nessuno);
     for (int j = 0; j < doc.k; ++j) {
         if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        bool ok = false;
-        const double c = QLocale::c().toDouble(righe.prossima().section(u',', 0, 0).trimmed(), &ok);
-        if (ok && std::isfinite(c))
-            doc.conc[std::size_t(j)] = c;
+            return fail(incompleto(righe.numero()));
+        line = righe.numero();
+        const QString field = righe.leggi().section(u',', 0, 0).trimmed();
+        if (field.isEmpty())
+            continue;
+        const std::optional<double> v = numeroConSegno(field);
+        if (!v)
+            return fail(u"la concentrazione %1 alla riga %2 (\"%3\") non è un numero valido"_s
+                            .arg(j + 1)
+                            .arg(line)
+                            .arg(field));
+        doc.conc[std::size_t(j)] = *v;
     }
-    doc.dati.assign(std::size_t(doc.k * doc.n), 0.0);
+
+    // The data lines: the label, then one response per level.
+    doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), 0.0);
     for (int i = 0; i < doc.n; ++i) {
         if (righe.fine())
-            return errore(finito.arg(righe.numero()));
-        const QStringList f = righe.prossima().split(u',');
-        if (f.size() != doc.k + 1)
-            return errore(u"La riga %1 dei dati non ha %2 campi."_s.arg(righe.numero()).arg(doc.k + 1));
-        for (int j = 0; j < doc.k; ++j)
-            doc.dati[std::size_t(i * doc.k + j)] = numeroIniziale(f[j + 1]);
+            return fail(incompleto(righe.numero()));
+        line = righe.numero();
+        const QStringList fields = righe.leggi().split(u',');
+        if (fields.size() != doc.k + 1)
+            return fail(u"la riga %1 dei dati ha %2 campi invece di %3"_s.arg(line)
+                            .arg(fields.size())
+                            .arg(doc.k + 1));
+        for (int j = 0; j < doc.k; ++j) {
+            const QString field = fields.at(j + 1).trimmed();
+            if (field.isEmpty())
+                continue;
+            const std::optional<double> v = numeroConSegno(field);
+            if (!v)
+                return fail(u"la risposta %1 del gruppo %2 alla riga %3 (\"%4\") non è un numero "
+                            u"valido"_s
+                                .arg(i + 1)
+                                .arg(j + 1)
+                                .arg(line)
+                                .arg(field));
+            doc.dati[std::size_t(i) * std::size_t(doc.k) + std::size_t(j)] = *v;
+        }
     }
-    l.ok = true;
-    return l;
+    return result;
+}
+
+EsitoFile WriTaraDocument(const QString &fileName, const TaraDocumento &doc)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoTara(doc));
+}
+
+LetturaTara ReadTaraDocument(const QString &fileName)
+{
+    QByteArray bytes;
+    LetturaTara result;
+    result.esito = LeggiFileDocumento(fileName, bytes);
+    if (!result.esito.riuscito())
+        return result;
+    // A calibration document holds a few kilobytes; anything far larger is not one.
+    if (bytes.size() > 1024 * 1024)
+        return LetturaTara{TaraDocumento(), {u"il file è troppo grande per un documento Taratura"_s}, false};
+    return LeggiDocumentoTara(bytes);
 }
