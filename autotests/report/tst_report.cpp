@@ -1,0 +1,787 @@
+#include "frame/Define.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/report/DecimalText.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "reports/CRLimi.h"
+#include "reports/LimiStaging.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/ReportLogo.h"
+#include "reports/StampaReport.h"
+#include "reports/frmRepView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString CrLf = u"\r\n"_s;
+
+QString templateDb()
+{
+    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
+}
+
+QString expectedFile(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA "/report/") + name;
+}
+
+// The four conclusion texts of a limits calculation with unit µg/l, 0,004 and 0,016.
+QStringList testoConclusioni()
+{
+    return {
+        u"LIMITE DI RILEVAZIONE"_s + CrLf
+            + u"La più piccola concentrazione ( µg/l ) dell'analita che può essere distinta dal "
+              u"bianco con il 95% di probabilità è pari a :"_s
+            + CrLf + CrLf + u"0,004"_s,
+        u"LIMITE DI DETERMINAZIONE"_s + CrLf
+            + u"La più piccola concentrazione ( µg/l ) dell'analita determinabile con accettabile "
+              u"precisione e accuratezza è pari a :"_s
+            + CrLf + CrLf + u"0,016"_s,
+        u"DETECTION LIMIT"_s + CrLf
+            + u"The smallest concentration ( µg/l ) of the analyte that it can be distinguished "
+              u"from the white reference with probability of 95% is :"_s
+            + CrLf + CrLf + u"0,004"_s,
+        u"QUANTITATION LIMIT"_s + CrLf
+            + u"The smallest concentration ( µg/l ) of the analyte determinable with acceptable "
+              u"precision and accuracy is :"_s
+            + CrLf + CrLf + u"0,016"_s,
+    };
+}
+
+DatiStampaLimi datiLimi(int n = 10)
+{
+    DatiStampaLimi d;
+    d.Metodo = u"HPLC-UV, metodo interno MI-07"_s;
+    d.Analita = u"Piombo"_s;
+    d.Campione = u"Acqua potabile"_s;
+    d.Unita = u" µg/l "_s;
+    d.NDet = QString::number(n);
+    d.StDev = u"0,002"_s;
+    d.LimRil = u"0,004"_s;
+    d.LimDet = u"0,016"_s;
+    d.TestoConclusioni = testoConclusioni();
+    for (int i = 1; i <= n; ++i)
+        d.Celle << u"0,%1"_s.arg(10 + i, 3, 10, QChar(u'0'));
+    d.Decimali = 3;
+    return d;
+}
+
+QList<QVariantList> rows(const QString &path, const QString &sql)
+{
+    Database db(path, Database::Mode::ReadOnly);
+    return db.select(sql).value_or(QList<QVariantList>{});
+}
+
+// Runs action on the first modal window of type W to appear, from the event loop.
+template <typename W>
+void onModal(std::function<void(W *)> action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(w);
+        }
+    });
+    timer->start();
+}
+
+QImage picture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(20, 90, 160));
+    return image;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_copies = 0;
+
+    // A fresh copy of the template database, made the working database.
+    QString newDatabase()
+    {
+        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
+        if (!QFile::copy(templateDb(), path))
+            qFatal("cannot copy the template database");
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        define().PathDB = path;
+        return path;
+    }
+
+    void fillLaboratory(const QString &path, bool noLogo = false)
+    {
+        Database db(path);
+        QVERIFY(db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, TITOLARE = ?, RESPONSABILECHIMICO = ?, "
+                        u"VIA = ?, CITTA = ?, CAP = ?, TEL = ?, FAX = ?, EMAIL = ?, INTERNET = ?, "
+                        u"NOLOGOFLAG = ? WHERE ID = 1"_s,
+                        {u"Laboratorio Analisi Rossi S.r.l."_s, u"Mario Rossi"_s,
+                         u"Dott.ssa Anna Bianchi"_s, u"Via Roma 12"_s, u"Milano"_s, u"20100"_s,
+                         u"02 1234567"_s, u"02 7654321"_s, u"info@rossi.it"_s, u"www.rossi.it"_s,
+                         noLogo ? 1 : 0}));
+    }
+
+    QString logoFile(int width, int height)
+    {
+        const QString path = m_dir.filePath(u"logo%1x%2.png"_s.arg(width).arg(height));
+        if (!QFile::exists(path))
+            picture(width, height).save(path);
+        return path;
+    }
+
+    // Stages the limits test and prepares its report as the print command does.
+    std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
+    {
+        if (!ScriviStaging(nullptr, StagingLimi(dati, define().LinguaReport)))
+            return nullptr;
+        auto report = PreparaReport(nullptr, CRLimi(), dati.Decimali, SogliaLimi(dati.NDet));
+        if (report)
+            report->setPrintDate(QDate(2024, 5, 17));
+        return report;
+    }
+
+    static QString allPages(const Report &report)
+    {
+        QString text;
+        for (int p = 0; p < report.pageCount(); ++p) {
+            text += u"=== %1 ===\n"_s.arg(p + 1);
+            text += report.pageText(p).join(u'\n') + u'\n';
+        }
+        return text;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        InizializzaCostanti();
+        define().SepDecimale = u","_s;
+        define().CartellaDoc = m_dir.path() + u"/"_s;
+        QVERIFY(QFile::exists(templateDb()));
+    }
+
+    void init()
+    {
+        define().LinguaReport = 0;
+        define().StampaData = false;
+        define().PathLogo.clear();
+    }
+
+    // --- staging ---
+
+    void staging_data()
+    {
+        QTest::addColumn<QString>("metodo");
+        QTest::addColumn<QString>("unita");
+        QTest::addColumn<QStringList>("celle");
+        QTest::addColumn<int>("vecchiRecord");
+        QTest::addColumn<QString>("metodoAtteso");
+        QTest::addColumn<QString>("unitaAttesa");
+
+        const QString sessanta = u"Metodo di prova per la determinazione del piombo nelle acque"_s;
+        QCOMPARE(sessanta.size(), 60);
+        const QString lunga = u"milligrammi per litro di campione, riferiti al volume iniziale"_s;
+        QTest::newRow("plain") << u"HPLC"_s << u"mg/l"_s << QStringList{u"1,000"_s, u"2,000"_s}
+                               << 0 << u"HPLC"_s << u"mg/l"_s;
+        QTest::newRow("description of 60 characters")
+            << sessanta << u"mg/l"_s << QStringList{u"1,000"_s} << 0 << sessanta.left(50)
+            << u"mg/l"_s;
+        QTest::newRow("blanks kept in a description, trimmed off the unit")
+            << u"  GC  "_s << u"  µg/kg  "_s << QStringList{u"1,000"_s} << 0 << u"  GC  "_s
+            << u"µg/kg"_s;
+        QTest::newRow("long unit trimmed, not shortened")
+            << u"GC"_s << u" "_s + lunga + u" "_s << QStringList{u"1,000"_s} << 0 << u"GC"_s
+            << lunga;
+        QTest::newRow("blank cell in row 4")
+            << u"GC"_s << QString()
+            << QStringList{u"1,0"_s, u"2,0"_s, u"3,0"_s, QString(), u"5,0"_s, u"6,0"_s,
+                           u"7,0"_s, u"8,0"_s, u"9,0"_s, u"10,0"_s}
+            << 0 << u"GC"_s << u""_s;
+        QTest::newRow("two old results records and old rows")
+            << u"GC"_s << u"mg/l"_s << QStringList{u"1,5"_s, u"2,5"_s, u"3,5"_s} << 2 << u"GC"_s
+            << u"mg/l"_s;
+    }
+
+    void staging()
+    {
+        QFETCH(QString, metodo);
+        QFETCH(QString, unita);
+        QFETCH(QStringList, celle);
+        QFETCH(int, vecchiRecord);
+        QFETCH(QString, metodoAtteso);
+        QFETCH(QString, unitaAttesa);
+
+        const QString path = newDatabase();
+        {
+            Database db(path);
+            for (int i = 0; i < vecchiRecord; ++i) {
+                QVERIFY(db.exec(u"INSERT INTO Limi (ID, METODO) VALUES (1, ?)"_s, {u"vecchio"_s}));
+                QVERIFY(db.exec(u"INSERT INTO LimiTabella (ID, NDATI, COLA) VALUES (1, ?, '9')"_s, {i}));
+                QVERIFY(db.exec(u"INSERT INTO LimiTabella (ID, NDATI, COLA) VALUES (1, ?, '9')"_s, {i}));
+            }
+        }
+        DatiStampaLimi dati = datiLimi();
+        dati.Metodo = metodo;
+        dati.Unita = unita;
+        dati.Celle = celle;
+        dati.NDet = QString::number(celle.size());
+        ScriptedDialogsGuard dialogs;
+        QVERIFY(ScriviStaging(nullptr, StagingLimi(dati, 0)));
+        QVERIFY(dialogs->messages.isEmpty());
+
+        const auto limi = rows(path, u"SELECT ID, METODO, ANALITA, CAMPIONE, UM, NDET, STDEV, "
+                                     u"LIMRIL, LIMDET, typeof(UM) FROM Limi"_s);
+        QCOMPARE(limi.size(), 1);
+        const QVariantList &r = limi.first();
+        QCOMPARE(r[0].toInt(), 1);
+        QCOMPARE(r[1].toString(), metodoAtteso);
+        QCOMPARE(r[2].toString(), u"Piombo"_s);
+        QCOMPARE(r[3].toString(), u"Acqua potabile"_s);
+        QCOMPARE(r[4].toString(), unitaAttesa);
+        QCOMPARE(r[5].toInt(), int(celle.size()));
+        QCOMPARE(r[6].toString(), u"0,002"_s);
+        QCOMPARE(r[7].toString(), u"0,004"_s);
+        QCOMPARE(r[8].toString(), u"0,016"_s);
+        QCOMPARE(r[9].toString(), u"text"_s);
+
+        const auto tabella =
+            rows(path, u"SELECT ID, NDATI, COLA, typeof(COLA) FROM LimiTabella ORDER BY rowid"_s);
+        QCOMPARE(tabella.size(), celle.size());
+        for (int i = 0; i < celle.size(); ++i) {
+            QCOMPARE(tabella[i][0].toInt(), 1);
+            QCOMPARE(tabella[i][1].toInt(), i + 1);
+            QCOMPARE(tabella[i][2].toString(), celle[i].isNull() ? u""_s : celle[i]);
+            QCOMPARE(tabella[i][3].toString(), u"text"_s);
+        }
+    }
+
+    void stagingConclusion_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("atteso");
+        const QStringList t = testoConclusioni();
+        QTest::newRow("Italian")
+            << 0
+            << u"C O N V A L I D A  D E L   M E T O D O   A N A L I T I C O"_s + CrLf + CrLf
+                   + u"TEST LIMITI DI RILEVAZIONE / DETERMINAZIONE"_s + CrLf + CrLf + CrLf + t[0]
+                   + CrLf + CrLf + t[1];
+        QTest::newRow("English")
+            << 1
+            << u"V A L I D A T I O N  OF  A N A L Y T I C A L  M E T H O D"_s + CrLf + CrLf
+                   + u"DETECTION AND QUANTITATION LIMITS"_s + CrLf + CrLf + CrLf + t[2] + CrLf
+                   + CrLf + t[3];
+        QTest::newRow("another language") << 2 << u""_s;
+    }
+
+    void stagingConclusion()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, atteso);
+        const QString path = newDatabase();
+        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(), lingua)));
+        const auto limi = rows(path, u"SELECT CONCLUSIONI, typeof(CONCLUSIONI) FROM Limi"_s);
+        QCOMPARE(limi.size(), 1);
+        QCOMPARE(limi[0][0].toString(), atteso);
+        QCOMPARE(limi[0][1].toString(), u"text"_s);
+    }
+
+    void threshold_data()
+    {
+        QTest::addColumn<QString>("nDet");
+        QTest::addColumn<bool>("soglia");
+        QTest::newRow("12") << u"12"_s << false;
+        QTest::newRow("13") << u"13"_s << true;
+        QTest::newRow("5 with blanks") << u" 5"_s << false;
+        QTest::newRow("99") << u"99"_s << true;
+    }
+
+    void threshold()
+    {
+        QFETCH(QString, nDet);
+        QFETCH(bool, soglia);
+        QCOMPARE(SogliaLimi(nDet), soglia);
+    }
+
+    void stagingFailures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing database") << u"missing"_s;
+        QTest::newRow("not a database") << u"garbage"_s;
+        QTest::newRow("missing data table") << u"notable"_s;
+    }
+
+    // A database that cannot take the staging gives a message and changes nothing.
+    void stagingFailures()
+    {
+        QFETCH(QString, kind);
+        const QString path = newDatabase();
+        {
+            Database db(path);
+            QVERIFY(db.exec(u"INSERT INTO Limi (ID, METODO) VALUES (1, 'precedente')"_s));
+        }
+        if (kind == u"missing"_s) {
+            QFile::remove(path);
+        } else if (kind == u"garbage"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'x'));
+        } else {
+            Database db(path);
+            QVERIFY(db.exec(u"DROP TABLE LimiTabella"_s));
+        }
+        ScriptedDialogsGuard dialogs;
+        QVERIFY(!StampaReport(nullptr, StagingLimi(datiLimi(), 0), CRLimi(), 3, false));
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+        QVERIFY(dialogs->messages[0].text.contains(path));
+        QVERIFY(!QFile::exists(path) || kind != u"missing"_s);
+        if (kind == u"notable"_s) {
+            const auto limi = rows(path, u"SELECT METODO FROM Limi"_s);
+            QCOMPARE(limi.size(), 1);
+            QCOMPARE(limi[0][0].toString(), u"precedente"_s);
+        }
+    }
+
+    // --- the limits report ---
+
+    void limitsReportText_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("logo");
+        QTest::addColumn<int>("misure");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Italian") << 0 << false << false << 10 << u"CRLimi-it.txt"_s;
+        QTest::newRow("English with date") << 1 << true << false << 10 << u"CRLimi-en-data.txt"_s;
+        QTest::newRow("Italian with logo and date") << 0 << true << true << 10 << u"CRLimi-it-logo-data.txt"_s;
+        QTest::newRow("English with logo") << 1 << false << true << 10 << u"CRLimi-en-logo.txt"_s;
+        QTest::newRow("13 measurements") << 0 << false << false << 13 << u"CRLimi-it-13.txt"_s;
+        QTest::newRow("99 measurements") << 1 << true << false << 99 << u"CRLimi-en-99.txt"_s;
+    }
+
+    void limitsReportText()
+    {
+        QFETCH(int, lingua);
+        QFETCH(bool, data);
+        QFETCH(bool, logo);
+        QFETCH(int, misure);
+        QFETCH(QString, file);
+
+        fillLaboratory(newDatabase());
+        define().LinguaReport = qint16(lingua);
+        define().StampaData = data;
+        define().PathLogo = logo ? logoFile(300, 100) : QString();
+        ScriptedDialogsGuard dialogs;
+        const auto report = limitsReport(datiLimi(misure));
+        QVERIFY(report);
+        QVERIFY(dialogs->messages.isEmpty());
+        const QString text = allPages(*report);
+
+        QFile expected(expectedFile(file));
+        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
+            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            expected.write(text.toUtf8());
+            return;
+        }
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+    }
+
+    // A second print replaces the staging of the first.
+    void limitsReportPrintsTheLastStaging()
+    {
+        fillLaboratory(newDatabase());
+        QVERIFY(limitsReport(datiLimi(10)));
+        DatiStampaLimi dati = datiLimi(6);
+        dati.Analita = u"Cadmio"_s;
+        const auto report = limitsReport(dati);
+        QVERIFY(report);
+        const QString text = allPages(*report);
+        QVERIFY(text.contains(u"Analita | Cadmio"_s));
+        QVERIFY(!text.contains(u"Piombo"_s));
+        QCOMPARE(report->data().rows.size(), 6);
+    }
+
+    // --- numeric fields ---
+
+    void decimalText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("same decimals, other symbol") << u"12.345"_s << 3 << u","_s << u"12,345"_s;
+        QTest::newRow("padded") << u"1,5"_s << 3 << u","_s << u"1,500"_s;
+        QTest::newRow("half away from zero") << u"12,125"_s << 2 << u","_s << u"12,13"_s;
+        QTest::newRow("small half") << u"0.0625"_s << 3 << u"."_s << u"0.063"_s;
+        QTest::newRow("negative half") << u"-2.5"_s << 0 << u"."_s << u"-3"_s;
+        QTest::newRow("carry") << u"9,9996"_s << 3 << u","_s << u"10,000"_s;
+        QTest::newRow("negative zero") << u"-0,0004"_s << 3 << u","_s << u"0,000"_s;
+        QTest::newRow("whole number") << u"1"_s << 3 << u","_s << u"1,000"_s;
+        QTest::newRow("blank cell") << u""_s << 3 << u","_s << u""_s;
+        QTest::newRow("not a number") << u"  (S)"_s << 3 << u","_s << u"  (S)"_s;
+        QTest::newRow("format unset") << u"1,5"_s << -1 << u","_s << u"1,5"_s;
+    }
+
+    void decimalText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(QString, symbol);
+        QFETCH(QString, expected);
+        QCOMPARE(reformatDecimalText(text, decimals, symbol), expected);
+    }
+
+    // The numeric field of the limits report follows the grid's decimals and SepDecimale.
+    void limitsNumericField()
+    {
+        fillLaboratory(newDatabase());
+        define().SepDecimale = u"."_s;
+        DatiStampaLimi dati = datiLimi(5);
+        dati.Celle = {u"1,5"_s, u"2"_s, u"0,0625"_s, u""_s, u"7,25"_s};
+        dati.Decimali = 2;
+        const auto report = limitsReport(dati);
+        define().SepDecimale = u","_s;
+        QVERIFY(report);
+        const QStringList page = report->pageText(0);
+        for (const QString &line : {u"1 | 1.50"_s, u"2 | 2.00"_s, u"3 | 0.06"_s, u"4"_s, u"5 | 7.25"_s})
+            QVERIFY2(page.contains(line), qPrintable(line));
+    }
+
+    // --- the logo ---
+
+    void logoTwips_data()
+    {
+        QTest::addColumn<int>("hiMetricWidth");
+        QTest::addColumn<int>("hiMetricHeight");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("20000 x 10000") << 20000 << 10000 << 11000 << 5500;
+        QTest::newRow("2000 x 1000") << 2000 << 1000 << 1100 << 550;
+        QTest::newRow("1001") << 1001 << 1001 << 550 << 550;
+        QTest::newRow("12000 x 2000") << 12000 << 2000 << 6600 << 1100;
+    }
+
+    void logoTwips()
+    {
+        QFETCH(int, hiMetricWidth);
+        QFETCH(int, hiMetricHeight);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QCOMPARE(TwipsDaHiMetric(hiMetricWidth), width);
+        QCOMPARE(TwipsDaHiMetric(hiMetricHeight), height);
+    }
+
+    void logoSizing_data()
+    {
+        QTest::addColumn<int>("pixelWidth");
+        QTest::addColumn<int>("pixelHeight");
+        QTest::addColumn<int>("boxWidth");
+        QTest::addColumn<int>("boxHeight");
+        // 96 pixels to the inch: 1 pixel is 2540 / 96 HiMetric, then × 0.55 twips.
+        QTest::newRow("wide") << 2000 << 200 << 5700 << 1425;
+        QTest::newRow("tall") << 60 << 1500 << 873 << 1425;
+        QTest::newRow("tiny") << 3 << 2 << 43 << 29;
+        QTest::newRow("fits") << 200 << 50 << 2910 << 727;
+        QTest::newRow("wider than 16 bits") << 40000 << 3 << 5700 << 43;
+    }
+
+    // Picture1 is capped side by side; the picture is drawn inside it, its proportions kept.
+    void logoSizing()
+    {
+        QFETCH(int, pixelWidth);
+        QFETCH(int, pixelHeight);
+        QFETCH(int, boxWidth);
+        QFETCH(int, boxHeight);
+
+        fillLaboratory(newDatabase());
+        define().PathLogo = logoFile(pixelWidth, pixelHeight);
+        const auto report = limitsReport(datiLimi());
+        QVERIFY(report);
+        QVERIFY(!report->section1().suppress);
+        QCOMPARE(report->section1().width, boxWidth);
+        QCOMPARE(report->section1().height, boxHeight);
+
+        const ReportItem &logo = report->pages().first().items.first();
+        QCOMPARE(logo.kind, ReportItem::Kind::Picture);
+        QCOMPARE(logo.rect.size(), QSizeF(boxWidth, boxHeight));
+        QVERIFY(logo.rect.contains(logo.pictureRect));
+        const double aspect = double(pixelWidth) / pixelHeight;
+        QVERIFY(qAbs(logo.pictureRect.width() / logo.pictureRect.height() - aspect) < 1e-9 * aspect);
+        QVERIFY(qFuzzyCompare(logo.pictureRect.width(), logo.rect.width())
+                || qFuzzyCompare(logo.pictureRect.height(), logo.rect.height()));
+        QCOMPARE(report->pageText(0).first(), u"[logo %1 x %2]"_s.arg(boxWidth).arg(boxHeight));
+    }
+
+    void logoAbsent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("suppress");
+        QTest::newRow("no logo path") << u"empty"_s << 0 << true;
+        QTest::newRow("missing file") << u"missing"_s << 0 << false;
+        QTest::newRow("not a picture") << u"garbage"_s << 1 << true;
+        QTest::newRow("no-logo choice of the laboratory") << u"nologo"_s << 0 << false;
+    }
+
+    // Without a picture to show the report prints without a logo band.
+    void logoAbsent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, messages);
+        QFETCH(bool, suppress);
+
+        fillLaboratory(newDatabase(), kind == u"nologo"_s);
+        if (kind == u"missing"_s) {
+            define().PathLogo = m_dir.filePath(u"nessuno.png"_s);
+        } else if (kind == u"garbage"_s) {
+            define().PathLogo = m_dir.filePath(u"rotto.png"_s);
+            QFile file(define().PathLogo);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        } else if (kind == u"nologo"_s) {
+            define().PathLogo = logoFile(300, 100);
+        }
+        ScriptedDialogsGuard dialogs;
+        const auto report = limitsReport(datiLimi());
+        QVERIFY(report);
+        QCOMPARE(report->section1().suppress, suppress);
+        QCOMPARE(dialogs->messages.size(), messages);
+        if (messages) {
+            QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+            QVERIFY(dialogs->messages[0].text.contains(u"rotto.png"_s));
+        }
+        QCOMPARE(report->pageText(0).first(), u"Laboratorio Analisi Rossi S.r.l."_s);
+    }
+
+    // --- printing ---
+
+    // The PDF written from the report holds its texts, in either language.
+    void pdfText_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Italian") << 0
+                                 << QStringList{u"CONVALIDA DEL METODO ANALITICO"_s,
+                                                u"Limite di determinazione"_s, u"0,016"_s,
+                                                u"TEST LIMITI DI RILEVAZIONE / DETERMINAZIONE"_s, u"Limiti"_s};
+        QTest::newRow("English") << 1
+                                 << QStringList{u"VALIDATION OF ANALYTICAL METHOD"_s,
+                                                u"Quantitation limit"_s, u"Conclusions:"_s,
+                                                u"QUANTITATION LIMIT"_s, u"17/05/2024"_s};
+    }
+
+    void pdfText()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QStringList, texts);
+        fillLaboratory(newDatabase());
+        define().LinguaReport = qint16(lingua);
+        define().StampaData = true;
+        define().PathLogo = logoFile(300, 100);
+        const auto report = limitsReport(datiLimi(lingua == 0 ? 10 : 40));
+        QVERIFY(report);
+
+        const QString pdf = m_dir.filePath(u"CRLimi-%1.pdf"_s.arg(lingua));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY(report->print(&printer));
+
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(pdftotext.waitForFinished(10000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (const QString &t : texts)
+            QVERIFY2(text.contains(t), qPrintable(t));
+        QCOMPARE(text.count(u'\f'), report->pageCount());
+    }
+
+    // Without a printer the viewer's print button writes a PDF file named in the file dialog.
+    void viewerPrintsToPdf()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the print button shows the printer dialog");
+        fillLaboratory(newDatabase());
+        const auto report = limitsReport(datiLimi());
+        QVERIFY(report);
+        ReportView view;
+        view.setReport(report.get());
+        QCOMPARE(view.pageCount(), report->pageCount());
+
+        ScriptedDialogsGuard dialogs;
+        QVERIFY(!view.printReport());   // the file dialog cancelled
+        const QString pdf = m_dir.filePath(u"stampa"_s);
+        dialogs->fileNames.enqueue(pdf);
+        QVERIFY(view.printReport());
+        QVERIFY(QFileInfo(pdf + u".pdf"_s).size() > 0);
+        QCOMPARE(dialogs->fileRequests.last().defaultSuffix, u"pdf"_s);
+        QVERIFY(dialogs->messages.isEmpty());
+
+        dialogs->fileNames.enqueue(m_dir.filePath(u"nessuna/cartella/stampa.pdf"_s));
+        QVERIFY(!view.printReport());
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+    }
+
+    // --- the report-language dialog ---
+
+    void languageDialog()
+    {
+        define().LinguaReport = 0;
+        define().StampaData = false;
+        {
+            MyPrintLanDlg dialog;
+            QCOMPARE(dialog.windowTitle(), u"Parametri report"_s);
+            QCOMPARE(define().LinguaReport, qint16(1));     // every opening starts in English
+            QVERIFY(dialog.OptLan(1)->isChecked());
+            QVERIFY(!dialog.findChild<QPushButton *>(u"Command2"_s)->isVisibleTo(&dialog));
+            dialog.OptLan(0)->click();
+            QCOMPARE(define().LinguaReport, qint16(0));
+            dialog.ChkDate()->setChecked(true);
+            dialog.reject();                                // Annulla or the close box
+            QCOMPARE(define().StampaData, false);
+            QCOMPARE(define().LinguaReport, qint16(0));
+        }
+        {
+            MyPrintLanDlg dialog;
+            QVERIFY(!dialog.ChkDate()->isChecked());
+            dialog.ChkDate()->setChecked(true);
+            dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(define().StampaData, true);
+            QCOMPARE(define().LinguaReport, qint16(1));
+        }
+        {
+            MyPrintLanDlg dialog;
+            QVERIFY(!dialog.ChkDate()->isChecked());
+            dialog.findChild<QPushButton *>(u"Command1"_s)->click();
+            QCOMPARE(define().StampaData, false);
+        }
+    }
+
+    // --- the viewer window ---
+
+    void viewerLayout()
+    {
+        frmRepView viewer;
+        QCOMPARE(viewer.windowTitle(), u"Anteprima di stampa"_s);
+        viewer.resize(800, 600);
+        viewer.Form_Resize();
+        QCOMPARE(viewer.CRViewer1()->geometry(), QRect(0, 0, 800, 560));
+        QCOMPARE(viewer.cmdChiudi()->geometry(), QRect(800 - 93, 567, 67, 27));
+        QCOMPARE(viewer.cmdChiudi()->text(), u"Chiudi"_s);
+        viewer.resize(800, 30);
+        viewer.Form_Resize();
+        QCOMPARE(viewer.CRViewer1()->geometry(), QRect(0, 0, 800, 0));
+        QCOMPARE(viewer.cmdChiudi()->geometry().top(), 7);
+    }
+
+    // The print command end to end: the dialog, the staging, the viewer; the report is
+    // released when the viewer closes.
+    void printCommand()
+    {
+        const QString path = newDatabase();
+        fillLaboratory(path);
+        bool dialogSeen = false;
+        int pages = 0;
+        QString firstLine;
+        onModal<MyPrintLanDlg>([&](MyPrintLanDlg *dialog) {
+            dialogSeen = true;
+            dialog->OptLan(0)->click();
+            dialog->ChkDate()->setChecked(true);
+            onModal<frmRepView>([&](frmRepView *viewer) {
+                pages = viewer->CRViewer1()->pageCount();
+                const Report *report = viewer->CRViewer1()->report();
+                firstLine = report ? report->pageText(0).value(4) : QString();
+                viewer->cmdChiudi()->click();
+            });
+            dialog->findChild<QPushButton *>(u"Command1"_s)->click();
+        });
+        ScriptedDialogsGuard dialogs;
+        StampaLimi(nullptr, datiLimi(10));
+        QVERIFY(dialogSeen);
+        QCOMPARE(pages, 1);
+        QCOMPARE(firstLine, u"20100 Milano"_s);
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(define().LinguaReport, qint16(0));
+        QCOMPARE(define().StampaData, true);
+        QCOMPARE(rows(path, u"SELECT COUNT(*) FROM LimiTabella"_s).value(0).value(0).toInt(), 10);
+    }
+
+    // The engine serves the other reports' blocks: a sheet of results fields and a table
+    // whose row numbers restart, in stored order.
+    void sheetAndTable()
+    {
+        const QString path = newDatabase();
+        ReportStaging staging;
+        staging.TabellaRisultati = u"Tara"_s;
+        staging.TabellaDati = u"TaraTabella"_s;
+        staging.Risultati = CampiDescrizione(u"M"_s, u"A"_s, u"C"_s, u"mg/l"_s);
+        staging.Risultati += CampiStaging{{u"REG_DEV"_s, u"10,5"_s}, {u"REG_FT"_s, u"  (S)"_s},
+                                          {u"ERR_DEV"_s, u"0,25"_s}};
+        for (const char *conc : {"1", "1", "2", "2"})
+            staging.Righe.append({{u"VALORE"_s, u"0,5"_s}, {u"CONC"_s, QString::fromLatin1(conc)}});
+        QVERIFY(ScriviStaging(nullptr, staging));
+        const auto ndati = rows(path, u"SELECT NDATI FROM TaraTabella ORDER BY rowid"_s);
+        QCOMPARE(ndati.size(), 4);
+
+        ReportDefinition d;
+        d.name = u"Prova"_s;
+        d.resultsTable = u"Tara"_s;
+        d.dataTable = u"TaraTabella"_s;
+        d.texts = {{u"Var"_s, u"Variazione"_s, u"Variation"_s}, {u"Dev"_s, u"Devianza"_s, u"Deviance"_s},
+                   {u"Sig"_s, u"Significatività"_s, {}}, {u"Reg"_s, u"Regressione"_s, u"Regression"_s},
+                   {u"Err"_s, u"Errore"_s, u"Error"_s}, {u"Val"_s, u"Valori"_s, u"Values"_s},
+                   {u"Conc"_s, u"Concentrazione"_s, u"Concentration"_s}};
+        d.blocks = {
+            ReportSheetBlock{{},
+                             {{u"Var"_s, {}, 2000}, {u"Dev"_s, {}, 1800, Qt::AlignRight, true},
+                              {u"Sig"_s, {}, 1800}},
+                             {{u"Reg"_s, {u"REG_DEV"_s, u"REG_FT"_s}}, {u"Err"_s, {u"ERR_DEV"_s, {}}}}},
+            ReportTableBlock{{},
+                             {{u"Conc"_s, u"CONC"_s, 2000, Qt::AlignRight, true},
+                              {u"Val"_s, u"VALORE"_s, 1800, Qt::AlignRight, true}}},
+        };
+        Report report(d);
+        report.setDatabasePath(path);
+        report.setEnglishTexts();
+        report.setNumericFormat(2, u","_s);
+        report.setPrintDateSuppressed(true);
+        QVERIFY(!report.load());
+        QCOMPARE(report.pageText(0),
+                 (QStringList{u"Variation | Deviance | Significatività"_s,
+                              u"Regression | 10,50 |   (S)"_s, u"Error | 0,25"_s,
+                              u"Concentration | Values"_s, u"1,00 | 0,50"_s, u"1,00 | 0,50"_s,
+                              u"2,00 | 0,50"_s, u"2,00 | 0,50"_s, u"1 / 1"_s}));
+    }
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

@@ -1,0 +1,64 @@
+#include "reports/CRLimi.h"
+
+#include "frame/Define.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/StampaReport.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+ReportDefinition CRLimi()
+{
+    ReportDefinition d;
+    d.name = u"CRLimi"_s;
+    d.resultsTable = u"Limi"_s;
+    d.dataTable = u"LimiTabella"_s;
+    d.texts = {
+        {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
+        {u"NomeTest"_s, u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,
+         u"DETECTION AND QUANTITATION LIMITS"_s},
+        {u"LblMetodo"_s, u"Metodo analitico"_s, u"Analytical method"_s},
+        {u"LblAnalita"_s, u"Analita"_s, u"Analyte"_s},
+        {u"LblCampione"_s, u"Campione"_s, u"Sample"_s},
+        {u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
+         u"Measure unit of the analyte concentration"_s},
+        {u"LblDati"_s, u"Dati"_s, u"Data"_s},
+        {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
+        {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
+        {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s},
+        {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s},
+        {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s},
+        {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
+        {u"NomeBreve"_s, u"Limiti"_s, u"Limits"_s},
+    };
+    d.footer = u"NomeBreve"_s;
+
+    ReportTableBlock dati;
+    dati.columns = {
+        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignHCenter, false},
+        {u"LblValori"_s, u"COLA"_s, 1800, Qt::AlignRight, true},
+    };
+    dati.groupsOverThreshold = 3;
+
+    d.blocks = {
+        ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
+        ReportFieldsBlock{{},
+                          {{u"LblMetodo"_s, u"METODO"_s},
+                           {u"LblAnalita"_s, u"ANALITA"_s},
+                           {u"LblCampione"_s, u"CAMPIONE"_s},
+                           {u"LblUM"_s, u"UM"_s}}},
+        dati,
+        ReportFieldsBlock{u"LblRisultati"_s,
+                          {{u"LblStDev"_s, u"STDEV"_s},
+                           {u"LblLimRil"_s, u"LIMRIL"_s},
+                           {u"LblLimDet"_s, u"LIMDET"_s}}},
+        ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
+    };
+    return d;
+}
+
+void StampaLimi(QWidget *parent, const DatiStampaLimi &dati)
+{
+    MostraMyPrintLanDlg(parent);
+    StampaReport(parent, StagingLimi(dati, define().LinguaReport), CRLimi(), dati.Decimali,
+                 SogliaLimi(dati.NDet));
+}

@@ -1,0 +1,93 @@
+#include "reports/StampaReport.h"
+
+#include "frame/Define.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDatabase.h"
+#include "reports/ReportLogo.h"
+#include "reports/frmRepView.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void messaggioErrore(QWidget *parent, const QString &testo)
+{
+    Dialogs::message(parent, Dialogs::Icon::Critical, define().TitoloMsg,
+                     u"Impossibile preparare il report.\r\n\r\n"_s + testo);
+}
+
+// The hourglass for the time the database and the layout take.
+class Clessidra
+{
+public:
+    Clessidra() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Clessidra() { QGuiApplication::restoreOverrideCursor(); }
+    Clessidra(const Clessidra &) = delete;
+    Clessidra &operator=(const Clessidra &) = delete;
+};
+
+} // namespace
+
+bool ScriviStaging(QWidget *parent, const ReportStaging &staging)
+{
+    std::optional<ReportDatabase::Error> errore;
+    {
+        Clessidra clessidra;
+        errore = ReportDatabase::stage(define().PathDB, staging.TabellaRisultati,
+                                       staging.Risultati, staging.TabellaDati, staging.Righe);
+    }
+    if (errore) {
+        messaggioErrore(parent, errore->text);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &definizione,
+                                      int decimali, bool soglia)
+{
+    const Define &d = define();
+    auto report = std::make_unique<Report>(definizione);
+    report->setDatabasePath(d.PathDB);
+    report->setPrintDateSuppressed(!d.StampaData);
+    if (d.LinguaReport == 1)
+        report->setEnglishTexts();
+    report->setNumericFormat(decimali, d.SepDecimale);
+    if (ImpostaLogoReport(*report) == EsitoLogo::NonLeggibile) {
+        Dialogs::message(parent, Dialogs::Icon::Exclamation, d.TitoloMsg,
+                         u"Il file del logo %1 non contiene un'immagine leggibile: "
+                         u"il report sarà stampato senza logo."_s
+                             .arg(QDir::toNativeSeparators(d.PathLogo)));
+    }
+    report->setThresholdSection(soglia);
+
+    std::optional<ReportDatabase::Error> errore;
+    {
+        Clessidra clessidra;
+        errore = report->load();
+        if (!errore)
+            report->pageCount();
+    }
+    if (errore) {
+        messaggioErrore(parent, errore->text);
+        return nullptr;
+    }
+    return report;
+}
+
+bool StampaReport(QWidget *parent, const ReportStaging &staging,
+                  const ReportDefinition &definizione, int decimali, bool soglia)
+{
+    if (!ScriviStaging(parent, staging))
+        return false;
+    std::unique_ptr<Report> report = PreparaReport(parent, definizione, decimali, soglia);
+    if (!report)
+        return false;
+    frmRepView viewer(parent);
+    viewer.MyShow(report);
+    return true;
+}
