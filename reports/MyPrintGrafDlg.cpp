@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,16 +47,17 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
     Frame1->setObjectName(u"Frame1"_s);
     sfondo(Frame1);
     auto *lingue = new QHBoxLayout(Frame1);
-    const QPixmap bandiere[2] = {BandieraItaliana(false), BandieraInglese(false)};
     const QString nomi[2] = {u"Italiano"_s, u"English"_s};
     for (qint16 i = 0; i < 2; ++i) {
-        OptLan[i] = new QRadioButton(Frame1);
+        OptLan[i] = new QToolButton(Frame1);
         OptLan[i]->setObjectName(u"OptLan_%1"_s.arg(i));
-        OptLan[i]->setIcon(bandiere[i]);
-        OptLan[i]->setIconSize(bandiere[i].size());
+        OptLan[i]->setCheckable(true);
+        OptLan[i]->setAutoExclusive(true);
+        OptLan[i]->setAutoRaise(true);
+        OptLan[i]->setIconSize(BandieraItaliana(false).size());
         OptLan[i]->setToolTip(nomi[i]);
         lingue->addWidget(OptLan[i]);
-        connect(OptLan[i], &QRadioButton::clicked, this, [this, i] { sceltaLingua(i); });
+        connect(OptLan[i], &QToolButton::clicked, this, [this, i] { sceltaLingua(i); });
     }
     Picture1 = new QLabel(Frame1);
     Picture1->setObjectName(u"Picture1"_s);
@@ -141,6 +142,9 @@ void MyPrintGrafDlg::attiva()
 void MyPrintGrafDlg::sceltaLingua(qint16 indice)
 {
     m_lingua = indice;
+    // The chosen flag shows its corner turned down, and again beside the two.
+    OptLan[0]->setIcon(BandieraItaliana(indice == 0));
+    OptLan[1]->setIcon(BandieraInglese(indice == 1));
     Picture1->setPixmap(indice == 0 ? BandieraItaliana(false) : BandieraInglese(false));
 }
 

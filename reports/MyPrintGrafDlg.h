@@ -7,7 +7,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
+class QToolButton;
 
 // "Stampa grafico": the language of a chart's texts (English at every opening), the printer,
 // the print layout and, for the regression chart of the calibration window, which of its two
@@ -46,7 +46,7 @@ private:
 
     qint16 m_lingua = 1;
     QGroupBox *Frame1 = nullptr;
-    QRadioButton *OptLan[2] = {};
+    QToolButton *OptLan[2] = {};
     QGroupBox *Frame2 = nullptr;
     QCheckBox *Check1[2] = {};
     QLabel *Label1 = nullptr;
