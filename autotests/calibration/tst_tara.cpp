@@ -703,6 +703,16 @@ void TestTara::stampaGraficoPdf()
         verticale << (m.captured(2).toDouble() < m.captured(3).toDouble());
     }
     QCOMPARE(verticale, (QList<bool>{true, false}));
+
+    // The texts printed are the English ones of both charts.
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(text.waitForFinished(10000));
+    const QString stampato = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString &t : {u"Linearity"_s, u"Proportionality"_s, u"Concentrations"_s,
+                             u"Analytical method: Metodo curvatura"_s})
+        QVERIFY2(stampato.contains(t), qPrintable(t));
+    QVERIFY(!stampato.contains(u"Proporzionalit"_s));
     if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
         QFile::copy(pdf, u"/tmp/tara-grafici.pdf"_s);
 }

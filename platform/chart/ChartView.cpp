@@ -132,8 +132,12 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
         // A chart that was never shown has no picture on the screen yet.
         source = size().width() >= 50 && size().height() >= 50 ? QSizeF(size()) : QSizeF(800, 500);
     }
-    if (source != onScreen)
+    if (source != onScreen) {
         setChartSize(source);
+    } else if (QGraphicsLayout *layout = chart()->layout()) {
+        // Texts set since the last paint (a title, the axis titles) take their place first.
+        layout->activate();
+    }
     const QRectF from(chart()->pos(), source);
     scene()->render(painter, target, from,
                     layoutForPrinter ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);

@@ -71,7 +71,7 @@ QLabel *valore(QWidget *parent, const QString &name)
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(130);
+    label->setMinimumWidth(110);
     return label;
 }
 
@@ -190,11 +190,17 @@ void Tara::creaSchedaInfo()
 
 void Tara::creaSchedaDati()
 {
+    // Sizes and results on the left; the data grid and the analysis of variance on the right.
     QWidget *page = aggiungiScheda(u"Dati"_s);
-    auto *layout = new QGridLayout(page);
+    auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
-    layout->setHorizontalSpacing(10);
-    layout->setVerticalSpacing(8);
+    layout->setSpacing(10);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(8);
+    auto *destra = new QVBoxLayout;
+    destra->setSpacing(8);
+    layout->addLayout(sinistra);
+    layout->addLayout(destra, 1);
 
     // Dimensioni: levels, replicates and the total.
     Frame2 = riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
@@ -219,7 +225,7 @@ void Tara::creaSchedaDati()
     size->addWidget(etichetta(Frame2, u"LblTotale"_s, u"N. dati totali"_s), 2, 0);
     size->addWidget(nDatiTot, 2, 1);
     size->setColumnStretch(3, 1);
-    layout->addWidget(Frame2, 0, 0);
+    sinistra->addWidget(Frame2);
 
     CampoDimensione livelli;
     livelli.campo = Dimensioni.at(0);
@@ -248,6 +254,7 @@ void Tara::creaSchedaDati()
     GridData->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
                                                             : define().SepDecimale.front());
     GridData->setColumnWiseEntry(true);
+    GridData->verticalHeader()->setMinimumWidth(GridData->fontMetrics().horizontalAdvance(u"Dati"_s) + 16);
     collegaGriglia(GridData);
     connect(GridData, &SpreadGrid::columnHeaderDoubleClicked, this, [this](int col) {
         if (col >= 1)
@@ -255,7 +262,7 @@ void Tara::creaSchedaDati()
     });
     dati->addWidget(FrameConc);
     dati->addWidget(GridData, 1);
-    layout->addLayout(dati, 1, 0, 3, 1);
+    destra->addLayout(dati, 1);
 
     // Risultato dell'elaborazione: the line and its standard deviations.
     Frame4 = riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
@@ -273,7 +280,9 @@ void Tara::creaSchedaDati()
     };
     int r = 0;
     for (const Riga &riga : righe) {
-        risultati->addWidget(etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione), r, 0);
+        QLabel *descrizione = etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
+        descrizione->setWordWrap(true);
+        risultati->addWidget(descrizione, r, 0);
         auto *simbolo = etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
         simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         risultati->addWidget(simbolo, r, 1);
@@ -282,7 +291,6 @@ void Tara::creaSchedaDati()
         ++r;
     }
     risultati->setColumnStretch(0, 1);
-    layout->addWidget(Frame4, 1, 1);
 
     // Proporzionalità: the confidence limits of the intercept.
     Frame3 = riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
@@ -294,7 +302,11 @@ void Tara::creaSchedaDati()
     ConfLim2 = valore(Frame3, u"ConfLim2"_s);
     prop->addWidget(ConfLim2, 1, 1);
     prop->setColumnStretch(2, 1);
-    layout->addWidget(Frame3, 0, 1);
+    sinistra->addWidget(Frame3);
+    sinistra->addWidget(Frame4);
+    sinistra->addStretch(1);
+    for (QGroupBox *frame : {Frame2, Frame3, Frame4})
+        frame->setMaximumWidth(420);
 
     // LINEARITA': the analysis-of-variance sheet.
     Frame5 = riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
@@ -302,6 +314,7 @@ void Tara::creaSchedaDati()
     SprLinearita = new SpreadGrid(Frame5);
     SprLinearita->setObjectName(u"SprLinearita"_s);
     SprLinearita->setReadOnly(true);
+    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
     SprLinearita->setMaxCols(6);
     SprLinearita->setMaxRows(5);
     SprLinearita->horizontalHeader()->hide();
@@ -333,12 +346,18 @@ void Tara::creaSchedaDati()
         }
     }
     SprLinearita->setFixedHeight(5 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
+    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprLinearita->clearSelection();
+    SprLinearita->setCurrentCell(-1, -1);
+    QFont titoli = SprLinearita->font();
+    titoli.setBold(true);
+    for (int c = 1; c <= 6; ++c)
+        SprLinearita->item(0, c - 1)->setFont(titoli);
+
     SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
     anova->addWidget(SprLinearita);
-    layout->addWidget(Frame5, 2, 1);
-
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(3, 1);
+    destra->addWidget(Frame5);
 
     impostaDescrizione(Frame2, u"Maschera per inserimento dimensioni griglia concentrazioni"_s);
     impostaDescrizione(Frame3, define().DescrRisultati);
