@@ -56,12 +56,12 @@ ReportDefinition CRTara()
     ReportSheetBlock anova;
     anova.heading = u"LblAnova"_s;
     anova.columns = {
-        {u"LblVariazione"_s, {}, 1500, Qt::AlignLeft, false},
-        {u"LblDevianza"_s, {}, 1900, Qt::AlignRight, false},
-        {u"LblGdL"_s, {}, 700, Qt::AlignRight, false},
-        {u"LblVarianza"_s, {}, 1900, Qt::AlignRight, false},
-        {u"LblF"_s, {}, 1900, Qt::AlignRight, false},
-        {u"LblSignif"_s, {}, 1900, Qt::AlignLeft, false},
+        {u"LblVariazione"_s, {}, 1700, Qt::AlignLeft, false},
+        {u"LblDevianza"_s, {}, 1800, Qt::AlignRight, false},
+        {u"LblGdL"_s, {}, 600, Qt::AlignRight, false},
+        {u"LblVarianza"_s, {}, 1800, Qt::AlignRight, false},
+        {u"LblF"_s, {}, 1600, Qt::AlignRight, false},
+        {u"LblSignif"_s, {}, 2138, Qt::AlignLeft, false},
     };
     anova.rows = {
         {u"LblRegressione"_s, {u"REG_DEV"_s, u"REG_GDL"_s, u"REG_VAR"_s, u"REG_F"_s, u"REG_FT"_s}},
