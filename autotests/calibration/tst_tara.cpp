@@ -1,4 +1,5 @@
 #include "frame/Define.h"
+#include "frame/FormNumero.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -122,6 +123,7 @@ private slots:
     void datiNonCalcolabili_data();
     void datiNonCalcolabili();
     void dimensioni();
+    void formatoNumeri();
     void documento();
     void documentoIlleggibile();
     void concentrazioni();
@@ -360,6 +362,33 @@ void TestTara::dimensioni()
     w.applicaDimensioniInSospeso();
     QCOMPARE(repliche->text(), u"3"_s);
     QCOMPARE(w.GridData->MaxRows(), 3);
+}
+
+// A new number format: the digits, the concentrations and, with the commands enabled, the
+// results follow at once; the document is not marked modified.
+void TestTara::formatoNumeri()
+{
+    Tara &w = *m_tara;
+    ScriptedDialogsGuard dialogs;
+    QVERIFY(apri(dataPath(u"tara_proporzionale.TAR"_s), *dialogs));
+    bool seen = false;
+    onModal<FormNumero>([&seen](FormNumero *dialog) {
+        seen = true;
+        dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"3"_s);
+        dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(u"2"_s);
+        dialog->findChild<QPushButton *>(u"Command1_0"_s)->click();
+    });
+    w.StrumentiSetup_Click();
+    QVERIFY(seen);
+    QCOMPARE(w.nInteri, qint16(3));
+    QCOMPARE(w.nDecimali, qint16(2));
+    QCOMPARE(w.GridData->columnHeader(1), u"1,00"_s);
+    QCOMPARE(w.GridData->cellText(1, 1), u"2,02"_s);
+    QCOMPARE(w.CoeffB->text(), u"2,00"_s);
+    QCOMPARE(w.StatusBar1->text(u"StatusBar"_s), u"Formato numeri: Interi 3  Decimali 2"_s);
+    QVERIFY(!w.modificato());
+    WConc dialog(&w, &w);
+    QCOMPARE(dialog.GridConc->cellText(1, 2), u"2,00"_s);
 }
 
 // Save and open again in the window: the same description, sizes, format, concentrations and
