@@ -62,6 +62,8 @@ private slots:
     void readOnlySheet();
     void dropBlock_data();
     void dropBlock();
+    void dropEvents();
+    void mouseSelectsBlockFromSelectedCell();
     void chiediSpostamento();
     void spostaColonna_data();
     void spostaColonna();
@@ -419,6 +421,88 @@ void TestGrid::dropBlock()
     }
     QCOMPARE(dropped, cells(grid) != before);
     QCOMPARE(grid.ChangeMade, dropped);
+}
+
+namespace {
+
+// Gives the test the data a drag of the grid carries.
+class DragGrid : public SpreadGrid
+{
+public:
+    using SpreadGrid::blockMimeData;
+};
+
+// Sends the drag events of a drop at the centre of the cell; true when the move was accepted.
+bool dropAt(DragGrid &grid, QMimeData *mime, QPoint cell, Qt::KeyboardModifiers modifiers = {})
+{
+    const QPoint pos = grid.visualRect(grid.model()->index(cell.y() - 1, cell.x() - 1)).center();
+    const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(grid.viewport(), &enter);
+    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(grid.viewport(), &move);
+    if (!move.isAccepted())
+        return false;
+    QDropEvent drop(pos, actions, mime, Qt::LeftButton, modifiers);
+    drop.setDropAction(modifiers & Qt::ControlModifier ? Qt::CopyAction : Qt::MoveAction);
+    QCoreApplication::sendEvent(grid.viewport(), &drop);
+    QCoreApplication::processEvents();   // the drop takes place once the drag has ended
+    return true;
+}
+
+} // namespace
+
+void TestGrid::dropEvents()
+{
+    ScriptedDialogsGuard dialogs;
+    DragGrid grid;
+    prepare(grid, 3, 4, 3, 0);
+    grid.setCellValue(1, 1, 1);
+    grid.setCellValue(1, 2, 2);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    // The block was grabbed by its second cell: it lands with that cell under the pointer.
+    QMimeData block;
+    std::unique_ptr<QMimeData> mime(grid.blockMimeData(QRect(1, 1, 1, 2), QPoint(0, 1)));
+    QVERIFY(dropAt(grid, mime.get(), QPoint(2, 3)));
+    QCOMPARE(cells(grid), u"||/|1|/|2|/||"_s);
+    QVERIFY(grid.ChangeMade);
+    QVERIFY(dialogs->messages.isEmpty());
+
+    // Held over a cell that would put the block past the edge, the drop is refused.
+    mime.reset(grid.blockMimeData(QRect(2, 2, 1, 2), QPoint(0, 0)));
+    QVERIFY(!dropAt(grid, mime.get(), QPoint(3, 4)));
+    // With Ctrl the grid's own choice is a copy.
+    QVERIFY(dropAt(grid, mime.get(), QPoint(3, 1), Qt::ControlModifier));
+    QCOMPARE(cells(grid), u"||1/|1|2/|2|/||"_s);
+
+    // A block of another grid, or plain text from elsewhere, is not taken.
+    DragGrid other;
+    prepare(other, 3, 4);
+    mime.reset(other.blockMimeData(QRect(1, 1, 1, 1), QPoint()));
+    QVERIFY(!dropAt(grid, mime.get(), QPoint(1, 1)));
+    block.setText(u"5"_s);
+    QVERIFY(!dropAt(grid, &block, QPoint(1, 1)));
+    QCOMPARE(cells(grid), u"||1/|1|2/|2|/||"_s);
+}
+
+void TestGrid::mouseSelectsBlockFromSelectedCell()
+{
+    SpreadGrid grid;
+    prepare(grid, 3, 4);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const auto centre = [&](int col, int row) {
+        return grid.visualRect(grid.model()->index(row - 1, col - 1)).center();
+    };
+    // Pressing inside the active (selected) cell and moving selects; only the outline drags.
+    grid.setActiveCell(1, 1);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, centre(1, 1));
+    QTest::mouseMove(grid.viewport(), centre(2, 2));
+    QTest::mouseMove(grid.viewport(), centre(2, 3));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, centre(2, 3));
+    QCOMPARE(grid.selectedBlock(), QRect(1, 1, 2, 3));
 }
 
 void TestGrid::chiediSpostamento()

@@ -179,14 +179,18 @@ SpreadGrid::SpreadGrid(QWidget *parent) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed);
-    setDragEnabled(true);
+    // A block is dragged by its outline, as in a spreadsheet; the view's own drag, which would
+    // start from any selected cell, stays off.
+    setDragEnabled(false);
     setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::DragDrop);
-    setDefaultDropAction(Qt::MoveAction);
     setDropIndicatorShown(false);
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
     setTabKeyNavigation(true);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) { emit columnHeaderDoubleClicked(section + 1); });
     if (auto *corner = findChild<QAbstractButton *>()) {
@@ -379,10 +383,21 @@ double SpreadGrid::columnWidthInChars() const { return m_widthChars; }
 
 void SpreadGrid::applyColumnWidths()
 {
+    // The format's width, widened where a column's header text would not fit.
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const int width = int(std::ceil(m_widthChars * fontMetrics().horizontalAdvance(u'0'))) + margin;
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, width);
+    const QFontMetrics header(horizontalHeader()->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        const QTableWidgetItem *it = horizontalHeaderItem(c);
+        const int textWidth = it ? header.horizontalAdvance(it->text()) + 4 * margin : 0;
+        setColumnWidth(c, qMax(width, textWidth));
+    }
+}
+
+void SpreadGrid::applyHeaderWidth()
+{
+    const QFontMetrics header(verticalHeader()->font());
+    verticalHeader()->setMinimumWidth(m_corner.isEmpty() ? 0 : header.horizontalAdvance(m_corner) + 12);
 }
 
 void SpreadGrid::setColumnHeader(int col, const QString &text)
@@ -390,6 +405,7 @@ void SpreadGrid::setColumnHeader(int col, const QString &text)
     if (col < 1 || col > columnCount())
         return;
     setHorizontalHeaderItem(col - 1, new QTableWidgetItem(text));
+    applyColumnWidths();
 }
 
 QString SpreadGrid::columnHeader(int col) const
@@ -414,6 +430,7 @@ QString SpreadGrid::rowHeader(int row) const
 void SpreadGrid::setCornerText(const QString &text)
 {
     m_corner = text;
+    applyHeaderWidth();
     if (auto *corner = findChild<QAbstractButton *>())
         corner->update();
 }
@@ -426,7 +443,6 @@ void SpreadGrid::setReadOnly(bool on)
     setEditTriggers(on ? QAbstractItemView::NoEditTriggers
                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
-    setDragEnabled(!on);
 }
 
 bool SpreadGrid::isReadOnly() const { return m_readOnly; }
@@ -662,6 +678,16 @@ void SpreadGrid::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void SpreadGrid::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+        applyColumnWidths();
+        applyHeaderWidth();
+    }
+}
+
 void SpreadGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     QTableWidget::closeEditor(editor, hint);
@@ -669,30 +695,86 @@ void SpreadGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint
         enterMove(true);
 }
 
+bool SpreadGrid::onBlockBorder(const QPoint &pos) const
+{
+    const QRect block = selectedBlock();
+    if (m_readOnly || block.isEmpty())
+        return false;
+    const QRect outline = visualRect(model()->index(block.top() - 1, block.left() - 1))
+                              .united(visualRect(model()->index(block.bottom() - 1, block.right() - 1)));
+    const int m = 3;
+    return outline.adjusted(-m, -m, m, m).contains(pos) && !outline.adjusted(m, m, -m, -m).contains(pos);
+}
+
 void SpreadGrid::mousePressEvent(QMouseEvent *event)
 {
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid())
-        m_pressCell = QPoint(index.column() + 1, index.row() + 1);
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && state() != QAbstractItemView::EditingState
+        && onBlockBorder(pos)) {
+        const QRect block = selectedBlock();
+        const QModelIndex index = indexAt(pos);
+        const QPoint cell = index.isValid() ? QPoint(index.column() + 1, index.row() + 1)
+                                            : block.topLeft();
+        m_pressCell = QPoint(qBound(block.left(), cell.x(), block.right()),
+                             qBound(block.top(), cell.y(), block.bottom()));
+        m_dragStart = pos;
+        m_dragArmed = true;
+        event->accept();
+        return;
+    }
     QTableWidget::mousePressEvent(event);
 }
 
-void SpreadGrid::startDrag(Qt::DropActions)
+void SpreadGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    if (m_readOnly)
+    const QPoint pos = event->position().toPoint();
+    if (m_dragArmed) {
+        if ((pos - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
+            m_dragArmed = false;
+            startDrag(Qt::MoveAction | Qt::CopyAction);
+        }
+        event->accept();
         return;
-    const QRect block = selectedBlock();
-    if (block.isEmpty())
+    }
+    emit MouseMove();
+    if (event->buttons() == Qt::NoButton) {
+        if (onBlockBorder(pos))
+            viewport()->setCursor(Qt::SizeAllCursor);
+        else
+            viewport()->unsetCursor();
+    }
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void SpreadGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_dragArmed) {
+        m_dragArmed = false;
+        event->accept();
         return;
-    const QPoint grab = block.contains(m_pressCell) ? m_pressCell - block.topLeft() : QPoint();
+    }
+    QTableWidget::mouseReleaseEvent(event);
+}
+
+QMimeData *SpreadGrid::blockMimeData(const QRect &block, const QPoint &grab) const
+{
     auto *mime = new QMimeData;
     mime->setText(blockText(block));
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
     stream << quintptr(this) << block << grab;
     mime->setData(BlockMime, data);
+    return mime;
+}
+
+void SpreadGrid::startDrag(Qt::DropActions)
+{
+    const QRect block = selectedBlock();
+    if (m_readOnly || block.isEmpty())
+        return;
+    const QPoint grab = block.contains(m_pressCell) ? m_pressCell - block.topLeft() : QPoint();
     auto *drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(blockMimeData(block, grab));
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }
 
@@ -726,17 +808,22 @@ void SpreadGrid::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
+std::optional<SpreadGrid::DropPlace> SpreadGrid::dropPlace(const QDropEvent *event) const
 {
     const auto info = dragInfo(event->mimeData());
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_readOnly || !info || info->grid != quintptr(this) || !index.isValid()) {
-        event->ignore();
-        return;
-    }
-    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
-    const QRect to = info->block.translated(topLeft - info->block.topLeft());
-    if (QRect(1, 1, MaxCols(), MaxRows()).contains(to))
+    if (m_readOnly || !info || info->grid != quintptr(this) || !index.isValid())
+        return std::nullopt;
+    const QPoint target = QPoint(index.column() + 1, index.row() + 1) - info->grab;
+    const QRect to = info->block.translated(target - info->block.topLeft());
+    if (!QRect(1, 1, MaxCols(), MaxRows()).contains(to))
+        return std::nullopt;
+    return DropPlace{info->block, target};
+}
+
+void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (dropPlace(event))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -744,15 +831,17 @@ void SpreadGrid::dragMoveEvent(QDragMoveEvent *event)
 
 void SpreadGrid::dropEvent(QDropEvent *event)
 {
-    const auto info = dragInfo(event->mimeData());
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!info || info->grid != quintptr(this) || !index.isValid()) {
+    const std::optional<DropPlace> place = dropPlace(event);
+    if (!place) {
         event->ignore();
         return;
     }
-    const QPoint topLeft = QPoint(index.column() + 1, index.row() + 1) - info->grab;
-    // The grid moves or copies the values itself: the drag must not remove anything more.
-    dropBlock(info->block, topLeft, event->dropAction());
+    // The grid moves or copies the values itself, once the drag has ended, so that the
+    // move-or-copy question is not asked in the middle of it; the drag removes nothing.
+    const Qt::DropAction proposed = event->dropAction();
+    QMetaObject::invokeMethod(
+        this, [this, p = *place, proposed] { dropBlock(p.source, p.target, proposed); },
+        Qt::QueuedConnection);
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
 }

@@ -12,8 +12,8 @@
 // with cut, copy, paste and delete through the clipboard as tab-separated text, the drag of a
 // block with the move-or-copy question, header texts and column-wise entry.
 //
-// ChangeMade is set only by the user's edits; the program's own writes (setText, setValue,
-// clearAll, resizing, formatting) never set it.
+// ChangeMade is set only by the user's edits; the program's own writes (setCellText,
+// setCellValue, clearCell, clearAll, resizing, formatting) never set it.
 //
 // Cells hold either a number, shown with the grid's decimals and decimal character, or a text
 // written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
@@ -26,6 +26,9 @@
 // A pasted block is placed with its first cell at the top-left cell of the selection and is cut
 // at the grid's edge; when any cell of the block that lands on the grid is not such a number,
 // the whole paste is refused with a message and no cell changes.
+//
+// A right click raises customContextMenuRequested (viewport coordinates) for the window's Edit
+// menu. A block is dragged by the outline of the selection; Ctrl makes the drop a copy.
 class SpreadGrid : public QTableWidget
 {
     Q_OBJECT
@@ -120,6 +123,8 @@ signals:
     void Change(int col, int row);
     // A double click on a column header.
     void columnHeaderDoubleClicked(int col);
+    // The mouse moved over the cells (the window's hover text).
+    void MouseMove();
     // Enter went past the last row (forward) or Shift+Enter before the first (backward) while
     // column-wise entry is off.
     void Advance(bool forward);
@@ -127,12 +132,17 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
-
+    void changeEvent(QEvent *event) override;
+    // What a drag of the block carries: its text and where it comes from, grab being the
+    // cell under the pointer relative to the block's top-left cell.
+    QMimeData *blockMimeData(const QRect &block, const QPoint &grab) const;
 private:
     friend class SpreadGridDelegate;
 
@@ -151,9 +161,19 @@ private:
     QString shownText(double value) const;
     void reformatNumbers();
     void applyColumnWidths();
+    void applyHeaderWidth();
     // The text typed or pasted into a decimal cell read as a number of the format; nothing
     // when it is not one. Empty text gives an empty cell.
     std::optional<Content> entry(const QString &text) const;
+    // Where a drag of this grid's block held over the grid would drop it; nothing when it
+    // carries no block of this grid or the block would not fit.
+    struct DropPlace {
+        QRect source;
+        QPoint target;
+    };
+    std::optional<DropPlace> dropPlace(const QDropEvent *event) const;
+    // True over the outline of the selected block, where a drag of the block starts.
+    bool onBlockBorder(const QPoint &pos) const;
     QString blockText(const QRect &block) const;
     void enterMove(bool forward);
 
@@ -165,4 +185,6 @@ private:
     bool m_columnWise = true;
     QString m_corner;
     QPoint m_pressCell;       // grid coordinates of the last mouse press
+    QPoint m_dragStart;       // viewport position of a press on the block's outline
+    bool m_dragArmed = false;
 };
