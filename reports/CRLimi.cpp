@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
+#include "reports/TabelleReport.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,8 +11,8 @@ ReportDefinition CRLimi()
 {
     ReportDefinition d;
     d.name = u"CRLimi"_s;
-    d.resultsTable = u"Limi"_s;
-    d.dataTable = u"LimiTabella"_s;
+    d.resultsTable = TabelleReport::Limi.toString();
+    d.dataTable = TabelleReport::LimiTabella.toString();
     d.texts = {
         {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
         {u"NomeTest"_s, u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,

@@ -1,5 +1,7 @@
 #include "reports/LimiStaging.h"
 
+#include "reports/TabelleReport.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -34,8 +36,8 @@ QString ConclusioniReportLimi(const QStringList &testoConclusioni, int lingua)
 ReportStaging StagingLimi(const DatiStampaLimi &dati, int lingua)
 {
     ReportStaging staging;
-    staging.TabellaRisultati = u"Limi"_s;
-    staging.TabellaDati = u"LimiTabella"_s;
+    staging.TabellaRisultati = TabelleReport::Limi.toString();
+    staging.TabellaDati = TabelleReport::LimiTabella.toString();
     staging.Risultati = CampiDescrizione(dati.Metodo, dati.Analita, dati.Campione, dati.Unita);
     staging.Risultati += CampiStaging{
         {u"NDET"_s, ValoreConteggio(dati.NDet)},

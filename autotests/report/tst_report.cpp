@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -650,6 +651,25 @@ private slots:
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
     }
 
+    // The viewer moves through the pages of a long report.
+    void viewerPages()
+    {
+        fillLaboratory(newDatabase());
+        const auto report = limitsReport(datiLimi(99));
+        QVERIFY(report);
+        QCOMPARE(report->pageCount(), 2);
+        ReportView view;
+        view.setReport(report.get());
+        QCOMPARE(view.currentPage(), 1);
+        view.findChild<QAction *>(u"actionUltimaPagina"_s)->trigger();
+        QCOMPARE(view.currentPage(), 2);
+        QCOMPARE(view.findChild<QSpinBox *>(u"ReportPage"_s)->value(), 2);
+        view.findChild<QAction *>(u"actionPaginaSuccessiva"_s)->trigger();
+        QCOMPARE(view.currentPage(), 2);
+        view.findChild<QSpinBox *>(u"ReportPage"_s)->setValue(1);
+        QCOMPARE(view.currentPage(), 1);
+    }
+
     // --- the report-language dialog ---
 
     void languageDialog()
@@ -703,8 +723,24 @@ private slots:
         QCOMPARE(viewer.cmdChiudi()->geometry().top(), 7);
     }
 
-    // The print command end to end: the dialog, the staging, the viewer; the report is
-    // released when the viewer closes.
+    // MyShow returns when the viewer closes, with the report released.
+    void viewerReleasesReport()
+    {
+        fillLaboratory(newDatabase());
+        auto report = limitsReport(datiLimi());
+        QVERIFY(report);
+        int pages = 0;
+        onModal<frmRepView>([&](frmRepView *viewer) {
+            pages = viewer->CRViewer1()->pageCount();
+            viewer->close();
+        });
+        frmRepView viewer;
+        viewer.MyShow(report);
+        QCOMPARE(pages, 1);
+        QVERIFY(!report);
+    }
+
+    // The print command end to end: the dialog, the staging, the viewer.
     void printCommand()
     {
         const QString path = newDatabase();

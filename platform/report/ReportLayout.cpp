@@ -357,6 +357,9 @@ private:
         heading(block.heading);
         for (const QString &line : lines) {
             ensure(lh);
+            // A text continued on a new page starts with its next printed line.
+            if (line.isEmpty() && !m_pageHasContent)
+                continue;
             addText(P::MarginLeft, m_y, P::ContentWidth, line, ReportFont::Memo);
             m_y += lh;
         }

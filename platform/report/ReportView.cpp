@@ -12,10 +12,34 @@
 #include <QPrinterInfo>
 #include <QSpinBox>
 #include <QStyle>
+#include <QPainter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The theme's icon where there is one, otherwise a glyph drawn on a small picture.
+QIcon icon(const QString &themeName, const QString &glyph)
+{
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(20);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(40, 40, 40));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph);
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 ReportView::ReportView(QWidget *parent)
     : QWidget(parent), m_previewPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -32,22 +56,26 @@ ReportView::ReportView(QWidget *parent)
     m_preview->setObjectName(u"ReportPreview"_s);
     m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
 
-    const auto addAction = [&](const QString &name, QStyle::StandardPixmap icon,
-                               const QString &tip, auto slot) {
-        QAction *action = toolBar->addAction(style()->standardIcon(icon), tip);
+    const auto addAction = [&](const QString &name, const QIcon &picture, const QString &tip,
+                               auto slot) {
+        QAction *action = toolBar->addAction(picture, tip);
         action->setObjectName(name);
         action->setToolTip(tip);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    QAction *print = addAction(u"actionStampa"_s, QStyle::SP_DialogSaveButton, u"Stampa"_s,
-                               [this] { printReport(); });
-    print->setText(u"Stampa"_s);
+    QAction *print = addAction(u"actionStampa"_s, QIcon::fromTheme(u"document-print"_s),
+                               u"Stampa"_s, [this] { printReport(); });
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(print)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->addSeparator();
-    addAction(u"actionPrimaPagina"_s, QStyle::SP_MediaSkipBackward, u"Prima pagina"_s,
+    const auto standard = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
+    addAction(u"actionPrimaPagina"_s, standard(QStyle::SP_MediaSkipBackward), u"Prima pagina"_s,
               [this] { setCurrentPage(1); });
-    addAction(u"actionPaginaPrecedente"_s, QStyle::SP_MediaSeekBackward, u"Pagina precedente"_s,
-              [this] { setCurrentPage(currentPage() - 1); });
+    addAction(u"actionPaginaPrecedente"_s, standard(QStyle::SP_MediaSeekBackward),
+              u"Pagina precedente"_s, [this] { setCurrentPage(currentPage() - 1); });
     m_page = new QSpinBox(this);
     m_page->setObjectName(u"ReportPage"_s);
     m_page->setMinimum(1);
@@ -55,17 +83,18 @@ ReportView::ReportView(QWidget *parent)
     toolBar->addWidget(m_page);
     m_pages = new QLabel(this);
     toolBar->addWidget(m_pages);
-    addAction(u"actionPaginaSuccessiva"_s, QStyle::SP_MediaSeekForward, u"Pagina successiva"_s,
-              [this] { setCurrentPage(currentPage() + 1); });
-    addAction(u"actionUltimaPagina"_s, QStyle::SP_MediaSkipForward, u"Ultima pagina"_s,
+    addAction(u"actionPaginaSuccessiva"_s, standard(QStyle::SP_MediaSeekForward),
+              u"Pagina successiva"_s, [this] { setCurrentPage(currentPage() + 1); });
+    addAction(u"actionUltimaPagina"_s, standard(QStyle::SP_MediaSkipForward), u"Ultima pagina"_s,
               [this] { setCurrentPage(pageCount()); });
     toolBar->addSeparator();
-    addAction(u"actionRiduci"_s, QStyle::SP_ArrowDown, u"Riduci"_s, [this] { m_preview->zoomOut(); });
-    addAction(u"actionIngrandisci"_s, QStyle::SP_ArrowUp, u"Ingrandisci"_s,
+    addAction(u"actionRiduci"_s, icon(u"zoom-out"_s, u"\u2212"_s), u"Riduci"_s,
+              [this] { m_preview->zoomOut(); });
+    addAction(u"actionIngrandisci"_s, icon(u"zoom-in"_s, u"+"_s), u"Ingrandisci"_s,
               [this] { m_preview->zoomIn(); });
-    addAction(u"actionAdattaLarghezza"_s, QStyle::SP_TitleBarMaxButton, u"Adatta alla larghezza"_s,
-              [this] { m_preview->fitToWidth(); });
-    addAction(u"actionPaginaIntera"_s, QStyle::SP_TitleBarNormalButton, u"Pagina intera"_s,
+    addAction(u"actionAdattaLarghezza"_s, icon(u"zoom-fit-width"_s, u"\u2194"_s),
+              u"Adatta alla larghezza"_s, [this] { m_preview->fitToWidth(); });
+    addAction(u"actionPaginaIntera"_s, icon(u"zoom-fit-best"_s, u"\u25A1"_s), u"Pagina intera"_s,
               [this] { m_preview->fitInView(); });
 
     auto *layout = new QVBoxLayout(this);

@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 QStringList RigheDocumento(const QByteArray &bytes)
 {
     QStringList lines = fromCp1252(bytes).split(u'\n');
-    // The break after the last line leaves an empty piece behind it.
+    // The break after the last line leaves an empty text behind it.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString &line : lines) {

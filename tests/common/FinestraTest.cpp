@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -475,6 +476,7 @@ void FinestraTest::Form_Activate()
 {
     ImpostaDialogoFile(CMDialog(), codice());
     AggiornaStatusBar(StatusBar1);
+    finestraAttivata();
 }
 
 // ---- Size fields
@@ -555,6 +557,8 @@ void FinestraTest::collegaGriglia(SpreadGrid *grid)
         AbilitaToolbar(Toolbar1, codice(), true);
         AbilitaMenu(*this, codice(), true);
     });
+    // The row headings are wide enough for the corner's "Dati".
+    grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(u"Dati "_s) + 8);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint &pos) { Modifica->exec(grid->mapToGlobal(pos)); });

@@ -158,6 +158,8 @@ protected:
     virtual void formatoNumeriCambiato(int interi, int decimali);
     // A header field changed (IsModify is already set).
     virtual void campoIntestazioneCambiato(int index);
+    // The end of the activation step: where a window fits its chart to its tab.
+    virtual void finestraAttivata() {}
 
     // ---- Wiring the window's own controls to the frame.
     // The data grid: edits enable the document commands, a right click pops up "&Modifica",

@@ -6,12 +6,12 @@
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
+#include "reports/CRLimi.h"
 #include "tests/common/PanelStatusBar.h"
 #include "tests/common/ToolbarMenus.h"
 #include "tests/limits/LimiCalc.h"
 #include "tests/limits/LimiConclusions.h"
 #include "tests/limits/LimiDocument.h"
-#include "tests/limits/LimiPrint.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -395,7 +395,21 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
     return esito;
 }
 
+// The report takes the texts as the window shows them.
 void Limi::stampaReport()
 {
-    StampaLimi(*this);
+    DatiStampaLimi dati;
+    dati.Metodo = aInputData.at(0)->text();
+    dati.Analita = aInputData.at(1)->text();
+    dati.Campione = aInputData.at(2)->text();
+    dati.Unita = aInputData.at(3)->text();
+    dati.NDet = nDet->text();
+    dati.StDev = StDev->text();
+    dati.LimRil = LimRil->text();
+    dati.LimDet = LimDet->text();
+    dati.TestoConclusioni = QStringList(TestoConclusioni.begin(), TestoConclusioni.end());
+    for (int row = 1; row <= GridData->MaxRows(); ++row)
+        dati.Celle.append(GridData->cellText(1, row));
+    dati.Decimali = GridData->decimals();
+    StampaLimi(this, dati);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringView>
+
+// The staging tables of the reports: each test's results table and data table.
+namespace TabelleReport {
+inline constexpr QStringView Limi = u"Limi";
+inline constexpr QStringView LimiTabella = u"LimiTabella";
+} // namespace TabelleReport

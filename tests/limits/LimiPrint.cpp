@@ -1,7 +1,0 @@
-#include "tests/limits/LimiPrint.h"
-
-#include "tests/limits/Limi.h"
-
-void StampaLimi(Limi &)
-{
-}
