@@ -15,6 +15,7 @@
 #include "tests/calibration/TaraGrafici.h"
 #include "tests/calibration/TaraPrint.h"
 #include "tests/calibration/WConc.h"
+#include "tests/common/Controlli.h"
 #include "tests/common/PanelStatusBar.h"
 #include "tests/common/TestWindowRegistry.h"
 #include "tests/common/ToolbarMenus.h"
@@ -53,61 +54,6 @@ ParametriFinestra parametri()
     p.fileLinea3Visibile = true;
     p.concentrazioni = ParametriFinestra::Concentrazioni::Presente;
     return p;
-}
-
-QLabel *etichetta(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLabel *valore(QWidget *parent, const QString &name)
-{
-    QLabel *label = etichetta(parent, name, u"0"_s);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(pal);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(110);
-    return label;
-}
-
-QGroupBox *riquadro(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
-// The texts of the window keep CR LF; the text box breaks lines on LF.
-QString perCasella(const QString &text)
-{
-    return QString(text).replace(u"\r\n"_s, u"\n"_s);
-}
-
-// A number as the grid shows it, in the user's locale: the decimal character SepDecimale,
-// no grouping, an optional minus sign. Nothing for any other text.
-std::optional<double> numeroLocale(const QString &text)
-{
-    QString t = text.trimmed();
-    const QString sep = define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale;
-    bool negativo = false;
-    if (t.startsWith(u'-')) {
-        negativo = true;
-        t.remove(0, 1);
-    }
-    if (sep != u".") {
-        if (t.contains(u'.'))
-            return std::nullopt;
-        t.replace(sep, u"."_s);
-    }
-    const std::optional<double> v = NumeroDocumento(t);
-    if (!v)
-        return std::nullopt;
-    return negativo ? -*v : *v;
 }
 
 // The analysis-of-variance sheet's fixed texts and the cells that never get a value.
@@ -160,12 +106,12 @@ void Tara::creaSchedaInfo()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    Frame1 = riquadro(page, u"Frame1"_s, QString());
+    Frame1 = Riquadro(page, u"Frame1"_s, QString());
     auto *info = new QGridLayout(Frame1);
     const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
                                   u"U.M. della conc. dell'analita"_s};
     for (int i = 0; i < 4; ++i) {
-        LblData.append(etichetta(Frame1, u"LblData_%1"_s.arg(i), captions.at(i)));
+        LblData.append(Etichetta(Frame1, u"LblData_%1"_s.arg(i), captions.at(i)));
         auto *field = new QLineEdit(Frame1);
         field->setObjectName(u"aInputData_%1"_s.arg(i));
         aInputData.append(field);
@@ -175,7 +121,7 @@ void Tara::creaSchedaInfo()
     info->setColumnStretch(1, 1);
     layout->addWidget(Frame1);
 
-    Frame6 = riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
+    Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
     auto *conclusions = new QVBoxLayout(Frame6);
     cConcl = new QPlainTextEdit(Frame6);
     cConcl->setObjectName(u"cConcl"_s);
@@ -203,7 +149,7 @@ void Tara::creaSchedaDati()
     layout->addLayout(destra, 1);
 
     // Dimensioni: levels, replicates and the total.
-    Frame2 = riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
+    Frame2 = Riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
     auto *size = new QGridLayout(Frame2);
     const QStringList captions = {u"N. gruppi (concentrazioni)"_s, u"N. dati per gruppo (risposte)"_s};
     for (int i = 0; i < 2; ++i) {
@@ -212,9 +158,9 @@ void Tara::creaSchedaDati()
         field->setFixedWidth(36);
         field->setAlignment(Qt::AlignCenter);
         Dimensioni.append(field);
-        size->addWidget(etichetta(Frame2, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
+        size->addWidget(Etichetta(Frame2, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
         size->addWidget(field, i, 1);
-        size->addWidget(etichetta(Frame2, u"LblMinimo_%1"_s.arg(i), u"(min. 3)"_s), i, 2);
+        size->addWidget(Etichetta(Frame2, u"LblMinimo_%1"_s.arg(i), u"(min. 3)"_s), i, 2);
     }
     nDatiTot = new QLineEdit(Frame2);
     nDatiTot->setObjectName(u"nDatiTot"_s);
@@ -222,7 +168,7 @@ void Tara::creaSchedaDati()
     nDatiTot->setFocusPolicy(Qt::NoFocus);
     nDatiTot->setFixedWidth(48);
     nDatiTot->setAlignment(Qt::AlignCenter);
-    size->addWidget(etichetta(Frame2, u"LblTotale"_s, u"N. dati totali"_s), 2, 0);
+    size->addWidget(Etichetta(Frame2, u"LblTotale"_s, u"N. dati totali"_s), 2, 0);
     size->addWidget(nDatiTot, 2, 1);
     size->setColumnStretch(3, 1);
     sinistra->addWidget(Frame2);
@@ -244,7 +190,7 @@ void Tara::creaSchedaDati()
 
     // The concentrations' caption and the data grid.
     auto *dati = new QVBoxLayout;
-    FrameConc = etichetta(page, u"FrameConc"_s, u"Concentrazioni "_s);
+    FrameConc = Etichetta(page, u"FrameConc"_s, u"Concentrazioni "_s);
     QFont bold = FrameConc->font();
     bold.setBold(true);
     FrameConc->setFont(bold);
@@ -265,7 +211,7 @@ void Tara::creaSchedaDati()
     destra->addLayout(dati, 1);
 
     // Risultato dell'elaborazione: the line and its standard deviations.
-    Frame4 = riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
     auto *risultati = new QGridLayout(Frame4);
     struct Riga {
         QString descrizione, simbolo, nome;
@@ -280,26 +226,26 @@ void Tara::creaSchedaDati()
     };
     int r = 0;
     for (const Riga &riga : righe) {
-        QLabel *descrizione = etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
+        QLabel *descrizione = Etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
         descrizione->setWordWrap(true);
         risultati->addWidget(descrizione, r, 0);
-        auto *simbolo = etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
+        auto *simbolo = Etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
         simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         risultati->addWidget(simbolo, r, 1);
-        *riga.label = valore(Frame4, riga.nome);
+        *riga.label = EtichettaRisultato(Frame4, riga.nome);
         risultati->addWidget(*riga.label, r, 2);
         ++r;
     }
     risultati->setColumnStretch(0, 1);
 
     // Proporzionalità: the confidence limits of the intercept.
-    Frame3 = riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
     auto *prop = new QGridLayout(Frame3);
-    prop->addWidget(etichetta(Frame3, u"LabelConfLim1"_s, u"a+ts(a) ="_s), 0, 0);
-    ConfLim1 = valore(Frame3, u"ConfLim1"_s);
+    prop->addWidget(Etichetta(Frame3, u"LabelConfLim1"_s, u"a+ts(a) ="_s), 0, 0);
+    ConfLim1 = EtichettaRisultato(Frame3, u"ConfLim1"_s);
     prop->addWidget(ConfLim1, 0, 1);
-    prop->addWidget(etichetta(Frame3, u"LabelConfLim2"_s, u"a-ts(a) ="_s), 1, 0);
-    ConfLim2 = valore(Frame3, u"ConfLim2"_s);
+    prop->addWidget(Etichetta(Frame3, u"LabelConfLim2"_s, u"a-ts(a) ="_s), 1, 0);
+    ConfLim2 = EtichettaRisultato(Frame3, u"ConfLim2"_s);
     prop->addWidget(ConfLim2, 1, 1);
     prop->setColumnStretch(2, 1);
     sinistra->addWidget(Frame3);
@@ -309,7 +255,7 @@ void Tara::creaSchedaDati()
         frame->setMaximumWidth(420);
 
     // LINEARITA': the analysis-of-variance sheet.
-    Frame5 = riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
+    Frame5 = Riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(Frame5);
     SprLinearita = new SpreadGrid(Frame5);
     SprLinearita->setObjectName(u"SprLinearita"_s);
@@ -452,14 +398,14 @@ void Tara::AggiornaGriglie()
 void Tara::FormattaConcentrazioni()
 {
     for (int j = 1; j <= GridData->MaxCols(); ++j) {
-        const std::optional<double> v = numeroLocale(GridData->columnHeader(j));
+        const std::optional<double> v = NumeroLocale(GridData->columnHeader(j));
         GridData->setColumnHeader(j, FormattaNumero(v ? *v : double(j), FormatoNumeri));
     }
 }
 
 double Tara::concentrazione(int j) const
 {
-    const std::optional<double> v = numeroLocale(GridData->columnHeader(j));
+    const std::optional<double> v = NumeroLocale(GridData->columnHeader(j));
     return v ? *v : std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -559,7 +505,7 @@ void Tara::mostraRisultati(const TaraRisultati &r)
     const QString unita = aInputData.at(3)->text();
     TestoConclusioni[1] = ConclusioniTaratura(r, formato, unita, 1);
     TestoConclusioni[0] = ConclusioniTaratura(r, formato, unita, 0);
-    cConcl->setPlainText(perCasella(TestoConclusioni[0]));
+    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     ImpostaToolTip(this);
 }
 

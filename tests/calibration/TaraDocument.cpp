@@ -13,41 +13,6 @@ namespace {
 
 constexpr double Nessuno = std::numeric_limits<double>::quiet_NaN();
 
-// The lines of the document as read, each known by its number in the file.
-class Righe
-{
-public:
-    explicit Righe(const QStringList &lines) : m_lines(lines) {}
-    bool fine() const { return m_next >= m_lines.size(); }
-    int numero() const { return int(m_next) + 1; } // the number of the line read next
-    QString leggi() { return m_lines.at(m_next++); }
-
-private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
-};
-
-QString incompleto(int line)
-{
-    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
-}
-
-QString nonIntero(int line, const QString &text)
-{
-    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
-}
-
-// A document value: a decimal number with "." and an optional minus sign.
-std::optional<double> numeroConSegno(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.startsWith(u'-')) {
-        const std::optional<double> v = NumeroDocumento(t.mid(1));
-        return v ? std::optional<double>(-*v) : std::nullopt;
-    }
-    return NumeroDocumento(t);
-}
-
 // A count of the size items: the number at the start of the line ("3", " 15 ").
 std::optional<int> conteggio(const QString &text)
 {
@@ -104,51 +69,26 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
         return result;
     };
 
-    Righe righe(RigheDocumento(bytes));
-    if (righe.fine())
-        return fail(u"il documento è vuoto"_s);
-
-    // The title line; older documents start at the fields line.
-    int line = righe.numero();
-    QString text = righe.leggi();
-    if (text.section(u',', 0, 0).trimmed() == define().NomeProgramma) {
-        int format[2] = {0, 0};
-        for (int &digits : format) {
-            if (righe.fine())
-                return fail(incompleto(righe.numero()));
-            line = righe.numero();
-            text = righe.leggi();
-            const std::optional<int> v = InteroDocumento(text);
-            if (!v)
-                return fail(nonIntero(line, text));
-            digits = *v;
-        }
-        if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
-            return fail(u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
-                        u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
-                            .arg(format[0])
-                            .arg(format[1]));
-        doc.nInteri = format[0];
-        doc.nDecimali = format[1];
-        if (righe.fine())
-            return fail(incompleto(righe.numero()));
-        line = righe.numero();
-        text = righe.leggi();
-    } else {
-        result.vecchioFormato = true;
-        doc.nInteri = 7;
-        doc.nDecimali = 3;
-    }
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    // An older document is read with 7 integer digits and 3 decimals.
+    result.vecchioFormato = inizio.vecchio;
+    doc.nInteri = inizio.vecchio ? 7 : inizio.interi;
+    doc.nDecimali = inizio.vecchio ? 3 : inizio.decimali;
+    int line = inizio.riga;
+    QString text = inizio.testo;
     const std::optional<int> campi = InteroDocumento(text.section(u',', 0, 0));
     if (!campi)
-        return fail(line == 1 ? u"il file non è un documento Taratura"_s : nonIntero(line, text));
+        return fail(line == 1 ? u"il file non è un documento Taratura"_s : RigaNonIntera(line, text));
 
     // The nine items, each a whole line.
     QString items[9];
     int itemLine[9] = {};
     for (int i = 0; i < 9; ++i) {
         if (righe.fine())
-            return fail(incompleto(righe.numero()));
+            return fail(DocumentoIncompleto(righe.numero()));
         itemLine[i] = righe.numero();
         items[i] = righe.leggi();
     }
@@ -158,10 +98,10 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     doc.campione = items[3].trimmed();
     const std::optional<int> n = conteggio(items[5]);
     if (!n)
-        return fail(nonIntero(itemLine[5], items[5]));
+        return fail(RigaNonIntera(itemLine[5], items[5]));
     const std::optional<int> k = conteggio(items[6]);
     if (!k)
-        return fail(nonIntero(itemLine[6], items[6]));
+        return fail(RigaNonIntera(itemLine[6], items[6]));
     if (*k < TaraDocumento::MinLivelli || *k > TaraDocumento::MaxLivelli)
         return fail(u"il numero di gruppi (concentrazioni) alla riga %1 è %2: deve essere "
                     u"compreso tra %3 e %4"_s
@@ -183,12 +123,12 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
 
     // The concentrations.
     if (righe.fine())
-        return fail(incompleto(righe.numero()));
+        return fail(DocumentoIncompleto(righe.numero()));
     line = righe.numero();
     text = righe.leggi();
     const std::optional<int> nConc = InteroDocumento(text.section(u',', 0, 0));
     if (!nConc)
-        return fail(nonIntero(line, text));
+        return fail(RigaNonIntera(line, text));
     if (*nConc != doc.k)
         return fail(u"il numero di concentrazioni alla riga %1 (%2) non corrisponde ai %3 gruppi"_s
                         .arg(line)
@@ -197,12 +137,12 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     doc.conc.assign(std::size_t(doc.k), Nessuno);
     for (int j = 0; j < doc.k; ++j) {
         if (righe.fine())
-            return fail(incompleto(righe.numero()));
+            return fail(DocumentoIncompleto(righe.numero()));
         line = righe.numero();
         const QString field = righe.leggi().section(u',', 0, 0).trimmed();
         if (field.isEmpty())
             continue;
-        const std::optional<double> v = numeroConSegno(field);
+        const std::optional<double> v = NumeroDocumentoConSegno(field);
         if (!v)
             return fail(u"la concentrazione %1 alla riga %2 (\"%3\") non è un numero valido"_s
                             .arg(j + 1)
@@ -215,7 +155,7 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), 0.0);
     for (int i = 0; i < doc.n; ++i) {
         if (righe.fine())
-            return fail(incompleto(righe.numero()));
+            return fail(DocumentoIncompleto(righe.numero()));
         line = righe.numero();
         const QStringList fields = righe.leggi().split(u',');
         if (fields.size() != doc.k + 1)
@@ -226,7 +166,7 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
             const QString field = fields.at(j + 1).trimmed();
             if (field.isEmpty())
                 continue;
-            const std::optional<double> v = numeroConSegno(field);
+            const std::optional<double> v = NumeroDocumentoConSegno(field);
             if (!v)
                 return fail(u"la risposta %1 del gruppo %2 alla riga %3 (\"%4\") non è un numero "
                             u"valido"_s

@@ -9,19 +9,11 @@ using namespace Qt::Literals::StringLiterals;
 
 QString ConcentrazioneStaging(const QString &header)
 {
-    const QString sep = define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale;
-    QString t = header.trimmed();
-    const bool negativo = t.startsWith(u'-');
-    if (negativo)
-        t.remove(0, 1);
-    if (sep != u"." && t.contains(u'.'))
-        return {};
-    t.replace(sep, u"."_s);
-    const std::optional<double> v = NumeroDocumento(t);
+    const std::optional<double> v = NumeroLocale(header);
     if (!v)
         return {};
-    QString text = QString::number(negativo ? -*v : *v, 'g', 15);
-    text.replace(u'.', sep);
+    QString text = QString::number(*v, 'g', 15);
+    text.replace(u'.', define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale);
     return text;
 }
 
