@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
 #include "platform/chart/ChartPrinting.h"
@@ -70,21 +71,6 @@ QString virgola(QString text)
     return text.replace(punto, u"\\1,\\2"_s);
 }
 
-// Runs action on the first modal window of type W to appear, from the event loop.
-template <typename W>
-void onModal(std::function<void(W *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 QList<QPointF> puntiMisurati(ChartView *chart)
 {

@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -46,20 +47,6 @@ QList<QVariantList> rows(const QString &path, const QString &sql)
     return db.select(sql).value_or(QList<QVariantList>{});
 }
 
-template <typename W>
-void onModal(std::function<void(W *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 QString allPages(const Report &report)
 {

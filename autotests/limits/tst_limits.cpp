@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/FormatoNumeri.h"
@@ -822,21 +823,6 @@ void TestLimits::editMenu()
     QVERIFY(w.StrumentiCalcola->isEnabled());
 }
 
-// Runs action on the first modal window of type W to appear.
-template <typename W>
-void onModal(std::function<void(W *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto *w = qobject_cast<W *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(w);
-        }
-    });
-    timer->start();
-}
 
 // "&Stampa..." after a calculation: the report shows the window's values and conclusions.
 void TestLimits::printReport()

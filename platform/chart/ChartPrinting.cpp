@@ -3,8 +3,6 @@
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -68,30 +66,16 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
             return false;
         }
     }
-    if (printsToPdf(*printer)) {
-        Dialogs::FileRequest request;
-        request.title = u"Stampa grafico su file PDF"_s;
-        request.folder = pdfFolder;
-        request.fileName = u"Grafico.pdf"_s;
-        request.filters = {u"Documenti PDF (*.pdf)"_s};
-        request.defaultSuffix = u"pdf"_s;
-        QString fileName = Dialogs::service().saveFileName(parent, request);
-        if (fileName.isEmpty())
-            return false;
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += u".pdf"_s;
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(fileName);
-    }
+    if (printsToPdf(*printer)
+        && !Dialogs::choosePdfFile(parent, printer, u"Stampa grafico su file PDF"_s, pdfFolder,
+                                   u"Grafico.pdf"_s))
+        return false;
     printer->setFullPage(true);
     printer->setPageOrientation(orientationOf(*charts.first()));
     QPainter painter;
     if (!painter.begin(printer)) {
-        const QString where = printer->outputFileName().isEmpty()
-                                  ? printer->printerName()
-                                  : QDir::toNativeSeparators(printer->outputFileName());
         Dialogs::message(parent, Dialogs::Icon::Critical, messageTitle,
-                         u"Impossibile stampare il grafico su %1."_s.arg(where));
+                         u"Impossibile stampare il grafico su %1."_s.arg(Dialogs::printTarget(*printer)));
         return false;
     }
     for (qsizetype i = 0; i < charts.size(); ++i) {

@@ -1,22 +1,19 @@
 #include "tests/calibration/CRTara.h"
 
+#include "reports/StampaReport.h"
+#include "reports/TabelleReport.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 ReportDefinition CRTara()
 {
     ReportDefinition d;
     d.name = u"CRTara"_s;
-    d.resultsTable = u"Tara"_s;
-    d.dataTable = u"TaraTabella"_s;
+    d.resultsTable = TabelleReport::Tara.toString();
+    d.dataTable = TabelleReport::TaraTabella.toString();
     // The twenty-three texts with an English form come first, in the order they are set.
-    d.texts = {
-        {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
-        {u"NomeTest"_s, u"TARATURA"_s, u"CALIBRATION"_s},
-        {u"LblMetodo"_s, u"Metodo analitico"_s, u"Analytical method"_s},
-        {u"LblAnalita"_s, u"Analita"_s, u"Analyte"_s},
-        {u"LblCampione"_s, u"Campione"_s, u"Sample"_s},
-        {u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
-         u"Measure unit of the analyte concentration"_s},
+    d.texts = TestiIntestazioneReport(u"TARATURA"_s, u"CALIBRATION"_s);
+    d.texts += {
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
         {u"LblProporzionalita"_s, u"Proporzionalità"_s, u"Proportionality"_s},
         {u"LblRetta"_s, u"Dati della retta di regressione"_s, u"Data of a regression line"_s},
@@ -72,11 +69,7 @@ ReportDefinition CRTara()
 
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
-        ReportFieldsBlock{{},
-                          {{u"LblMetodo"_s, u"METODO"_s},
-                           {u"LblAnalita"_s, u"ANALITA"_s},
-                           {u"LblCampione"_s, u"CAMPIONE"_s},
-                           {u"LblUM"_s, u"UM"_s}}},
+        BloccoDescrizioneReport(),
         dati,
         ReportFieldsBlock{u"LblRisultati"_s, {}},
         ReportFieldsBlock{u"LblRetta"_s,

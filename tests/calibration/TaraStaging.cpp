@@ -1,6 +1,7 @@
 #include "tests/calibration/TaraStaging.h"
 
 #include "frame/Define.h"
+#include "reports/TabelleReport.h"
 #include "tests/common/DocumentText.h"
 
 #include <cmath>
@@ -20,8 +21,8 @@ QString ConcentrazioneStaging(const QString &header)
 ReportStaging StagingTara(const DatiStampaTara &dati, int lingua)
 {
     ReportStaging staging;
-    staging.TabellaRisultati = u"Tara"_s;
-    staging.TabellaDati = u"TaraTabella"_s;
+    staging.TabellaRisultati = TabelleReport::Tara.toString();
+    staging.TabellaDati = TabelleReport::TaraTabella.toString();
     staging.Risultati = CampiDescrizione(dati.Metodo, dati.Analita, dati.Campione, dati.Unita);
     const QString conclusioni = lingua == 0 || lingua == 1 ? dati.TestoConclusioni[std::size_t(lingua)]
                                                            : QString();
