@@ -115,6 +115,7 @@ private slots:
     void concentrazioni();
     void concentrazioniAnnulla();
     void concentrazioniFormato();
+    void concentrazioniDaIntestazione();
     void graficoTesti();
     void stampaGraficoDialogo();
     void layoutGrafico();
@@ -184,6 +185,17 @@ void TestTara::nuovoDocumento()
     QVERIFY(w.StrumentiConcentrazioni && w.StrumentiConcentrazioni->isVisible());
     QCOMPARE(w.MnuMetod.at(3)->text(), u"&Limite rip. e det...."_s);
     QVERIFY(w.VtGrafRegr->title().isEmpty() && w.VtGrafRegr->chart()->series().isEmpty());
+
+    // The pointer over the size frame and over the results describes them.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.Frame2, &move);
+    QCOMPARE(w.StatusBar1->text(u"DescrBar"_s),
+             u"Maschera per inserimento dimensioni griglia concentrazioni"_s);
+    QApplication::sendEvent(w.Frame5, &move);
+    QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra i risultati dell'elaborazione"_s);
 }
 
 void TestTara::apriECalcola_data()
@@ -521,6 +533,25 @@ void TestTara::concentrazioniFormato()
     WConc dialog(&w, &w);
     QCOMPARE(dialog.GridConc->cellText(1, 1), u"0,50"_s);
     QCOMPARE(dialog.GridConc->maximumValue(), 999.99);
+}
+
+// A double click on a concentration heading opens the dialog; the focus goes back to the grid.
+void TestTara::concentrazioniDaIntestazione()
+{
+    Tara &w = *m_tara;
+    int shown = 0;
+    onModal<WConc>([&shown](WConc *dialog) {
+        ++shown;
+        dialog->PushAnnulla->click();
+    });
+    emit w.GridData->columnHeaderDoubleClicked(3);
+    QCOMPARE(shown, 1);
+    onModal<WConc>([&shown](WConc *dialog) {
+        ++shown;
+        dialog->reject();
+    });
+    w.StrumentiConcentrazioni->trigger();
+    QCOMPARE(shown, 2);
 }
 
 // SetLanGraf: the charts' texts in Italian and English, the footnote from the description.
