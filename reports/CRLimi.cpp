@@ -13,15 +13,9 @@ ReportDefinition CRLimi()
     d.name = u"CRLimi"_s;
     d.resultsTable = TabelleReport::Limi.toString();
     d.dataTable = TabelleReport::LimiTabella.toString();
-    d.texts = {
-        {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
-        {u"NomeTest"_s, u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,
-         u"DETECTION AND QUANTITATION LIMITS"_s},
-        {u"LblMetodo"_s, u"Metodo analitico"_s, u"Analytical method"_s},
-        {u"LblAnalita"_s, u"Analita"_s, u"Analyte"_s},
-        {u"LblCampione"_s, u"Campione"_s, u"Sample"_s},
-        {u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
-         u"Measure unit of the analyte concentration"_s},
+    d.texts = TestiIntestazioneReport(u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,
+                                      u"DETECTION AND QUANTITATION LIMITS"_s);
+    d.texts += {
         {u"LblDati"_s, u"Dati"_s, u"Data"_s},
         {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
@@ -42,11 +36,7 @@ ReportDefinition CRLimi()
 
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
-        ReportFieldsBlock{{},
-                          {{u"LblMetodo"_s, u"METODO"_s},
-                           {u"LblAnalita"_s, u"ANALITA"_s},
-                           {u"LblCampione"_s, u"CAMPIONE"_s},
-                           {u"LblUM"_s, u"UM"_s}}},
+        BloccoDescrizioneReport(),
         dati,
         ReportFieldsBlock{u"LblRisultati"_s,
                           {{u"LblStDev"_s, u"STDEV"_s},

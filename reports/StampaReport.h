@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/ReportDefinition.h"
 #include "reports/ReportStaging.h"
 
 #include <memory>
@@ -25,3 +26,9 @@ std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &d
 // report could be shown.
 bool StampaReport(QWidget *parent, const ReportStaging &staging,
                   const ReportDefinition &definizione, int decimali, bool soglia);
+
+// What every report's head shares: the title text "Titolo", the test's name as the text
+// "NomeTest" (Italian and English), the labels of the description and the block that prints
+// method, analyte, sample and unit.
+QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName);
+ReportFieldsBlock BloccoDescrizioneReport();

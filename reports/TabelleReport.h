@@ -6,4 +6,6 @@
 namespace TabelleReport {
 inline constexpr QStringView Limi = u"Limi";
 inline constexpr QStringView LimiTabella = u"LimiTabella";
+inline constexpr QStringView Tara = u"Tara";
+inline constexpr QStringView TaraTabella = u"TaraTabella";
 } // namespace TabelleReport

@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/FormatoNumeri.h"

@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"

@@ -1,6 +1,8 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -113,6 +115,31 @@ std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement)
     std::unique_ptr<Service> previous = std::move(current());
     current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
     return previous;
+}
+
+bool choosePdfFile(QWidget *parent, QPrinter *printer, const QString &title, const QString &folder,
+                   const QString &fileName)
+{
+    FileRequest request;
+    request.title = title;
+    request.folder = folder;
+    request.fileName = fileName;
+    request.filters = {QStringLiteral("Documenti PDF (*.pdf)")};
+    request.defaultSuffix = QStringLiteral("pdf");
+    QString chosen = service().saveFileName(parent, request);
+    if (chosen.isEmpty())
+        return false;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".pdf");
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(chosen);
+    return true;
+}
+
+QString printTarget(const QPrinter &printer)
+{
+    return printer.outputFileName().isEmpty() ? printer.printerName()
+                                              : QDir::toNativeSeparators(printer.outputFileName());
 }
 
 QStringList qtFilters(const QString &windowsFilter)

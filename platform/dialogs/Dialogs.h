@@ -50,6 +50,13 @@ inline Answer message(QWidget *parent, Icon icon, const QString &title, const QS
     return service().message(parent, icon, title, text, buttons);
 }
 
+// Where no printer is installed a print goes to a PDF file: asks for its name through the
+// service (".pdf" added when it has no suffix) and points printer at it. False when cancelled.
+bool choosePdfFile(QWidget *parent, QPrinter *printer, const QString &title, const QString &folder,
+                   const QString &fileName);
+// Where a print went, for a message: the PDF file, or the printer's name.
+QString printTarget(const QPrinter &printer);
+
 // "Limiti (*.LIM)|*.LIM" → "Limiti (*.LIM)": the pairs of a Windows filter in Qt's form.
 QStringList qtFilters(const QString &windowsFilter);
 

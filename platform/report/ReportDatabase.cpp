@@ -125,6 +125,11 @@ std::optional<Error> stage(const QString &path, const QString &resultsTable,
         QStringList fields{u"ID"_s, u"NDATI"_s};
         QVariantList values{1, int(n + 1)};
         for (const auto &[field, value] : rows[n]) {
+            // A row that numbers itself (the calibration data, by level) keeps its NDATI.
+            if (field == u"NDATI") {
+                values[1] = value;
+                continue;
+            }
             fields << field;
             values << stored(value);
         }

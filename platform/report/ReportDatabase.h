@@ -26,8 +26,8 @@ struct Error {
 
 // Replaces the staging of one test, as one operation on the database at path: deletes every
 // record of resultsTable and adds the one record ID = 1 followed by results; deletes every
-// row of dataTable and appends one row per entry of rows: ID = 1, NDATI = 1..n, then its
-// fields. A text value that is null is stored as an empty text. When a step fails nothing is
+// row of dataTable and appends one row per entry of rows: ID = 1, NDATI = 1..n (or the
+// row's own NDATI when it gives one), then its fields. A text value that is null is stored as an empty text. When a step fails nothing is
 // changed and the error says what went wrong.
 std::optional<Error> stage(const QString &path, const QString &resultsTable,
                            const FieldValues &results, const QString &dataTable,

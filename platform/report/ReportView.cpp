@@ -163,26 +163,13 @@ bool ReportView::printReport()
         if (!Dialogs::service().printerSetup(this, &printer))
             return false;
     } else {
-        Dialogs::FileRequest request;
-        request.title = u"Stampa su file PDF"_s;
-        request.folder = m_pdfFolder;
-        request.fileName = m_report->definition().name + u".pdf"_s;
-        request.filters = {u"Documenti PDF (*.pdf)"_s};
-        request.defaultSuffix = u"pdf"_s;
-        QString fileName = Dialogs::service().saveFileName(this, request);
-        if (fileName.isEmpty())
+        if (!Dialogs::choosePdfFile(this, &printer, u"Stampa su file PDF"_s, m_pdfFolder,
+                                    m_report->definition().name + u".pdf"_s))
             return false;
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += u".pdf"_s;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(fileName);
     }
     if (!m_report->print(&printer)) {
-        const QString where = printer.outputFileName().isEmpty()
-                                  ? printer.printerName()
-                                  : QDir::toNativeSeparators(printer.outputFileName());
         Dialogs::message(this, Dialogs::Icon::Critical, m_messageTitle,
-                         u"Impossibile stampare il report su %1."_s.arg(where));
+                         u"Impossibile stampare il report su %1."_s.arg(Dialogs::printTarget(printer)));
         return false;
     }
     return true;

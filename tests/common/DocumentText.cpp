@@ -1,6 +1,7 @@
 #include "tests/common/DocumentText.h"
 
 #include "frame/Cp1252.h"
+#include "frame/Define.h"
 #include "frame/NumberFormat.h"
 
 #include <QFile>
@@ -23,6 +24,50 @@ QStringList RigheDocumento(const QByteArray &bytes)
             line.chop(1);
     }
     return lines;
+}
+
+QString DocumentoIncompleto(int line)
+{
+    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
+}
+
+QString RigaNonIntera(int line, const QString &text)
+{
+    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
+}
+
+EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
+{
+    if (righe.fine())
+        return {u"il documento è vuoto"_s};
+    inizio.riga = righe.numero();
+    inizio.testo = righe.leggi();
+    inizio.vecchio = inizio.testo.section(u',', 0, 0).trimmed() != define().NomeProgramma;
+    if (inizio.vecchio)
+        return {};
+    int format[2] = {0, 0};
+    for (int &digits : format) {
+        if (righe.fine())
+            return {DocumentoIncompleto(righe.numero())};
+        const int line = righe.numero();
+        const QString text = righe.leggi();
+        const std::optional<int> n = InteroDocumento(text);
+        if (!n)
+            return {RigaNonIntera(line, text)};
+        digits = *n;
+    }
+    if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
+        return {u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
+                u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                    .arg(format[0])
+                    .arg(format[1])};
+    inizio.interi = format[0];
+    inizio.decimali = format[1];
+    if (righe.fine())
+        return {DocumentoIncompleto(righe.numero())};
+    inizio.riga = righe.numero();
+    inizio.testo = righe.leggi();
+    return {};
 }
 
 void ScrittoreDocumento::riga(const QString &text)
@@ -73,6 +118,27 @@ std::optional<double> NumeroDocumento(const QString &text)
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> NumeroDocumentoConSegno(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!t.startsWith(u'-'))
+        return NumeroDocumento(t);
+    const std::optional<double> v = NumeroDocumento(t.mid(1));
+    return v ? std::optional<double>(-*v) : std::nullopt;
+}
+
+std::optional<double> NumeroLocale(const QString &text)
+{
+    const QString sep = define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale;
+    QString t = text.trimmed();
+    if (sep != u".") {
+        if (t.contains(u'.'))
+            return std::nullopt;
+        t.replace(sep, u"."_s);
+    }
+    return NumeroDocumentoConSegno(t);
 }
 
 QString NumeroPerDocumento(double value, const QString &pattern)

@@ -19,6 +19,38 @@ struct EsitoFile {
 // The lines of a document; a last line without a line break counts as a line.
 QStringList RigheDocumento(const QByteArray &bytes);
 
+// The lines of a document as read, each known by its number in the file.
+class RigheLette
+{
+public:
+    explicit RigheLette(const QStringList &lines) : m_lines(lines) {}
+    bool fine() const { return m_next >= m_lines.size(); }
+    int numero() const { return int(m_next) + 1; }  // the number of the line read next
+    QString leggi() { return m_lines.at(m_next++); }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+// The readers' reasons for a document that ends too early or a line without a whole number.
+QString DocumentoIncompleto(int line);
+QString RigaNonIntera(int line, const QString &text);
+
+// The start of a test document: the title line (NomeProgramma, compared up to its first comma)
+// and the number format's integer digits and decimals on the next two lines. An older document
+// has none of them and starts with the fields line.
+struct InizioDocumento {
+    bool vecchio = false;   // no title line: the window's default number format applies
+    int interi = 0;         // the number format, when not vecchio
+    int decimali = 0;
+    int riga = 0;           // the fields line that follows: its number and its text
+    QString testo;
+};
+// Reads the start from the first lines; the reason when the document is empty, ends early or
+// holds a number format that is not valid (integer digits at least 1, with the decimals at most 13).
+EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio);
+
 // Builds a document line by line.
 class ScrittoreDocumento
 {
@@ -37,6 +69,14 @@ std::optional<int> InteroDocumento(const QString &text);
 // A non-negative decimal number with "." as decimal character and blanks around it allowed
 // ("12.345", "0", " 7."); nothing for signs, exponents, letters or an empty text.
 std::optional<double> NumeroDocumento(const QString &text);
+
+// The same with an optional leading minus sign ("-0.5").
+std::optional<double> NumeroDocumentoConSegno(const QString &text);
+
+// A number as the windows show it in the user's locale: the decimal character SepDecimale,
+// no grouping, an optional leading minus sign ("1,250" with a decimal comma); nothing for
+// any other text.
+std::optional<double> NumeroLocale(const QString &text);
 
 // A value as a document holds it: formatted with the window's pattern and "." as decimal character.
 QString NumeroPerDocumento(double value, const QString &pattern);

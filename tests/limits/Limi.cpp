@@ -7,6 +7,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/CRLimi.h"
+#include "tests/common/Controlli.h"
 #include "tests/common/PanelStatusBar.h"
 #include "tests/common/ToolbarMenus.h"
 #include "tests/limits/LimiCalc.h"
@@ -44,39 +45,6 @@ ParametriFinestra parametri()
     return p;
 }
 
-QLabel *etichetta(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLabel *valore(QWidget *parent, const QString &name)
-{
-    QLabel *label = etichetta(parent, name, u"0"_s);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(pal);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(120);
-    return label;
-}
-
-QGroupBox *riquadro(QWidget *parent, const QString &name, const QString &caption)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
-// The texts of the window keep CR LF; the text box breaks lines on LF.
-QString perCasella(const QString &text)
-{
-    return QString(text).replace(u"\r\n"_s, u"\n"_s);
-}
-
 } // namespace
 
 Limi::Limi(QWidget *parent) : FinestraTest(parametri(), parent)
@@ -99,12 +67,12 @@ void Limi::creaControlli()
     pageLayout->setVerticalSpacing(8);
 
     // Info: method and analyte in the first row, sample and unit in the second.
-    Frame1 = riquadro(page, u"Frame1"_s, u"Info"_s);
+    Frame1 = Riquadro(page, u"Frame1"_s, u"Info"_s);
     auto *info = new QGridLayout(Frame1);
     const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
                                   u"U.M. della conc. dell'analita"_s};
     for (int i = 0; i < 4; ++i) {
-        LabelInfo.append(etichetta(Frame1, u"LabelInfo_%1"_s.arg(i), captions.at(i)));
+        LabelInfo.append(Etichetta(Frame1, u"LabelInfo_%1"_s.arg(i), captions.at(i)));
         auto *field = new QLineEdit(Frame1);
         field->setObjectName(u"aInputData_%1"_s.arg(i));
         aInputData.append(field);
@@ -119,9 +87,9 @@ void Limi::creaControlli()
     pageLayout->addWidget(Frame1, 0, 0, 1, 2);
 
     // Dimensioni: the number of measurements and the choice of the limit.
-    Frame4 = riquadro(page, u"Frame4"_s, u"Dimensioni"_s);
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Dimensioni"_s);
     auto *size = new QGridLayout(Frame4);
-    Label7 = etichetta(Frame4, u"Label7"_s,
+    Label7 = Etichetta(Frame4, u"Label7"_s,
                        u"N. di misure di una concentrazione (quantità) prossima al limite di "
                        u"rilevabilità e del valore del bianco"_s);
     Label7->setWordWrap(true);
@@ -129,7 +97,7 @@ void Limi::creaControlli()
     nDet->setObjectName(u"nDet"_s);
     nDet->setFixedWidth(36);
     nDet->setAlignment(Qt::AlignCenter);
-    Label20 = etichetta(Frame4, u"Label20"_s, u"(min. 5)"_s);
+    Label20 = Etichetta(Frame4, u"Label20"_s, u"(min. 5)"_s);
     auto *options = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         auto *option = new QRadioButton(i == 0 ? u"Limite di rilevazione"_s
@@ -159,7 +127,7 @@ void Limi::creaControlli()
     collegaCampoDimensione(misure);
 
     // Risultati: the data grid.
-    Frame5 = riquadro(page, u"Frame5"_s, u"Risultati"_s);
+    Frame5 = Riquadro(page, u"Frame5"_s, u"Risultati"_s);
     auto *data = new QVBoxLayout(Frame5);
     GridData = new SpreadGrid(Frame5);
     GridData->setObjectName(u"GridData"_s);
@@ -172,15 +140,15 @@ void Limi::creaControlli()
     pageLayout->addWidget(Frame5, 2, 0, 2, 1);
 
     // Risultato dell'elaborazione: the standard deviation and the chosen limit.
-    Frame2 = riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
+    Frame2 = Riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
     auto *results = new QGridLayout(Frame2);
-    Label1 = etichetta(Frame2, u"Label1"_s, u"Dev. standard"_s);
-    StDev = valore(Frame2, u"StDev"_s);
-    LabelRil = etichetta(Frame2, u"LabelRil"_s, u"Limite di rilevazione"_s);
-    LimRil = valore(Frame2, u"LimRil"_s);
-    LimDet = valore(Frame2, u"LimDet"_s);
+    Label1 = Etichetta(Frame2, u"Label1"_s, u"Dev. standard"_s);
+    StDev = EtichettaRisultato(Frame2, u"StDev"_s);
+    LabelRil = Etichetta(Frame2, u"LabelRil"_s, u"Limite di rilevazione"_s);
+    LimRil = EtichettaRisultato(Frame2, u"LimRil"_s);
+    LimDet = EtichettaRisultato(Frame2, u"LimDet"_s);
     LimDet->setVisible(false);
-    LabelDet = etichetta(Frame2, u"LabelDet"_s, u"Limite di determinazione"_s);
+    LabelDet = Etichetta(Frame2, u"LabelDet"_s, u"Limite di determinazione"_s);
     LabelDet->setVisible(false);
     results->addWidget(Label1, 0, 0);
     results->addWidget(StDev, 0, 1);
@@ -191,7 +159,7 @@ void Limi::creaControlli()
     pageLayout->addWidget(Frame2, 2, 1);
 
     // Conclusioni.
-    Frame3 = riquadro(page, u"Frame3"_s, u"Conclusioni"_s);
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Conclusioni"_s);
     auto *conclusions = new QVBoxLayout(Frame3);
     cConcl = new QPlainTextEdit(Frame3);
     cConcl->setObjectName(u"cConcl"_s);
@@ -273,7 +241,7 @@ void Limi::OptionRilDet_Click(int index)
 
 void Limi::mostraConclusione(int index)
 {
-    cConcl->setPlainText(perCasella(ConclusioneLimiMostrata(TestoConclusioni.at(index))));
+    cConcl->setPlainText(TestoPerCasella(ConclusioneLimiMostrata(TestoConclusioni.at(index))));
 }
 
 void Limi::CalcLimi()

@@ -10,30 +10,6 @@ const QString Vero = u"Vero"_s;
 const QString Falso = u"Falso"_s;
 const QString Nil = u"NIL"_s;
 
-// The lines of the document as read, each known by its number in the file.
-class Righe
-{
-public:
-    explicit Righe(const QStringList &lines) : m_lines(lines) {}
-    bool fine() const { return m_next >= m_lines.size(); }
-    int numero() const { return int(m_next) + 1; }  // the number of the line read next
-    QString leggi() { return m_lines.at(m_next++); }
-
-private:
-    QStringList m_lines;
-    qsizetype m_next = 0;
-};
-
-QString incompleto(int line)
-{
-    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
-}
-
-QString nonIntero(int line, const QString &text)
-{
-    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
-}
-
 } // namespace
 
 QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
@@ -68,46 +44,25 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
         return result;
     };
 
-    Righe righe(RigheDocumento(bytes));
-    if (righe.fine())
-        return fail(u"il documento è vuoto"_s);
-
-    // The title line, compared up to its first comma; older documents start at the fields line.
-    int line = righe.numero();
-    QString text = righe.leggi();
-    if (text.section(u',', 0, 0) == define().NomeProgramma) {
-        int format[2] = {0, 0};
-        for (int &digits : format) {
-            if (righe.fine())
-                return fail(incompleto(righe.numero()));
-            line = righe.numero();
-            text = righe.leggi();
-            const std::optional<int> n = InteroDocumento(text);
-            if (!n)
-                return fail(nonIntero(line, text));
-            digits = *n;
-        }
-        if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
-            return fail(u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
-                        u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
-                            .arg(format[0])
-                            .arg(format[1]));
-        doc.interi = format[0];
-        doc.decimali = format[1];
-        if (righe.fine())
-            return fail(incompleto(righe.numero()));
-        line = righe.numero();
-        text = righe.leggi();
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    if (!inizio.vecchio) {
+        doc.interi = inizio.interi;
+        doc.decimali = inizio.decimali;
     }
+    int line = inizio.riga;
+    QString text = inizio.testo;
     if (!InteroDocumento(text))
-        return fail(line == 1 ? u"il file non è un documento Limiti"_s : nonIntero(line, text));
+        return fail(line == 1 ? u"il file non è un documento Limiti"_s : RigaNonIntera(line, text));
 
     // The seven items, each a whole line.
     QString items[7];
     int itemLine[7] = {};
     for (int i = 0; i < 7; ++i) {
         if (righe.fine())
-            return fail(incompleto(righe.numero()));
+            return fail(DocumentoIncompleto(righe.numero()));
         itemLine[i] = righe.numero();
         items[i] = righe.leggi();
     }

@@ -1,0 +1,401 @@
+#include "frame/Cp1252.h"
+#include "frame/Define.h"
+#include "tests/calibration/TaraCalc.h"
+#include "tests/calibration/TaraConclusions.h"
+#include "tests/calibration/TaraDocument.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Formato = u"######0.000"_s;
+const double Mancante = std::numeric_limits<double>::quiet_NaN();
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+QString leggiTesto(const QString &name)
+{
+    QFile f(dataPath(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// "key=value" lines of an expected-results file.
+QMap<QString, QString> leggiAttesi(const QString &name)
+{
+    QMap<QString, QString> map;
+    const QStringList lines = leggiTesto(name).split(u'\n');
+    for (const QString &line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            map.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return map;
+}
+
+TaraDati datiDa(const TaraDocumento &doc)
+{
+    TaraDati d;
+    d.k = doc.k;
+    d.n = doc.n;
+    d.conc = doc.conc;
+    d.dati = doc.dati;
+    return d;
+}
+
+// The text with CR LF line ends turned into LF; fails when a line ends otherwise.
+QString righeLf(const QString &text)
+{
+    QString t = text;
+    t.replace(u"\r\n"_s, u"\n"_s);
+    return t.contains(u'\r') ? u"(stray CR)"_s : t;
+}
+
+bool relativamenteVicini(double valore, double atteso, double tolleranza)
+{
+    return std::fabs(valore - atteso) <= tolleranza * std::fabs(atteso);
+}
+
+} // namespace
+
+class TestTaraCalc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void esempi_data();
+    void esempi();
+    void virgolaDecimale();
+    void norris();
+    void difetti_data();
+    void difetti();
+    void unitaConSegnaposto();
+    void documentoRiscritto_data();
+    void documentoRiscritto();
+    void documentoNuovo();
+    void documentoVecchioFormato();
+    void documentoMalformato_data();
+    void documentoMalformato();
+    void documentoScritturaFallita();
+};
+
+void TestTaraCalc::init()
+{
+    define().SepDecimale = u"."_s;
+    define().NomeProgramma = u"Quorin for Windows"_s;
+}
+
+void TestTaraCalc::esempi_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("proportional line") << u"proporzionale"_s;
+    QTest::newRow("significant curvature") << u"curvatura"_s;
+    QTest::newRow("falling line") << u"decrescente"_s;
+    QTest::newRow("exact sums on a line") << u"esatta"_s;
+    QTest::newRow("exact sums with curvature") << u"curvaesatta"_s;
+}
+
+void TestTaraCalc::esempi()
+{
+    QFETCH(QString, nome);
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_"_s + nome + u".TAR"_s));
+    QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
+    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
+    QCOMPARE(r.esito, TaraEsito::Ok);
+
+    const TaraTesti t = TestiTaratura(r, Formato);
+    const QMap<QString, QString> atteso = leggiAttesi(u"tara_"_s + nome + u".txt"_s);
+    QCOMPARE(t.Regr, atteso[u"Regr"_s]);
+    QCOMPARE(t.CoeffA, atteso[u"CoeffA"_s]);
+    QCOMPARE(t.CoeffB, atteso[u"CoeffB"_s]);
+    QCOMPARE(t.Sa, atteso[u"Sa"_s]);
+    QCOMPARE(t.Sb, atteso[u"Sb"_s]);
+    QCOMPARE(t.ConfLim1, atteso[u"ConfLim1"_s]);
+    QCOMPARE(t.ConfLim2, atteso[u"ConfLim2"_s]);
+    for (int riga = 0; riga < 4; ++riga) {
+        for (int col = 0; col < 5; ++col) {
+            const QString chiave = u"R%1C%2"_s.arg(riga + 2).arg(col + 2);
+            QVERIFY2(atteso.contains(chiave), qPrintable(chiave));
+            QCOMPARE(t.celle[riga][col], atteso[chiave]);
+        }
+    }
+
+    const QString unita = l.documento.unita;
+    QCOMPARE(righeLf(ConclusioniTaratura(r, Formato, unita, 0)),
+             leggiTesto(u"tara_"_s + nome + u"_it.txt"_s));
+    QCOMPARE(righeLf(ConclusioniTaratura(r, Formato, unita, 1)),
+             leggiTesto(u"tara_"_s + nome + u"_en.txt"_s));
+}
+
+void TestTaraCalc::virgolaDecimale()
+{
+    define().SepDecimale = u","_s;
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_decrescente.TAR"_s));
+    QVERIFY(l.esito.riuscito());
+    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
+    const TaraTesti t = TestiTaratura(r, u"##0.00"_s);
+    QCOMPARE(t.CoeffA, u"10,01"_s);
+    QCOMPARE(t.CoeffB, u"-3,01"_s);
+    QCOMPARE(t.Regr, u"-1,00"_s);
+    QCOMPARE(t.celle[0][3], u"47899,14"_s);
+    const QString it = ConclusioniTaratura(r, u"##0.00"_s, u" ppm "_s, 0);
+    QVERIFY(it.contains(u"\r\nY = 10,01 - 3,01 X\r\n"_s));
+    QVERIFY(it.contains(u"\r\n3,01  \r\nper variazione della concentrazione uguale a 1 ppm\r\n"_s));
+    QVERIFY(it.endsWith(u"D = 0,02  ppm"_s));
+}
+
+// NIST StRD Norris: the line through 36 pairs from the sums, against the certified values.
+void TestTaraCalc::norris()
+{
+    QFile f(QStringLiteral(QUORIN_TEST_DATA) + u"/../../../shared/data/nist/Norris.dat"_s);
+    if (!f.exists())
+        f.setFileName(u"/work/shared/data/nist/Norris.dat"_s);
+    QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\n');
+    TaraSomme s;
+    bool inData = false;
+    for (const QString &line : lines) {
+        if (line.startsWith(u"Data:       y"_s)) {
+            inData = true;
+            continue;
+        }
+        const QStringList f2 = line.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (!inData || f2.size() != 2)
+            continue;
+        const double y = f2[0].toDouble(), x = f2[1].toDouble();
+        s.N += 1;
+        s.Sx += x;
+        s.Sxx += x * x;
+        s.Sy += y;
+        s.Syy += y * y;
+        s.Sxy += x * y;
+    }
+    QCOMPARE(s.N, 36.0);
+    const TaraRetta r = CalcolaRetta(s);
+    QVERIFY(relativamenteVicini(r.b, 1.00211681802045, 1e-11));
+    QVERIFY(relativamenteVicini(r.a, -0.262323073774029, 1e-9));
+    QVERIFY(relativamenteVicini(r.sb, 0.429796848199937E-03, 1e-7));
+    QVERIFY(relativamenteVicini(r.sa, 0.232818234301152, 1e-7));
+    QVERIFY(relativamenteVicini(r.SSreg, 4255954.13232369, 1e-11));
+    QVERIFY(relativamenteVicini(r.SSres, 26.6173985294224, 1e-7));
+    QVERIFY(relativamenteVicini(r.r, std::sqrt(0.999993745883712), 1e-12));
+}
+
+// Data that cannot be calculated: each gives its own outcome and never a value that is not finite.
+void TestTaraCalc::difetti_data()
+{
+    QTest::addColumn<QList<double>>("conc");
+    QTest::addColumn<QList<double>>("dati");
+    QTest::addColumn<TaraEsito>("esito");
+    QTest::addColumn<QString>("fRegressione");
+    QTest::addColumn<QString>("fCurvatura");
+    const QList<double> conc3{1, 2, 3};
+    QTest::newRow("concentration 0") << QList<double>{1, 0, 3}
+                                     << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
+                                     << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+    QTest::newRow("negative concentration") << QList<double>{1, 2, -3}
+                                            << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
+                                            << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+    QTest::newRow("concentration not a number") << QList<double>{1, Mancante, 3}
+                                                 << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
+                                                 << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+    QTest::newRow("empty response") << conc3 << QList<double>{1, 2, 3, 1, Mancante, 3, 1, 2, 3}
+                                    << TaraEsito::RisposteMancanti << QString() << QString();
+    QTest::newRow("all responses 0") << conc3 << QList<double>(9, 0.0) << TaraEsito::TuttiZero << QString() << QString();
+    QTest::newRow("equal concentrations") << QList<double>{0.1, 0.1, 0.1}
+                                          << QList<double>{1, 2, 3, 1.5, 2, 3, 1, 2.5, 3}
+                                          << TaraEsito::Impossibile << QString() << QString();
+    QTest::newRow("equal responses") << conc3 << QList<double>(9, 0.3) << TaraEsito::Impossibile << QString() << QString();
+    // Every level sums to 6: the slope is exactly 0.
+    QTest::newRow("slope 0") << conc3 << QList<double>{1, 2, 3, 2, 1, 2, 3, 3, 1}
+                             << TaraEsito::Impossibile << QString() << QString();
+    // Identical replicates with decimals: rounding leaves the deviances a hair from 0, on
+    // either side; they count as 0, as they do with sums that come out exact.
+    QTest::newRow("residual deviance just below 0")
+        << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 2.3, 3.5, 1.1, 2.3, 3.5, 1.1, 2.3, 3.5}
+        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
+    QTest::newRow("error deviance just below 0")
+        << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.7, 1.4, 2.1, 0.7, 1.4, 2.1, 0.7, 1.4, 2.1}
+        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
+    QTest::newRow("identical replicates, curved")
+        << QList<double>{0.7, 1.3, 2.9}
+        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << TaraEsito::Ok
+        << u"      S       "_s << u"      S       "_s;
+}
+
+void TestTaraCalc::difetti()
+{
+    QFETCH(QList<double>, conc);
+    QFETCH(QList<double>, dati);
+    QFETCH(TaraEsito, esito);
+    QFETCH(QString, fRegressione);
+    QFETCH(QString, fCurvatura);
+    TaraDati d;
+    d.k = int(conc.size());
+    d.n = int(dati.size()) / d.k;
+    d.conc.assign(conc.begin(), conc.end());
+    d.dati.assign(dati.begin(), dati.end());
+    const TaraRisultati r = CalcolaTaratura(d);
+    QCOMPARE(r.esito, esito);
+    if (esito != TaraEsito::Ok)
+        return;
+    const TaraTesti t = TestiTaratura(r, Formato);
+    for (const QString &label : {t.Regr, t.CoeffA, t.CoeffB, t.Sa, t.Sb, t.ConfLim1, t.ConfLim2})
+        QVERIFY(!label.isEmpty());
+    for (int riga = 0; riga < 4; ++riga) {
+        for (int col = 0; col < 5 - (riga >= 2 ? 2 + (riga - 2) : 0); ++col)
+            QVERIFY2(!t.celle[riga][col].isEmpty(), qPrintable(u"R%1C%2"_s.arg(riga + 2).arg(col + 2)));
+    }
+    QCOMPARE(t.celle[0][3], fRegressione);
+    QCOMPARE(t.celle[1][3], fCurvatura);
+    QCOMPARE(r.SSerr, 0.0);
+    QCOMPARE(r.D, 0.0);
+    const QString testo = ConclusioniTaratura(r, Formato, u"mg"_s, 0);
+    static const QRegularExpression nonFinito(u"\\b(nan|inf)\\b"_s,
+                                              QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(!testo.contains(nonFinito));
+    QVERIFY(!testo.contains(u'#'));
+}
+
+// A unit that holds a placeholder: the replacement ends and the text keeps the unit as typed.
+void TestTaraCalc::unitaConSegnaposto()
+{
+    const LetturaTara l = ReadTaraDocument(dataPath(u"tara_proporzionale.TAR"_s));
+    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
+    const QString testo = ConclusioniTaratura(r, Formato, u"#8# mg"_s, 1);
+    QVERIFY(testo.contains(u"equal to 1 #8# mg\r\n"_s));
+}
+
+void TestTaraCalc::documentoRiscritto_data()
+{
+    esempi_data();
+}
+
+// A document read and written again is the same file, byte for byte.
+void TestTaraCalc::documentoRiscritto()
+{
+    QFETCH(QString, nome);
+    QFile f(dataPath(u"tara_"_s + nome + u".TAR"_s));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray originale = f.readAll();
+    const LetturaTara l = LeggiDocumentoTara(originale);
+    QVERIFY(l.esito.riuscito());
+    QVERIFY(!l.vecchioFormato);
+    QCOMPARE(ScriviDocumentoTara(l.documento), originale);
+}
+
+// A new document: concentrations 1 to 5, three rows of 0, the unit in Windows-1252; an empty
+// cell is an empty field and reads back as 0; a description with commas stays whole.
+void TestTaraCalc::documentoNuovo()
+{
+    QTemporaryDir dir;
+    TaraDocumento doc;
+    doc.metodo = u"HPLC, fase inversa, 254 nm"_s;
+    doc.unita = u"µg/ml"_s;
+    doc.conc = {1, 2, 3, 4, 5};
+    doc.dati.assign(15, 0.0);
+    doc.dati[7] = Mancante;
+    doc.dati[14] = Mancante;
+    const QString file = dir.filePath(u"nuovo.TAR"_s);
+    QVERIFY(WriTaraDocument(file, doc).riuscito());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(bytes,
+             QByteArray("Quorin for Windows\r\n7\r\n3\r\n6\r\nHPLC, fase inversa, 254 nm\r\n\r\n"
+                        "\xB5g/ml\r\n\r\n\r\n3\r\n5\r\n15\r\n\r\n5\r\n1.000\r\n2.000\r\n3.000\r\n"
+                        "4.000\r\n5.000\r\n 1,0.000,0.000,0.000,0.000,0.000\r\n"
+                        "2,0.000,0.000,,0.000,0.000\r\n3,0.000,0.000,0.000,0.000,\r\n"));
+    define().SepDecimale = u","_s;
+    const LetturaTara l = ReadTaraDocument(file);
+    QVERIFY(l.esito.riuscito());
+    QCOMPARE(l.documento.metodo, doc.metodo);
+    QCOMPARE(l.documento.unita, u"µg/ml"_s);
+    QCOMPARE(l.documento.conc, (std::vector<double>{1, 2, 3, 4, 5}));
+    QCOMPARE(l.documento.dati, std::vector<double>(15, 0.0));
+}
+
+// An older document starts with the fields per line and has LF line ends: number format 7 and 3.
+void TestTaraCalc::documentoVecchioFormato()
+{
+    const QString testo = u"4\n  Metodo  \nAnalita\n mg/l \nCampione\n0\n3\n3\n9\n\n3\n"
+                          u"0.5\n1.25\n2\n 1,0.512,1.018,1.497\n2,0.509,1.021,1.5\n3,0.515,,1.49\n"_s;
+    const LetturaTara l = LeggiDocumentoTara(toCp1252(testo));
+    QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
+    QVERIFY(l.vecchioFormato);
+    const TaraDocumento &d = l.documento;
+    QCOMPARE(d.nInteri, 7);
+    QCOMPARE(d.nDecimali, 3);
+    QCOMPARE(d.metodo, u"Metodo"_s);
+    QCOMPARE(d.unita, u"mg/l"_s);
+    QCOMPARE(d.k, 3);
+    QCOMPARE(d.n, 3);
+    QCOMPARE(d.conc, (std::vector<double>{0.5, 1.25, 2}));
+    QCOMPARE(d.dati, (std::vector<double>{0.512, 1.018, 1.497, 0.509, 1.021, 1.5, 0.515, 0, 1.49}));
+}
+
+void TestTaraCalc::documentoMalformato_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("errore");
+    const QString testa = u"Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\nA\r\nmg\r\nC\r\n\r\n"_s;
+    const QString conc = u"3\r\n1\r\n2\r\n3\r\n"_s;
+    const QString righe = u" 1,1,2,3\r\n2,1,2,3\r\n3,1,2,3\r\n"_s;
+    QTest::newRow("empty") << QString() << u"il documento è vuoto"_s;
+    QTest::newRow("truncated items") << u"Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\n"_s
+                                     << u"incompleto"_s;
+    QTest::newRow("number format") << u"Quorin for Windows\r\n12\r\n3\r\n4\r\n"_s
+                                   << u"il formato dei numeri (12 interi, 3 decimali)"_s;
+    QTest::newRow("fields per line not a number") << u"Quorin for Windows\r\n7\r\n3\r\nx\r\n"_s
+                                                  << u"la riga 4 (\"x\") non contiene un numero intero"_s;
+    QTest::newRow("too many levels") << testa + u"3\r\n16\r\n48\r\n\r\n"_s << u"alla riga 11 è 16: deve essere compreso tra 3 e 15"_s;
+    QTest::newRow("too few replicates") << testa + u"2\r\n3\r\n6\r\n\r\n"_s << u"alla riga 10 è 2: deve essere compreso tra 3 e 40"_s;
+    QTest::newRow("fields disagree with levels") << testa + u"3\r\n4\r\n12\r\n\r\n"_s
+                                                 << u"i campi per riga (4) non corrispondono ai 4 gruppi"_s;
+    QTest::newRow("concentration count") << testa + u"3\r\n3\r\n9\r\n\r\n2\r\n1\r\n2\r\n"_s + righe
+                                         << u"il numero di concentrazioni alla riga 14 (2)"_s;
+    QTest::newRow("missing data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
+                                              + u" 1,1,2,3\r\n2,1,2,3\r\n"_s
+                                       << u"incompleto"_s;
+    QTest::newRow("response not a number") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
+                                                  + u" 1,1,2,3\r\n2,1,x,3\r\n3,1,2,3\r\n"_s
+                                           << u"la risposta 2 del gruppo 2 alla riga 19 (\"x\")"_s;
+    QTest::newRow("not a calibration document") << u"Report\r\n"_s
+                                                << u"il file non è un documento Taratura"_s;
+    QTest::newRow("short data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
+                                            + u" 1,1,2,3\r\n2,1,2\r\n3,1,2,3\r\n"_s
+                                     << u"la riga 19 dei dati ha 3 campi invece di 4"_s;
+}
+
+void TestTaraCalc::documentoMalformato()
+{
+    QFETCH(QString, testo);
+    QFETCH(QString, errore);
+    const LetturaTara l = LeggiDocumentoTara(toCp1252(testo));
+    QVERIFY(!l.esito.riuscito());
+    QVERIFY2(l.esito.errore.contains(errore), qPrintable(l.esito.errore));
+}
+
+void TestTaraCalc::documentoScritturaFallita()
+{
+    QTemporaryDir dir;
+    TaraDocumento doc;
+    doc.conc = {1, 2, 3, 4, 5};
+    doc.dati.assign(15, 1.0);
+    QVERIFY(!WriTaraDocument(dir.filePath(u"manca/x.TAR"_s), doc).riuscito());
+    const LetturaTara l = ReadTaraDocument(dir.filePath(u"manca.TAR"_s));
+    QVERIFY(!l.esito.riuscito());
+    QCOMPARE(l.esito.errore, u"il file non esiste"_s);
+}
+
+QTEST_GUILESS_MAIN(TestTaraCalc)
+#include "tst_taracalc.moc"

@@ -1,0 +1,269 @@
+#include "autotests/OnModal.h"
+#include "frame/Define.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/StampaReport.h"
+#include "reports/frmRepView.h"
+#include "tests/calibration/CRTara.h"
+#include "tests/calibration/Tara.h"
+#include "tests/calibration/TaraPrint.h"
+#include "tests/calibration/TaraStaging.h"
+#include "tests/common/TestWindowRegistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString templateDb()
+{
+    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
+}
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+QList<QVariantList> rows(const QString &path, const QString &sql)
+{
+    Database db(path, Database::Mode::ReadOnly);
+    return db.select(sql).value_or(QList<QVariantList>{});
+}
+
+
+QString allPages(const Report &report)
+{
+    QString text;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        text += u"=== %1 ===\n"_s.arg(p + 1);
+        text += report.pageText(p).join(u'\n') + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+class TestTaraReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_copies = 0;
+    std::unique_ptr<Tara> m_tara;
+
+    QString newDatabase()
+    {
+        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
+        if (!QFile::copy(templateDb(), path))
+            qFatal("cannot copy the template database");
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        define().PathDB = path;
+        Database db(path);
+        db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
+                {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, u"20100"_s, 1});
+        return path;
+    }
+
+    // The window with a document opened and calculated.
+    void apri(const QString &name)
+    {
+        ScriptedDialogsGuard dialogs;
+        dialogs->fileNames.enqueue(dataPath(name));
+        QVERIFY(m_tara->FileApri_Click());
+        QVERIFY(dialogs->messages.isEmpty());
+    }
+
+    std::unique_ptr<Report> prepara(int lingua)
+    {
+        define().LinguaReport = qint16(lingua);
+        const DatiStampaTara dati = DatiStampa(*m_tara);
+        if (!ScriviStaging(nullptr, StagingTara(dati, lingua)))
+            return nullptr;
+        auto report = PreparaReport(nullptr, CRTara(), dati.Decimali, false);
+        if (report)
+            report->setPrintDate(QDate(2024, 5, 17));
+        return report;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        InizializzaCostanti();
+        define().SepDecimale = u","_s;
+        define().CartellaDoc = m_dir.path() + u"/"_s;
+        registerTestWindows();
+    }
+
+    void init()
+    {
+        define().LinguaReport = 0;
+        define().StampaData = false;
+        define().PathLogo.clear();
+        m_tara = std::make_unique<Tara>();
+    }
+
+    void cleanup()
+    {
+        m_tara->azzeraModifiche();
+        m_tara.reset();
+    }
+
+    // TaraTabella: the responses level by level, NDATI restarting at 1, the concentration in
+    // its general form; the Tara record: labels, sheet and the conclusion of the language.
+    void staging()
+    {
+        apri(u"tara_decrescente.TAR"_s);
+        m_tara->GridData->setColumnHeader(1, u"0,250"_s);
+        const QString path = newDatabase();
+        for (int lingua : {0, 1, 2}) {
+            ScriptedDialogsGuard dialogs;
+            QVERIFY(ScriviStaging(nullptr, StagingTara(DatiStampa(*m_tara), lingua)));
+            const auto record = rows(path, u"SELECT ID, METODO, UM, R, A, B, PROP1, PROP2, REG_DEV, "
+                                           u"REG_GDL, REG_F, REG_FT, CUR_FT, ERR_VAR, TOT_DEV, TOT_GDL, "
+                                           u"CONCLUSIONI, NGRUPPI FROM Tara"_s);
+            QCOMPARE(record.size(), 1);
+            const QVariantList r = record.first();
+            QCOMPARE(r.at(0).toInt(), 1);
+            QCOMPARE(r.at(1).toString(), u"Metodo decrescente"_s);
+            QCOMPARE(r.at(2).toString(), u"ppm"_s);
+            QCOMPARE(r.at(3).toString(), u"-1,000"_s);
+            QCOMPARE(r.at(4).toString(), u"10,013"_s);
+            QCOMPARE(r.at(5).toString(), u"-3,007"_s);
+            QCOMPARE(r.at(6).toString(), u"10,050"_s);
+            QCOMPARE(r.at(7).toString(), u"9,975"_s);
+            QCOMPARE(r.at(8).toString(), u"45,224"_s);
+            QCOMPARE(r.at(9).toString(), u"1"_s);
+            QCOMPARE(r.at(10).toString(), u"47899,144"_s);
+            QCOMPARE(r.at(11).toString(), u"  (S)"_s);
+            QCOMPARE(r.at(12).toString(), u" (NS)"_s);
+            QCOMPARE(r.at(13).toString(), u"0,001"_s);
+            QCOMPARE(r.at(14).toString(), u"45,235"_s);
+            QCOMPARE(r.at(15).toString(), u"15"_s);
+            const QString conclusione = r.at(16).toString();
+            if (lingua == 2)
+                QVERIFY(conclusione.isEmpty());
+            else
+                QCOMPARE(conclusione, m_tara->TestoConclusioni[std::size_t(lingua)]);
+            QVERIFY(r.at(17).isNull());
+        }
+        const auto tabella = rows(path, u"SELECT ID, NDATI, VALORE, CONC, UM FROM TaraTabella ORDER BY rowid"_s);
+        QCOMPARE(tabella.size(), 16);
+        const QStringList conc{u"0,25"_s, u"1"_s, u"1,5"_s, u"2"_s};
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 4; ++i) {
+                const QVariantList &row = tabella.at(j * 4 + i);
+                QCOMPARE(row.at(0).toInt(), 1);
+                QCOMPARE(row.at(1).toInt(), i + 1);
+                QCOMPARE(row.at(2).toString(), m_tara->GridData->cellText(j + 1, i + 1));
+                QCOMPARE(row.at(3).toString(), conc.at(j));
+                QCOMPARE(row.at(4).toString(), u"ppm"_s);
+            }
+        }
+    }
+
+    void concentrazioneStaging_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("conc");
+        QTest::newRow("whole") << u"1,000"_s << u"1"_s;
+        QTest::newRow("trailing zeros") << u"0,250"_s << u"0,25"_s;
+        QTest::newRow("large") << u"1234567,125"_s << u"1234567,125"_s;
+        QTest::newRow("not a number") << u"abc"_s << QString();
+        QTest::newRow("point in a comma locale") << u"1.5"_s << QString();
+    }
+
+    void concentrazioneStaging()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, conc);
+        QCOMPARE(ConcentrazioneStaging(header), conc);
+    }
+
+    // The laid-out report in both languages, against the stored pages.
+    void testoReport_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Italian") << 0 << u"CRTara-it.txt"_s;
+        QTest::newRow("English") << 1 << u"CRTara-en.txt"_s;
+    }
+
+    void testoReport()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, file);
+        apri(u"tara_proporzionale.TAR"_s);
+        newDatabase();
+        ScriptedDialogsGuard dialogs;
+        const auto report = prepara(lingua);
+        QVERIFY(report);
+        QVERIFY(dialogs->messages.isEmpty());
+        const QString text = allPages(*report);
+        QFile expected(dataPath(u"report/"_s + file));
+        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
+            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            expected.write(text.toUtf8());
+            return;
+        }
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+
+        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(u"/tmp/CRTara-%1.pdf"_s.arg(lingua));
+            QVERIFY(report->print(&printer));
+        }
+    }
+
+    // "&Stampa..." end to end: the language dialog, the staging, the viewer.
+    void comandoStampa()
+    {
+        apri(u"tara_esatta.TAR"_s);
+        const QString path = newDatabase();
+        bool dialogSeen = false;
+        QStringList pagina;
+        onModal<MyPrintLanDlg>([&](MyPrintLanDlg *dialog) {
+            dialogSeen = true;
+            QCOMPARE(define().LinguaReport, qint16(1));
+            onModal<frmRepView>([&](frmRepView *viewer) {
+                if (const Report *report = viewer->CRViewer1()->report())
+                    pagina = report->pageText(0);
+                viewer->cmdChiudi()->click();
+            });
+            // Closed without OK: the report is printed all the same, in English.
+            dialog->reject();
+        });
+        ScriptedDialogsGuard dialogs;
+        QVERIFY(m_tara->FileStampa->isEnabled());
+        m_tara->FileStampa->trigger();
+        QVERIFY(dialogSeen);
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(pagina.contains(u"CALIBRATION"_s));
+        QVERIFY(pagina.contains(u"Regression | 24,000 | 1 | 24,000 |       S        |   (S)"_s));
+        QCOMPARE(rows(path, u"SELECT COUNT(*) FROM TaraTabella"_s).value(0).value(0).toInt(), 9);
+        QVERIFY(!m_tara->modificato());
+    }
+};
+
+QTEST_MAIN(TestTaraReport)
+#include "tst_tarareport.moc"

@@ -1,0 +1,91 @@
+#include "platform/chart/ChartPrinting.h"
+
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/Dialogs.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QPageLayout::Orientation orientationOf(const ChartView &chart)
+{
+    return chart.printSettings.orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+} // namespace
+
+bool printsToPdf(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat
+           || QPrinterInfo::availablePrinters().isEmpty();
+}
+
+QString printerDisplayName(const QPrinter &printer)
+{
+    if (printsToPdf(printer))
+        return u"Stampa su file PDF"_s;
+    return printer.printerName();
+}
+
+QRectF chartPageRect(const ChartView &chart, const QPrinter &printer)
+{
+    const ChartPrintSettings &s = chart.printSettings;
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientationOf(chart));
+    const int resolution = printer.resolution();
+    const QRectF page = layout.fullRectPixels(resolution);
+    const qreal perCm = resolution / 2.54;
+    QRectF area = page.adjusted(s.left * perCm, s.top * perCm, -s.right * perCm, -s.bottom * perCm);
+    if (area.width() < perCm || area.height() < perCm)
+        return {};
+    if (s.size == 0) {
+        QSizeF wanted = chart.screenSizeInches() * resolution;
+        if (wanted.isEmpty())
+            return area;
+        if (wanted.width() > area.width() || wanted.height() > area.height())
+            wanted.scale(area.size(), Qt::KeepAspectRatio);
+        area.setSize(wanted);
+    }
+    return area;
+}
+
+bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &charts,
+                 const QString &messageTitle, const QString &pdfFolder)
+{
+    if (!printer || charts.isEmpty())
+        return false;
+    for (ChartView *chart : charts) {
+        if (chartPageRect(*chart, *printer).isEmpty()) {
+            Dialogs::message(parent, Dialogs::Icon::Exclamation, messageTitle,
+                             u"I margini di stampa non lasciano spazio per il grafico."_s);
+            return false;
+        }
+    }
+    if (printsToPdf(*printer)
+        && !Dialogs::choosePdfFile(parent, printer, u"Stampa grafico su file PDF"_s, pdfFolder,
+                                   u"Grafico.pdf"_s))
+        return false;
+    printer->setFullPage(true);
+    printer->setPageOrientation(orientationOf(*charts.first()));
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        Dialogs::message(parent, Dialogs::Icon::Critical, messageTitle,
+                         u"Impossibile stampare il grafico su %1."_s.arg(Dialogs::printTarget(*printer)));
+        return false;
+    }
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        ChartView *chart = charts.at(i);
+        if (i > 0) {
+            printer->setPageOrientation(orientationOf(*chart));
+            printer->newPage();
+        }
+        chart->renderChart(&painter, chartPageRect(*chart, *printer),
+                           chart->printSettings.layoutForPrinter, printer->resolution());
+    }
+    return painter.end();
+}
