@@ -30,8 +30,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include "autotests/ModalHelper.h"
-
 #include <QtTest>
 
 #include <vector>

@@ -25,8 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include "autotests/ModalHelper.h"
-
 #include <QtTest>
 
 #include <functional>
