@@ -5,6 +5,7 @@
 #include "tests/common/TestWindowRegistry.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
 
     registerTestWindows();
     Quorin window;
-    window.show();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.resize(screen->availableGeometry().size());
+    window.showMaximized();
     return app.exec();
 }
