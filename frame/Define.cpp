@@ -16,6 +16,12 @@ QString SeparatoreDecimale()
     return QLocale::system().toString(1.5, 'f', 1).mid(1, 1);
 }
 
+QChar CarattereDecimale()
+{
+    const QString &sep = define().SepDecimale;
+    return sep.isEmpty() ? QChar(u'.') : sep.front();
+}
+
 void InizializzaCostanti()
 {
     Define &d = define();

@@ -37,3 +37,6 @@ void InizializzaCostanti();
 
 // The locale's decimal character, "." or ",".
 QString SeparatoreDecimale();
+
+// SepDecimale as one character; "." before start-up has set it.
+QChar CarattereDecimale();

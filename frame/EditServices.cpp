@@ -136,8 +136,7 @@ int ChiediSpostamento()
 QString ImpostaFormatoNumeri(SpreadGrid *grid, int interi, int decimali,
                              const std::function<void(const QString &)> &writeStatus)
 {
-    const QString sep = define().SepDecimale;
-    const QChar decimalChar = sep.isEmpty() ? QChar(u'.') : sep.front();
+    const QChar decimalChar = CarattereDecimale();
     grid->setDecimalChar(decimalChar);
     grid->setNumberFormat(interi, decimali);
     grid->setColumnWidthInChars(CalcolaLimitiCella(interi, decimali, decimalChar).larghezza);

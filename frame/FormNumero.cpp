@@ -48,8 +48,7 @@ void FormNumero::ok()
     }
     NumInteger = qint16(interi.toInt());
     NumDecimal = qint16(decimali.toInt());
-    const QString sep = define().SepDecimale;
-    NumberFormat = ModelloNumero(NumInteger, NumDecimal, sep.isEmpty() ? QChar(u'.') : sep.front());
+    NumberFormat = ModelloNumero(NumInteger, NumDecimal, CarattereDecimale());
     accept();
 }
 

@@ -69,8 +69,7 @@ void roundDigits(std::string &integer, std::string &fraction, int decimals)
 
 QString FormattaNumero(double value, const QString &pattern)
 {
-    const QString sep = define().SepDecimale;
-    return FormattaNumero(value, pattern, sep.isEmpty() ? QChar(u'.') : sep.front());
+    return FormattaNumero(value, pattern, CarattereDecimale());
 }
 
 QString FormattaNumero(double value, const QString &pattern, QChar decimalChar)

@@ -38,7 +38,7 @@ ReportStaging StagingLimi(const DatiStampaLimi &dati, int lingua)
     ReportStaging staging;
     staging.TabellaRisultati = TabelleReport::Limi.toString();
     staging.TabellaDati = TabelleReport::LimiTabella.toString();
-    staging.Risultati = CampiDescrizione(dati.Metodo, dati.Analita, dati.Campione, dati.Unita);
+    staging.Risultati = CampiDescrizione(dati.intestazione);
     staging.Risultati += CampiStaging{
         {u"NDET"_s, ValoreConteggio(dati.NDet)},
         {u"STDEV"_s, TestoStaging(dati.StDev)},

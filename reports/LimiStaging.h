@@ -7,10 +7,7 @@
 
 // What the limits window hands its print command: its texts as the window shows them.
 struct DatiStampaLimi {
-    QString Metodo;                 // aInputData(0)
-    QString Analita;                // aInputData(1)
-    QString Campione;               // aInputData(2)
-    QString Unita;                  // aInputData(3)
+    Intestazione intestazione;      // aInputData(0) to aInputData(3)
     QString NDet;                   // the text of nDet
     QString StDev;                  // captions of StDev, LimRil and LimDet
     QString LimRil;

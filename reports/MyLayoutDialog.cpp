@@ -19,7 +19,7 @@ QString TestoMargine(float value)
     char buffer[64];
     const auto res = std::to_chars(buffer, buffer + sizeof buffer, value);
     QString text = QString::fromLatin1(buffer, int(res.ptr - buffer));
-    const QString sep = define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale;
+    const QString sep = CarattereDecimale();
     text.replace(u'.', sep);
     return text;
 }

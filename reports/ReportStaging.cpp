@@ -31,20 +31,14 @@ int ValoreConteggio(const QString &testo)
     return i == 0 ? 0 : t.left(i).toInt();
 }
 
-CampiStaging CampiDescrizione(const QString &metodo, const QString &analita,
-                              const QString &campione)
+CampiStaging CampiDescrizione(const Intestazione &intestazione, bool conUnita)
 {
-    return {
-        {u"METODO"_s, TestoDescrizione(metodo)},
-        {u"ANALITA"_s, TestoDescrizione(analita)},
-        {u"CAMPIONE"_s, TestoDescrizione(campione)},
+    CampiStaging campi = {
+        {u"METODO"_s, TestoDescrizione(intestazione.metodo)},
+        {u"ANALITA"_s, TestoDescrizione(intestazione.analita)},
+        {u"CAMPIONE"_s, TestoDescrizione(intestazione.campione)},
     };
-}
-
-CampiStaging CampiDescrizione(const QString &metodo, const QString &analita,
-                              const QString &campione, const QString &unita)
-{
-    CampiStaging campi = CampiDescrizione(metodo, analita, campione);
-    campi.append({u"UM"_s, TestoUnita(unita)});
+    if (conUnita)
+        campi.append({u"UM"_s, TestoUnita(intestazione.unita)});
     return campi;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "tests/common/Intestazione.h"
+
 #include <utility>
 
 // Field name and value pairs of a staged record, in the order they are written.
@@ -27,9 +29,6 @@ QString TestoStaging(const QString &testo);
 // The leading whole number of a count field's text ("12" → 12, "" → 0).
 int ValoreConteggio(const QString &testo);
 
-// METODO, ANALITA and CAMPIONE from the method, analyte and sample fields; the second form
-// adds UM from the unit field, for the tables that have it.
-CampiStaging CampiDescrizione(const QString &metodo, const QString &analita,
-                              const QString &campione);
-CampiStaging CampiDescrizione(const QString &metodo, const QString &analita,
-                              const QString &campione, const QString &unita);
+// METODO, ANALITA and CAMPIONE from the method, analyte and sample fields, and UM from the
+// unit field for the tables that have it.
+CampiStaging CampiDescrizione(const Intestazione &intestazione, bool conUnita = true);

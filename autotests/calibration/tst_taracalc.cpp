@@ -129,7 +129,7 @@ void TestTaraCalc::esempi()
         }
     }
 
-    const QString unita = l.documento.unita;
+    const QString unita = l.documento.intestazione.unita;
     QCOMPARE(righeLf(ConclusioniTaratura(r, Formato, unita, 0)),
              leggiTesto(u"tara_"_s + nome + u"_it.txt"_s));
     QCOMPARE(righeLf(ConclusioniTaratura(r, Formato, unita, 1)),
@@ -299,8 +299,8 @@ void TestTaraCalc::documentoNuovo()
 {
     QTemporaryDir dir;
     TaraDocumento doc;
-    doc.metodo = u"HPLC, fase inversa, 254 nm"_s;
-    doc.unita = u"µg/ml"_s;
+    doc.intestazione.metodo = u"HPLC, fase inversa, 254 nm"_s;
+    doc.intestazione.unita = u"µg/ml"_s;
     doc.conc = {1, 2, 3, 4, 5};
     doc.dati.assign(15, 0.0);
     doc.dati[7] = Mancante;
@@ -318,8 +318,8 @@ void TestTaraCalc::documentoNuovo()
     define().SepDecimale = u","_s;
     const LetturaTara l = ReadTaraDocument(file);
     QVERIFY(l.esito.riuscito());
-    QCOMPARE(l.documento.metodo, doc.metodo);
-    QCOMPARE(l.documento.unita, u"µg/ml"_s);
+    QCOMPARE(l.documento.intestazione.metodo, doc.intestazione.metodo);
+    QCOMPARE(l.documento.intestazione.unita, u"µg/ml"_s);
     QCOMPARE(l.documento.conc, (std::vector<double>{1, 2, 3, 4, 5}));
     QCOMPARE(l.documento.dati, std::vector<double>(15, 0.0));
 }
@@ -335,8 +335,8 @@ void TestTaraCalc::documentoVecchioFormato()
     const TaraDocumento &d = l.documento;
     QCOMPARE(d.nInteri, 7);
     QCOMPARE(d.nDecimali, 3);
-    QCOMPARE(d.metodo, u"Metodo"_s);
-    QCOMPARE(d.unita, u"mg/l"_s);
+    QCOMPARE(d.intestazione.metodo, u"Metodo"_s);
+    QCOMPARE(d.intestazione.unita, u"mg/l"_s);
     QCOMPARE(d.k, 3);
     QCOMPARE(d.n, 3);
     QCOMPARE(d.conc, (std::vector<double>{0.5, 1.25, 2}));

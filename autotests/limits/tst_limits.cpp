@@ -218,10 +218,10 @@ void TestLimits::documentRoundTrip()
     DocumentoLimi doc;
     doc.interi = 4;
     doc.decimali = 2;
-    doc.metodo = u"GC-MS, metodo interno"_s;
-    doc.analita = u"Cadmio"_s;
-    doc.campione = u"Acqua di città"_s;
-    doc.unita = u"µg/L"_s;
+    doc.intestazione.metodo = u"GC-MS, metodo interno"_s;
+    doc.intestazione.analita = u"Cadmio"_s;
+    doc.intestazione.campione = u"Acqua di città"_s;
+    doc.intestazione.unita = u"µg/L"_s;
     doc.nDet = 6;
     doc.limite = DocumentoLimi::Limite::Determinazione;
     doc.misure = {1.5, std::nullopt, 0.0, 1234.56, 2.25, 9999.99};
@@ -235,9 +235,9 @@ void TestLimits::documentRoundTrip()
     QVERIFY2(back.esito.riuscito(), qPrintable(back.esito.errore));
     QCOMPARE(back.documento.interi, 4);
     QCOMPARE(back.documento.decimali, 2);
-    QCOMPARE(back.documento.metodo, doc.metodo);
-    QCOMPARE(back.documento.campione, doc.campione);
-    QCOMPARE(back.documento.unita, doc.unita);
+    QCOMPARE(back.documento.intestazione.metodo, doc.intestazione.metodo);
+    QCOMPARE(back.documento.intestazione.campione, doc.intestazione.campione);
+    QCOMPARE(back.documento.intestazione.unita, doc.intestazione.unita);
     QCOMPARE(back.documento.nDet, 6);
     QCOMPARE(back.documento.limite, DocumentoLimi::Limite::Determinazione);
     QCOMPARE(back.documento.misure, doc.misure);
@@ -265,7 +265,7 @@ void TestLimits::originalDocuments()
     QVERIFY2(r.esito.riuscito(), qPrintable(r.esito.errore));
     QTEST(r.documento.interi, "interi");
     QTEST(r.documento.decimali, "decimali");
-    QTEST(r.documento.unita, "unita");
+    QTEST(r.documento.intestazione.unita, "unita");
     QTEST(r.documento.nDet, "nDet");
     QTEST(int(r.documento.limite), "limite");
     QCOMPARE(r.documento.misure.size(), r.documento.nDet);

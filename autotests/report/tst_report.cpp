@@ -71,10 +71,10 @@ QStringList testoConclusioni()
 DatiStampaLimi datiLimi(int n = 10)
 {
     DatiStampaLimi d;
-    d.Metodo = u"HPLC-UV, metodo interno MI-07"_s;
-    d.Analita = u"Piombo"_s;
-    d.Campione = u"Acqua potabile"_s;
-    d.Unita = u" µg/l "_s;
+    d.intestazione.metodo = u"HPLC-UV, metodo interno MI-07"_s;
+    d.intestazione.analita = u"Piombo"_s;
+    d.intestazione.campione = u"Acqua potabile"_s;
+    d.intestazione.unita = u" µg/l "_s;
     d.NDet = QString::number(n);
     d.StDev = u"0,002"_s;
     d.LimRil = u"0,004"_s;
@@ -233,8 +233,8 @@ private slots:
             }
         }
         DatiStampaLimi dati = datiLimi();
-        dati.Metodo = metodo;
-        dati.Unita = unita;
+        dati.intestazione.metodo = metodo;
+        dati.intestazione.unita = unita;
         dati.Celle = celle;
         dati.NDet = QString::number(celle.size());
         ScriptedDialogsGuard dialogs;
@@ -406,7 +406,7 @@ private slots:
         fillLaboratory(newDatabase());
         QVERIFY(limitsReport(datiLimi(10)));
         DatiStampaLimi dati = datiLimi(6);
-        dati.Analita = u"Cadmio"_s;
+        dati.intestazione.analita = u"Cadmio"_s;
         const auto report = limitsReport(dati);
         QVERIFY(report);
         const QString text = allPages(*report);
@@ -768,7 +768,7 @@ private slots:
         ReportStaging staging;
         staging.TabellaRisultati = u"Tara"_s;
         staging.TabellaDati = u"TaraTabella"_s;
-        staging.Risultati = CampiDescrizione(u"M"_s, u"A"_s, u"C"_s, u"mg/l"_s);
+        staging.Risultati = CampiDescrizione({u"M"_s, u"A"_s, u"C"_s, u"mg/l"_s});
         staging.Risultati += CampiStaging{{u"REG_DEV"_s, u"10,5"_s}, {u"REG_FT"_s, u"  (S)"_s},
                                           {u"ERR_DEV"_s, u"0,25"_s}};
         for (const char *conc : {"1", "1", "2", "2"})

@@ -172,8 +172,7 @@ private:
 
 SpreadGrid::SpreadGrid(QWidget *parent) : QTableWidget(parent)
 {
-    const QString sep = define().SepDecimale;
-    m_decimalChar = sep.isEmpty() ? QChar(u'.') : sep.front();
+    m_decimalChar = CarattereDecimale();
     setItemDelegate(new SpreadGridDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -197,8 +197,7 @@ void Tara::creaSchedaDati()
     GridData = new SpreadGrid(page);
     GridData->setObjectName(u"GridData"_s);
     GridData->setCornerText(u"Dati"_s);
-    GridData->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
-                                                            : define().SepDecimale.front());
+    GridData->setDecimalChar(CarattereDecimale());
     GridData->setColumnWiseEntry(true);
     GridData->verticalHeader()->setMinimumWidth(GridData->fontMetrics().horizontalAdvance(u"Dati"_s) + 16);
     collegaGriglia(GridData);
@@ -348,8 +347,7 @@ void Tara::NuovoDocumento()
     GridData->setUpdatesEnabled(false);
     GridData->setMaxCols(k);
     GridData->setMaxRows(n);
-    ImpostaFormatoNumeri(GridData, 7, 3,
-                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+    applicaFormatoNumeri(GridData, 7, 3);
     nInteri = 7;
     nDecimali = 3;
     FormatoNumeri = CreaFormatoNumeri(7, 3);
@@ -382,8 +380,7 @@ void Tara::AggiornaGriglie()
     nDatiTot->setText(QString::number(k * n));
     GridData->setMaxCols(k);
     GridData->setMaxRows(n);
-    GridData->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
-                                                            : define().SepDecimale.front());
+    GridData->setDecimalChar(CarattereDecimale());
     GridData->setUpdatesEnabled(false);
     FormattaConcentrazioni();
     for (int col = 1; col <= k; ++col) {
@@ -612,10 +609,7 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
     }
     const TaraDocumento &doc = lettura.documento;
     FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
-    aInputData.at(0)->setText(doc.metodo);
-    aInputData.at(1)->setText(doc.analita);
-    aInputData.at(2)->setText(doc.campione);
-    aInputData.at(3)->setText(doc.unita);
+    impostaIntestazione(doc.intestazione);
     Dimensioni.at(0)->setText(QString::number(doc.k));
     Dimensioni.at(1)->setText(QString::number(doc.n));
     nDatiTot->setText(QString::number(doc.k * doc.n));
@@ -629,8 +623,7 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
         for (int j = 1; j <= doc.k; ++j)
             GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
     }
-    ImpostaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali,
-                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+    applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
     nInteri = qint16(doc.nInteri);
     nDecimali = qint16(doc.nDecimali);
     GridData->setUpdatesEnabled(true);
@@ -643,10 +636,7 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
     TaraDocumento doc;
     doc.nInteri = GridData->integerDigits();
     doc.nDecimali = GridData->decimals();
-    doc.metodo = aInputData.at(0)->text();
-    doc.analita = aInputData.at(1)->text();
-    doc.campione = aInputData.at(2)->text();
-    doc.unita = aInputData.at(3)->text();
+    doc.intestazione = intestazione();
     doc.k = GridData->MaxCols();
     doc.n = GridData->MaxRows();
     for (int j = 1; j <= doc.k; ++j)

@@ -59,7 +59,6 @@ public:
 
     SpreadGrid *GridData = nullptr;
     SpreadGrid *SprLinearita = nullptr;
-    QList<QLineEdit *> aInputData;    // method, analyte, sample, unit
     QList<QLabel *> LblData;
     QList<QLineEdit *> Dimensioni;    // levels, replicates
     QLineEdit *nDatiTot = nullptr;

@@ -13,16 +13,6 @@ namespace {
 
 constexpr double Nessuno = std::numeric_limits<double>::quiet_NaN();
 
-// A count of the size items: the number at the start of the line ("3", " 15 ").
-std::optional<int> conteggio(const QString &text)
-{
-    QString t = text.trimmed();
-    // The size fields show two digits; a masked field may have left its prompt character.
-    while (t.endsWith(u'_'))
-        t.chop(1);
-    return InteroDocumento(t);
-}
-
 QString valore(double v, const QString &pattern)
 {
     return std::isfinite(v) ? NumeroPerDocumento(v, pattern) : QString();
@@ -38,11 +28,7 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
     w.riga(QString::number(doc.nInteri));
     w.riga(QString::number(doc.nDecimali));
     w.riga(QString::number(doc.k + 1));
-    w.riga(doc.metodo);
-    w.riga(doc.analita);
-    w.riga(doc.unita);
-    w.riga(doc.campione);
-    w.riga(QString()); // the reserved item
+    ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));
     w.riga(QString::number(doc.k * doc.n));
@@ -83,23 +69,17 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     if (!campi)
         return fail(line == 1 ? u"il file non è un documento Taratura"_s : RigaNonIntera(line, text));
 
-    // The nine items, each a whole line.
-    QString items[9];
-    int itemLine[9] = {};
-    for (int i = 0; i < 9; ++i) {
-        if (righe.fine())
-            return fail(DocumentoIncompleto(righe.numero()));
-        itemLine[i] = righe.numero();
-        items[i] = righe.leggi();
-    }
-    doc.metodo = items[0].trimmed();
-    doc.analita = items[1].trimmed();
-    doc.unita = items[2].trimmed();
-    doc.campione = items[3].trimmed();
-    const std::optional<int> n = conteggio(items[5]);
+    // The description and the four size items, each a whole line.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 4, items, itemLine);
+        !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    const std::optional<int> n = ConteggioDocumento(items[5]);
     if (!n)
         return fail(RigaNonIntera(itemLine[5], items[5]));
-    const std::optional<int> k = conteggio(items[6]);
+    const std::optional<int> k = ConteggioDocumento(items[6]);
     if (!k)
         return fail(RigaNonIntera(itemLine[6], items[6]));
     if (*k < TaraDocumento::MinLivelli || *k > TaraDocumento::MaxLivelli)

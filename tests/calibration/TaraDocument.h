@@ -21,10 +21,7 @@ struct TaraDocumento {
 
     int nInteri = 7;            // integer digits of the number format
     int nDecimali = 3;          // decimals
-    QString metodo;             // aInputData(0)
-    QString analita;            // aInputData(1)
-    QString campione;           // aInputData(2)
-    QString unita;              // aInputData(3)
+    Intestazione intestazione;
     int k = 5;                  // concentration levels
     int n = 3;                  // replicates per level
     std::vector<double> conc;   // k concentrations; NaN where there is none

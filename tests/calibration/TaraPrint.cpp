@@ -13,10 +13,7 @@
 DatiStampaTara DatiStampa(const Tara &w)
 {
     DatiStampaTara d;
-    d.Metodo = w.aInputData.at(0)->text();
-    d.Analita = w.aInputData.at(1)->text();
-    d.Campione = w.aInputData.at(2)->text();
-    d.Unita = w.aInputData.at(3)->text();
+    d.intestazione = w.intestazione();
     d.Regr = w.Regr->text();
     d.CoeffA = w.CoeffA->text();
     d.CoeffB = w.CoeffB->text();

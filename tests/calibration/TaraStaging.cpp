@@ -14,7 +14,7 @@ QString ConcentrazioneStaging(const QString &header)
     if (!v)
         return {};
     QString text = QString::number(*v, 'g', 15);
-    text.replace(u'.', define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale);
+    text.replace(u'.', CarattereDecimale());
     return text;
 }
 
@@ -23,7 +23,7 @@ ReportStaging StagingTara(const DatiStampaTara &dati, int lingua)
     ReportStaging staging;
     staging.TabellaRisultati = TabelleReport::Tara.toString();
     staging.TabellaDati = TabelleReport::TaraTabella.toString();
-    staging.Risultati = CampiDescrizione(dati.Metodo, dati.Analita, dati.Campione, dati.Unita);
+    staging.Risultati = CampiDescrizione(dati.intestazione);
     const QString conclusioni = lingua == 0 || lingua == 1 ? dati.TestoConclusioni[std::size_t(lingua)]
                                                            : QString();
     staging.Risultati += CampiStaging{
@@ -44,7 +44,7 @@ ReportStaging StagingTara(const DatiStampaTara &dati, int lingua)
             staging.Risultati.append({righe[r] + u'_' + colonne[c],
                                       TestoStaging(dati.Foglio[std::size_t(r)][std::size_t(c)])});
     }
-    const QString unita = TestoUnita(dati.Unita);
+    const QString unita = TestoUnita(dati.intestazione.unita);
     for (qsizetype j = 0; j < dati.Concentrazioni.size(); ++j) {
         const QString conc = TestoStaging(ConcentrazioneStaging(dati.Concentrazioni.at(j)));
         const QStringList risposte = dati.Risposte.value(j);

@@ -9,10 +9,7 @@
 
 // What the calibration window hands its print command: its texts as the window shows them.
 struct DatiStampaTara {
-    QString Metodo;                 // aInputData(0)
-    QString Analita;                // aInputData(1)
-    QString Campione;               // aInputData(2)
-    QString Unita;                  // aInputData(3)
+    Intestazione intestazione;      // aInputData(0) to aInputData(3)
     QString Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2; // the result labels' captions
     std::array<QString, 2> TestoConclusioni;                  // Italian, English
     // The fifteen value cells of SprLinearita: rows 2 to 5, columns 2 to 6 (empty where the

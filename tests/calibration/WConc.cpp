@@ -70,8 +70,7 @@ void WConc::Form_Load()
     m_livelli = m_tara->GridData->MaxCols();
     GridConc->setMaxCols(1);
     GridConc->setMaxRows(m_livelli);
-    GridConc->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
-                                                            : define().SepDecimale.front());
+    GridConc->setDecimalChar(CarattereDecimale());
     GridConc->setNumberFormat(interi, decimali);
     GridConc->setColumnHeader(1, u"Valori"_s);
     for (int j = 1; j <= m_livelli; ++j) {

@@ -131,7 +131,7 @@ std::optional<double> NumeroDocumentoConSegno(const QString &text)
 
 std::optional<double> NumeroLocale(const QString &text)
 {
-    const QString sep = define().SepDecimale.isEmpty() ? u"."_s : define().SepDecimale;
+    const QString sep = CarattereDecimale();
     QString t = text.trimmed();
     if (sep != u".") {
         if (t.contains(u'.'))
@@ -177,4 +177,44 @@ EsitoFile ScriviFileDocumento(const QString &fileName, const QByteArray &bytes)
     if (!file.commit())
         return {u"il file non può essere salvato (%1)"_s.arg(file.errorString())};
     return {};
+}
+
+void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione)
+{
+    w.riga(intestazione.metodo);
+    w.riga(intestazione.analita);
+    w.riga(intestazione.unita);
+    w.riga(intestazione.campione);
+    w.riga(QString()); // the reserved item
+}
+
+Intestazione IntestazioneDaVoci(const QStringList &items)
+{
+    Intestazione intestazione;
+    intestazione.metodo = items.value(0).trimmed();
+    intestazione.analita = items.value(1).trimmed();
+    intestazione.unita = items.value(2).trimmed();
+    intestazione.campione = items.value(3).trimmed();
+    return intestazione;
+}
+
+EsitoFile LeggiVoci(RigheLette &righe, int count, QStringList &items, QList<int> &lines)
+{
+    items.clear();
+    lines.clear();
+    for (int i = 0; i < count; ++i) {
+        if (righe.fine())
+            return {DocumentoIncompleto(righe.numero())};
+        lines.append(righe.numero());
+        items.append(righe.leggi());
+    }
+    return {};
+}
+
+std::optional<int> ConteggioDocumento(const QString &text)
+{
+    QString t = text.trimmed();
+    while (t.endsWith(u'_'))
+        t.chop(1);
+    return InteroDocumento(t);
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "tests/common/Intestazione.h"
+
 // The plain-text test documents: Windows-1252, lines ended by CR LF when written and by
 // CR LF or LF when read, numbers always with "." whatever the locale.
 
@@ -62,6 +64,20 @@ public:
 private:
     QByteArray m_dati;
 };
+
+// The description items of a document: method, analyte, unit, sample and the reserved item.
+constexpr int VociIntestazione = 5;
+void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione);
+// The description from the first VociIntestazione of items, trimmed.
+Intestazione IntestazioneDaVoci(const QStringList &items);
+
+// Reads count lines, each a whole item, with their line numbers; the reason when the document
+// ends before.
+EsitoFile LeggiVoci(RigheLette &righe, int count, QStringList &items, QList<int> &lines);
+
+// A count of a size item: the whole number of the line, after the prompt characters "_" that
+// a masked size field may have left ("3", " 15 ", "5_").
+std::optional<int> ConteggioDocumento(const QString &text);
 
 // A whole number, blanks around it allowed ("3", " 10 "); nothing for anything else.
 std::optional<int> InteroDocumento(const QString &text);

@@ -378,9 +378,7 @@ void FinestraTest::StrumentiSetup_Click()
     const int d = dialog.NumDecimal;
     FormatoNumeri = CreaFormatoNumeri(i, d);
     for (SpreadGrid *grid : grids)
-        ImpostaFormatoNumeri(grid, i, d, [this](const QString &text) {
-            StatusBar1->setText(u"StatusBar"_s, text);
-        });
+        applicaFormatoNumeri(grid, i, d);
     formatoNumeriCambiato(i, d);
     QAction *sum = PulsanteToolbar(Toolbar1, u"Sum"_s);
     if (sum && sum->isEnabled())
@@ -688,4 +686,26 @@ void FinestraTest::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+}
+
+void FinestraTest::applicaFormatoNumeri(SpreadGrid *grid, int interi, int decimali)
+{
+    ImpostaFormatoNumeri(grid, interi, decimali,
+                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+}
+
+Intestazione FinestraTest::intestazione() const
+{
+    const auto testo = [this](int i) {
+        return i < aInputData.size() ? aInputData.at(i)->text() : QString();
+    };
+    return {testo(0), testo(1), testo(2), testo(3)};
+}
+
+void FinestraTest::impostaIntestazione(const Intestazione &intestazione)
+{
+    const QString testi[] = {intestazione.metodo, intestazione.analita, intestazione.campione,
+                             intestazione.unita};
+    for (int i = 0; i < aInputData.size() && i < 4; ++i)
+        aInputData.at(i)->setText(testi[i]);
 }

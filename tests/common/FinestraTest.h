@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/common/DocumentText.h"
+#include "tests/common/Intestazione.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -75,6 +76,12 @@ public:
 
     // True when the document has changes made outside the data grids.
     bool IsModify = false;
+
+    // The header fields: method, analyte, sample and, in most tests, the unit.
+    QList<QLineEdit *> aInputData;
+    // The description the header fields hold, and setting them from one.
+    Intestazione intestazione() const;
+    void impostaIntestazione(const Intestazione &intestazione);
 
     const QString &codice() const { return m_parametri.codice; }
     // The full modified state: IsModify or any data grid's ChangeMade.
@@ -174,6 +181,9 @@ protected:
     void impostaDescrizione(QWidget *area, const QString &text);
     // Adds a tab page to SSTab1, with the tab control's background colour.
     QWidget *aggiungiScheda(const QString &caption);
+
+    // Applies a number format to a grid and shows it in the status bar's panel "StatusBar".
+    void applicaFormatoNumeri(SpreadGrid *grid, int interi, int decimali);
 
     // The window's number format and its pattern (FormatoNumeri).
     QString FormatoNumeri;

@@ -132,8 +132,7 @@ void Limi::creaControlli()
     GridData = new SpreadGrid(Frame5);
     GridData->setObjectName(u"GridData"_s);
     GridData->setCornerText(u"Dati"_s);
-    GridData->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
-                                                            : define().SepDecimale.front());
+    GridData->setDecimalChar(CarattereDecimale());
     GridData->setColumnWiseEntry(true);
     data->addWidget(GridData);
     collegaGriglia(GridData);
@@ -198,8 +197,7 @@ void Limi::NuovoDocumento()
     GridData->setMaxRows(valoreCampo(nDet->text()));
     GridData->setMaxCols(1);
     PulisciGriglia(GridData);
-    ImpostaFormatoNumeri(GridData, 3, 3,
-                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+    applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
 
     FormatoNumeri = CreaFormatoNumeri(3, 3);
@@ -218,8 +216,7 @@ void Limi::AggiornaGriglie()
     const int rows = valoreCampo(nDet->text());
     GridData->setMaxRows(rows);
     GridData->setMaxCols(1);
-    GridData->setDecimalChar(define().SepDecimale.isEmpty() ? QChar(u'.')
-                                                            : define().SepDecimale.front());
+    GridData->setDecimalChar(CarattereDecimale());
     GridData->setUpdatesEnabled(false);
     GridData->setColumnHeader(1, u"Risultati"_s);
     for (int row = 1; row <= rows; ++row) {
@@ -299,10 +296,7 @@ EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
     const DocumentoLimi &doc = lettura.documento;
     FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
 
-    aInputData.at(0)->setText(doc.metodo);
-    aInputData.at(1)->setText(doc.analita);
-    aInputData.at(2)->setText(doc.campione);
-    aInputData.at(3)->setText(doc.unita);
+    impostaIntestazione(doc.intestazione);
     nDet->setText(QString::number(doc.nDet));
     switch (doc.limite) {
     case DocumentoLimi::Limite::Rilevazione:
@@ -332,8 +326,7 @@ EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
         else
             GridData->clearCell(1, row);
     }
-    ImpostaFormatoNumeri(GridData, doc.interi, doc.decimali,
-                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+    applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
     GridData->setUpdatesEnabled(true);
     impostaNomeDocumento(fileName);
     return {};
@@ -344,10 +337,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
     DocumentoLimi doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
-    doc.metodo = aInputData.at(0)->text();
-    doc.analita = aInputData.at(1)->text();
-    doc.campione = aInputData.at(2)->text();
-    doc.unita = aInputData.at(3)->text();
+    doc.intestazione = intestazione();
     doc.nDet = valoreCampo(nDet->text());
     doc.limite = OptionRilDet.at(0)->isChecked() ? DocumentoLimi::Limite::Rilevazione
                                                  : DocumentoLimi::Limite::Determinazione;
@@ -367,10 +357,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
 void Limi::stampaReport()
 {
     DatiStampaLimi dati;
-    dati.Metodo = aInputData.at(0)->text();
-    dati.Analita = aInputData.at(1)->text();
-    dati.Campione = aInputData.at(2)->text();
-    dati.Unita = aInputData.at(3)->text();
+    dati.intestazione = intestazione();
     dati.NDet = nDet->text();
     dati.StDev = StDev->text();
     dati.LimRil = LimRil->text();

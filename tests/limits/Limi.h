@@ -45,7 +45,6 @@ public:
     std::array<QString, 4> TestoConclusioni;
 
     SpreadGrid *GridData = nullptr;
-    QList<QLineEdit *> aInputData;       // method, analyte, sample, unit
     QList<QLabel *> LabelInfo;
     QLineEdit *nDet = nullptr;
     QLabel *Label7 = nullptr;

@@ -19,11 +19,7 @@ QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
     w.riga(QString::number(doc.interi));
     w.riga(QString::number(doc.decimali));
     w.riga(u"2"_s);
-    w.riga(doc.metodo);
-    w.riga(doc.analita);
-    w.riga(doc.unita);
-    w.riga(doc.campione);
-    w.riga(QString());  // the reserved item
+    ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
     w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);
     for (int i = 0; i < doc.misure.size(); ++i) {
@@ -57,24 +53,14 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
     if (!InteroDocumento(text))
         return fail(line == 1 ? u"il file non è un documento Limiti"_s : RigaNonIntera(line, text));
 
-    // The seven items, each a whole line.
-    QString items[7];
-    int itemLine[7] = {};
-    for (int i = 0; i < 7; ++i) {
-        if (righe.fine())
-            return fail(DocumentoIncompleto(righe.numero()));
-        itemLine[i] = righe.numero();
-        items[i] = righe.leggi();
-    }
-    doc.metodo = items[0].trimmed();
-    doc.analita = items[1].trimmed();
-    doc.unita = items[2].trimmed();
-    doc.campione = items[3].trimmed();
-    // The size field shows two digits; a masked field may have left its prompt character.
-    QString count = items[5].trimmed();
-    while (count.endsWith(u'_'))
-        count.chop(1);
-    const std::optional<int> n = InteroDocumento(count);
+    // The description, the number of measurements and the chosen limit, each a whole line.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 2, items, itemLine);
+        !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    const std::optional<int> n = ConteggioDocumento(items[5]);
     if (!n)
         return fail(u"la riga %1 (\"%2\") non contiene il numero delle misure"_s.arg(itemLine[5])
                         .arg(items[5].trimmed()));

@@ -17,10 +17,7 @@ struct DocumentoLimi {
 
     int interi = 3;                  // integer digits of the number format
     int decimali = 3;                // decimals of the number format
-    QString metodo;                  // aInputData(0)
-    QString analita;                 // aInputData(1)
-    QString campione;                // aInputData(2)
-    QString unita;                   // aInputData(3)
+    Intestazione intestazione;
     int nDet = 10;                   // number of measurements: the grid's rows
     Limite limite = Limite::Rilevazione;
     QList<std::optional<double>> misure; // rows 1 to nDet; empty for a blank cell
