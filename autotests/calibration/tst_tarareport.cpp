@@ -1,4 +1,5 @@
 #include "autotests/OnModal.h"
+#include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -31,32 +32,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString templateDb()
-{
-    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
-}
-
 QString dataPath(const QString &name)
 {
     return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
 }
 
-QList<QVariantList> rows(const QString &path, const QString &sql)
-{
-    Database db(path, Database::Mode::ReadOnly);
-    return db.select(sql).value_or(QList<QVariantList>{});
-}
 
-
-QString allPages(const Report &report)
-{
-    QString text;
-    for (int p = 0; p < report.pageCount(); ++p) {
-        text += u"=== %1 ===\n"_s.arg(p + 1);
-        text += report.pageText(p).join(u'\n') + u'\n';
-    }
-    return text;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "autotests/OnModal.h"
+#include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -34,11 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString CrLf = u"\r\n"_s;
-
-QString templateDb()
-{
-    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
-}
 
 QString expectedFile(const QString &name)
 {
@@ -84,12 +80,6 @@ DatiStampaLimi datiLimi(int n = 10)
         d.Celle << u"0,%1"_s.arg(10 + i, 3, 10, QChar(u'0'));
     d.Decimali = 3;
     return d;
-}
-
-QList<QVariantList> rows(const QString &path, const QString &sql)
-{
-    Database db(path, Database::Mode::ReadOnly);
-    return db.select(sql).value_or(QList<QVariantList>{});
 }
 
 
@@ -150,16 +140,6 @@ private:
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
-    }
-
-    static QString allPages(const Report &report)
-    {
-        QString text;
-        for (int p = 0; p < report.pageCount(); ++p) {
-            text += u"=== %1 ===\n"_s.arg(p + 1);
-            text += report.pageText(p).join(u'\n') + u'\n';
-        }
-        return text;
     }
 
 private slots:
