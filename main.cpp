@@ -2,7 +2,7 @@
 #include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
-#include "tests/common/TestWindowRegistry.h"
+#include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/common/TestWindowRegistry.h"
+#include "validation/common/TestWindowRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -7,7 +7,7 @@
 #include "reports/ChartOwners.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
-#include "tests/common/DocumentDispatch.h"
+#include "validation/common/DocumentDispatch.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "tests/common/Intestazione.h"
+#include "validation/common/Intestazione.h"
 
 #include <utility>
 

@@ -8,12 +8,12 @@
 #include "reports/ChartOwners.h"
 #include "reports/MyLayoutDialog.h"
 #include "reports/MyPrintGrafDlg.h"
-#include "tests/calibration/Tara.h"
-#include "tests/calibration/WConc.h"
-#include "tests/common/DocumentDispatch.h"
-#include "tests/common/PanelStatusBar.h"
-#include "tests/common/TestWindowRegistry.h"
-#include "tests/common/ToolbarMenus.h"
+#include "validation/calibration/Tara.h"
+#include "validation/calibration/WConc.h"
+#include "validation/common/DocumentDispatch.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/ToolbarMenus.h"
 
 #include <QAction>
 #include <QApplication>

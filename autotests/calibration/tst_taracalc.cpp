@@ -1,8 +1,8 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
-#include "tests/calibration/TaraCalc.h"
-#include "tests/calibration/TaraConclusions.h"
-#include "tests/calibration/TaraDocument.h"
+#include "validation/calibration/TaraCalc.h"
+#include "validation/calibration/TaraConclusions.h"
+#include "validation/calibration/TaraDocument.h"
 
 #include <QtTest>
 

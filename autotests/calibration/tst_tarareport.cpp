@@ -9,11 +9,11 @@
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
-#include "tests/calibration/CRTara.h"
-#include "tests/calibration/Tara.h"
-#include "tests/calibration/TaraPrint.h"
-#include "tests/calibration/TaraStaging.h"
-#include "tests/common/TestWindowRegistry.h"
+#include "validation/calibration/CRTara.h"
+#include "validation/calibration/Tara.h"
+#include "validation/calibration/TaraPrint.h"
+#include "validation/calibration/TaraStaging.h"
+#include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 #include "frame/Quorin.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "tests/common/DocumentDispatch.h"
-#include "tests/common/DocumentText.h"
-#include "tests/common/FinestraTest.h"
-#include "tests/common/PanelStatusBar.h"
-#include "tests/common/TestWindowRegistry.h"
-#include "tests/common/ToolbarMenus.h"
-#include "tests/limits/Limi.h"
+#include "validation/common/DocumentDispatch.h"
+#include "validation/common/DocumentText.h"
+#include "validation/common/FinestraTest.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/ToolbarMenus.h"
+#include "validation/limits/Limi.h"
 
 #include <QAction>
 #include <QLineEdit>

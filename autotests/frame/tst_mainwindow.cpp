@@ -2,7 +2,7 @@
 #include "frame/Quorin.h"
 #include "frame/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "tests/common/TestWindowRegistry.h"
+#include "validation/common/TestWindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QDir>

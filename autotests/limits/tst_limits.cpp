@@ -9,13 +9,13 @@
 #include "platform/report/ReportView.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/frmRepView.h"
-#include "tests/common/DocumentDispatch.h"
-#include "tests/common/PanelStatusBar.h"
-#include "tests/common/ToolbarMenus.h"
-#include "tests/limits/Limi.h"
-#include "tests/limits/LimiCalc.h"
-#include "tests/limits/LimiConclusions.h"
-#include "tests/limits/LimiDocument.h"
+#include "validation/common/DocumentDispatch.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/ToolbarMenus.h"
+#include "validation/limits/Limi.h"
+#include "validation/limits/LimiCalc.h"
+#include "validation/limits/LimiConclusions.h"
+#include "validation/limits/LimiDocument.h"
 
 #include <QAction>
 #include <QTimer>

@@ -1,0 +1,669 @@
+#include "validation/calibration/Tara.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "reports/ChartOwners.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "validation/calibration/TaraCharts.h"
+#include "validation/calibration/TaraConclusions.h"
+#include "validation/calibration/TaraDocument.h"
+#include "validation/calibration/TaraGrafici.h"
+#include "validation/calibration/TaraPrint.h"
+#include "validation/calibration/WConc.h"
+#include "validation/common/Controlli.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/ToolbarMenus.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor GrigioFoglio(230, 230, 230);
+
+ParametriFinestra parametri()
+{
+    ParametriFinestra p;
+    p.codice = u"TARA"_s;
+    p.metodi = {u"&Specificità..."_s, u"&Ripetibilità..."_s, u"&Accuratezza..."_s,
+                u"&Limite rip. e det...."_s, u"&Riproducibilità..."_s,
+                u"Precisione &intermedia..."_s};
+    p.finestreMetodi = {u"Spec"_s, u"Prec"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
+    p.tastoCancella = QKeySequence(Qt::CTRL | Qt::Key_X);
+    p.captionFileCancella = u"Canc&ella..."_s;
+    p.fileLinea2Visibile = false;
+    p.fileLinea3Visibile = true;
+    p.concentrazioni = ParametriFinestra::Concentrazioni::Presente;
+    return p;
+}
+
+// The analysis-of-variance sheet's fixed texts and the cells that never get a value.
+const QStringList TitoliColonne = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
+                                   u"F"_s, u"Signif. (0,05%)"_s};
+const QStringList TitoliRighe = {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s};
+
+bool cellaVuota(int col, int row)
+{
+    return (row == 4 && col >= 5) || (row == 5 && col >= 4);
+}
+
+} // namespace
+
+Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
+{
+    creaControlli();
+
+    // The load step of the calibration window.
+    VtGrafRegr->reset();
+    VtGrafProp->reset();
+    NuovoDocumento();
+    AggiornaGriglie();
+    SSTab1->setCurrentIndex(1);
+    IsModify = false;
+}
+
+void Tara::registra()
+{
+    TestWindowRegistry::add(u"Tara"_s, [] { return new Tara; });
+    ChartOwners::add(u"VtGrafRegr"_s, [](ChartView *chart, qint16 &nLan) {
+        Tara *window = ChartOwners::owner<Tara>(chart);
+        if (!window)
+            window = qobject_cast<Tara *>(TestWindowRegistry::show(u"Tara"_s));
+        if (window)
+            window->SetLanGraf(nLan);
+    });
+}
+
+void Tara::creaControlli()
+{
+    creaSchedaInfo();
+    creaSchedaDati();
+    creaSchedaGrafici();
+}
+
+void Tara::creaSchedaInfo()
+{
+    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+
+    Frame1 = Riquadro(page, u"Frame1"_s, QString());
+    auto *info = new QGridLayout(Frame1);
+    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                  u"U.M. della conc. dell'analita"_s};
+    for (int i = 0; i < 4; ++i) {
+        LblData.append(Etichetta(Frame1, u"LblData_%1"_s.arg(i), captions.at(i)));
+        auto *field = new QLineEdit(Frame1);
+        field->setObjectName(u"aInputData_%1"_s.arg(i));
+        aInputData.append(field);
+        info->addWidget(LblData.at(i), i, 0);
+        info->addWidget(field, i, 1);
+    }
+    info->setColumnStretch(1, 1);
+    layout->addWidget(Frame1);
+
+    Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
+    auto *conclusions = new QVBoxLayout(Frame6);
+    cConcl = new QPlainTextEdit(Frame6);
+    cConcl->setObjectName(u"cConcl"_s);
+    cConcl->setReadOnly(true);
+    conclusions->addWidget(cConcl);
+    layout->addWidget(Frame6, 1);
+
+    // The fields are wired once they all exist: a change of any of them rewrites FrameConc.
+    for (int i = 0; i < 4; ++i)
+        collegaCampoIntestazione(aInputData.at(i), i);
+}
+
+void Tara::creaSchedaDati()
+{
+    // Sizes and results on the left; the data grid and the analysis of variance on the right.
+    QWidget *page = aggiungiScheda(u"Dati"_s);
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(8);
+    auto *destra = new QVBoxLayout;
+    destra->setSpacing(8);
+    layout->addLayout(sinistra);
+    layout->addLayout(destra, 1);
+
+    // Dimensioni: levels, replicates and the total.
+    Frame2 = Riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
+    auto *size = new QGridLayout(Frame2);
+    const QStringList captions = {u"N. gruppi (concentrazioni)"_s, u"N. dati per gruppo (risposte)"_s};
+    for (int i = 0; i < 2; ++i) {
+        auto *field = new QLineEdit(Frame2);
+        field->setObjectName(u"Dimensioni_%1"_s.arg(i));
+        field->setFixedWidth(36);
+        field->setAlignment(Qt::AlignCenter);
+        Dimensioni.append(field);
+        size->addWidget(Etichetta(Frame2, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
+        size->addWidget(field, i, 1);
+        size->addWidget(Etichetta(Frame2, u"LblMinimo_%1"_s.arg(i), u"(min. 3)"_s), i, 2);
+    }
+    nDatiTot = new QLineEdit(Frame2);
+    nDatiTot->setObjectName(u"nDatiTot"_s);
+    nDatiTot->setReadOnly(true);
+    nDatiTot->setFocusPolicy(Qt::NoFocus);
+    nDatiTot->setFixedWidth(48);
+    nDatiTot->setAlignment(Qt::AlignCenter);
+    size->addWidget(Etichetta(Frame2, u"LblTotale"_s, u"N. dati totali"_s), 2, 0);
+    size->addWidget(nDatiTot, 2, 1);
+    size->setColumnStretch(3, 1);
+    sinistra->addWidget(Frame2);
+
+    CampoDimensione livelli;
+    livelli.campo = Dimensioni.at(0);
+    livelli.minimo = MinLivelli;
+    livelli.massimo = MaxLivelli;
+    livelli.applicaAlCambio = false;
+    livelli.dimensioneAttuale = [this] { return GridData->MaxCols(); };
+    collegaCampoDimensione(livelli);
+    CampoDimensione repliche;
+    repliche.campo = Dimensioni.at(1);
+    repliche.minimo = MinRepliche;
+    repliche.massimo = MaxRepliche;
+    repliche.applicaAlCambio = false;
+    repliche.dimensioneAttuale = [this] { return GridData->MaxRows(); };
+    collegaCampoDimensione(repliche);
+
+    // The concentrations' caption and the data grid.
+    auto *dati = new QVBoxLayout;
+    FrameConc = Etichetta(page, u"FrameConc"_s, u"Concentrazioni "_s);
+    QFont bold = FrameConc->font();
+    bold.setBold(true);
+    FrameConc->setFont(bold);
+    GridData = new SpreadGrid(page);
+    GridData->setObjectName(u"GridData"_s);
+    GridData->setCornerText(u"Dati"_s);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setColumnWiseEntry(true);
+    GridData->verticalHeader()->setMinimumWidth(GridData->fontMetrics().horizontalAdvance(u"Dati"_s) + 16);
+    collegaGriglia(GridData);
+    connect(GridData, &SpreadGrid::columnHeaderDoubleClicked, this, [this](int col) {
+        if (col >= 1)
+            MostraConcentrazioni();
+    });
+    dati->addWidget(FrameConc);
+    dati->addWidget(GridData, 1);
+    destra->addLayout(dati, 1);
+
+    // Risultato dell'elaborazione: the line and its standard deviations.
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
+    auto *risultati = new QGridLayout(Frame4);
+    struct Riga {
+        QString descrizione, simbolo, nome;
+        QLabel **label;
+    };
+    const Riga righe[] = {
+        {u"Coefficiente di correlazione"_s, u"r ="_s, u"Regr"_s, &Regr},
+        {u"Ordinata all'origine"_s, u"a ="_s, u"CoeffA"_s, &CoeffA},
+        {u"Coefficiente di regressione"_s, u"b ="_s, u"CoeffB"_s, &CoeffB},
+        {u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s, u"Sa"_s, &Sa},
+        {u"Deviazione standard del coefficiente di regressione"_s, u"Sb ="_s, u"Sb"_s, &Sb},
+    };
+    int r = 0;
+    for (const Riga &riga : righe) {
+        QLabel *descrizione = Etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
+        descrizione->setWordWrap(true);
+        risultati->addWidget(descrizione, r, 0);
+        auto *simbolo = Etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
+        simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        risultati->addWidget(simbolo, r, 1);
+        *riga.label = EtichettaRisultato(Frame4, riga.nome);
+        risultati->addWidget(*riga.label, r, 2);
+        ++r;
+    }
+    risultati->setColumnStretch(0, 1);
+
+    // Proporzionalità: the confidence limits of the intercept.
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
+    auto *prop = new QGridLayout(Frame3);
+    prop->addWidget(Etichetta(Frame3, u"LabelConfLim1"_s, u"a+ts(a) ="_s), 0, 0);
+    ConfLim1 = EtichettaRisultato(Frame3, u"ConfLim1"_s);
+    prop->addWidget(ConfLim1, 0, 1);
+    prop->addWidget(Etichetta(Frame3, u"LabelConfLim2"_s, u"a-ts(a) ="_s), 1, 0);
+    ConfLim2 = EtichettaRisultato(Frame3, u"ConfLim2"_s);
+    prop->addWidget(ConfLim2, 1, 1);
+    prop->setColumnStretch(2, 1);
+    sinistra->addWidget(Frame3);
+    sinistra->addWidget(Frame4);
+    sinistra->addStretch(1);
+    for (QGroupBox *frame : {Frame2, Frame3, Frame4})
+        frame->setMaximumWidth(420);
+
+    // LINEARITA': the analysis-of-variance sheet.
+    Frame5 = Riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
+    auto *anova = new QVBoxLayout(Frame5);
+    SprLinearita = new SpreadGrid(Frame5);
+    SprLinearita->setObjectName(u"SprLinearita"_s);
+    SprLinearita->setReadOnly(true);
+    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
+    SprLinearita->setMaxCols(6);
+    SprLinearita->setMaxRows(5);
+    SprLinearita->horizontalHeader()->hide();
+    SprLinearita->verticalHeader()->hide();
+    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
+    SprLinearita->setFocusPolicy(Qt::NoFocus);
+    const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
+    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
+        larghezza += SprLinearita->columnWidth(c);
+    }
+    for (int c = 1; c <= 6; ++c)
+        SprLinearita->setCellText(c, 1, TitoliColonne.at(c - 1));
+    for (int row = 2; row <= 5; ++row)
+        SprLinearita->setCellText(1, row, TitoliRighe.at(row - 2));
+    // The cells that never hold a value read as empty grey cells.
+    const QColor faccia = palette().color(QPalette::Button);
+    for (int row = 4; row <= 5; ++row) {
+        for (int col = 4; col <= 6; ++col) {
+            if (!cellaVuota(col, row))
+                continue;
+            auto *item = new QTableWidgetItem;
+            item->setBackground(faccia);
+            item->setForeground(faccia);
+            item->setFlags(Qt::ItemIsEnabled);
+            SprLinearita->setItem(row - 1, col - 1, item);
+        }
+    }
+    SprLinearita->setFixedHeight(5 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
+    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprLinearita->clearSelection();
+    SprLinearita->setCurrentCell(-1, -1);
+    QFont titoli = SprLinearita->font();
+    titoli.setBold(true);
+    for (int c = 1; c <= 6; ++c)
+        SprLinearita->item(0, c - 1)->setFont(titoli);
+
+    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    anova->addWidget(SprLinearita);
+    destra->addWidget(Frame5);
+
+    impostaDescrizione(Frame2, u"Maschera per inserimento dimensioni griglia concentrazioni"_s);
+    impostaDescrizione(Frame3, define().DescrRisultati);
+    impostaDescrizione(Frame4, define().DescrRisultati);
+    impostaDescrizione(Frame5, define().DescrRisultati);
+}
+
+void Tara::creaSchedaGrafici()
+{
+    m_schedaGrafici = aggiungiScheda(u"Grafici"_s);
+    VtGrafRegr = new ChartView(m_schedaGrafici);
+    VtGrafRegr->setObjectName(u"VtGrafRegr"_s);
+    VtGrafProp = new ChartView(m_schedaGrafici);
+    VtGrafProp->setObjectName(u"VtGrafProp"_s);
+    connect(VtGrafRegr, &ChartView::mousePressed, this, &Tara::VtGrafRegr_MouseDown);
+    connect(VtGrafProp, &ChartView::mousePressed, this, &Tara::VtGrafProp_MouseDown);
+    m_schedaGrafici->installEventFilter(this);
+    collocaGrafici();
+}
+
+// ---- The empty document and the grid
+
+void Tara::nuovoDocumento()
+{
+    NuovoDocumento();
+    AggiornaGriglie();
+    VtGrafRegr->reset();
+    VtGrafProp->reset();
+}
+
+void Tara::NuovoDocumento()
+{
+    impostaNomeDocumento(QString());
+    for (int i = 0; i < 3; ++i)
+        aInputData.at(i)->clear();
+    aInputData.at(3)->setText(u"µg/ml"_s);
+    Dimensioni.at(0)->setText(u"5"_s);
+    Dimensioni.at(1)->setText(u"3"_s);
+
+    const int k = valoreCampo(Dimensioni.at(0)->text());
+    const int n = valoreCampo(Dimensioni.at(1)->text());
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxCols(k);
+    GridData->setMaxRows(n);
+    applicaFormatoNumeri(GridData, 7, 3);
+    nInteri = 7;
+    nDecimali = 3;
+    FormatoNumeri = CreaFormatoNumeri(7, 3);
+    for (int j = 1; j <= k; ++j)
+        GridData->setColumnHeader(j, FormattaNumero(j, u"####0.000"_s));
+    PulisciGriglia(GridData);
+    GridData->setUpdatesEnabled(true);
+
+    const QString zero = FormattaNumero(0, define().FormatoCorrente);
+    for (QLabel *label : {Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2})
+        label->setText(zero);
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 2; row <= 5; ++row) {
+        for (int col = 2; col <= 6; ++col) {
+            if (!cellaVuota(col, row))
+                scriviFoglio(col, row, u"0"_s);
+        }
+    }
+    SprLinearita->setUpdatesEnabled(true);
+
+    cConcl->clear();
+    IsModify = false;
+    GridData->viewport()->update();
+}
+
+void Tara::AggiornaGriglie()
+{
+    const int k = valoreCampo(Dimensioni.at(0)->text());
+    const int n = valoreCampo(Dimensioni.at(1)->text());
+    nDatiTot->setText(QString::number(k * n));
+    GridData->setMaxCols(k);
+    GridData->setMaxRows(n);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setUpdatesEnabled(false);
+    FormattaConcentrazioni();
+    for (int col = 1; col <= k; ++col) {
+        for (int row = 1; row <= n; ++row) {
+            if (!GridData->cellValue(col, row))
+                GridData->setCellValue(col, row, 0);
+        }
+    }
+    GridData->setUpdatesEnabled(true);
+}
+
+void Tara::FormattaConcentrazioni()
+{
+    for (int j = 1; j <= GridData->MaxCols(); ++j) {
+        const std::optional<double> v = NumeroLocale(GridData->columnHeader(j));
+        GridData->setColumnHeader(j, FormattaNumero(v ? *v : double(j), FormatoNumeri));
+    }
+}
+
+double Tara::concentrazione(int j) const
+{
+    const std::optional<double> v = NumeroLocale(GridData->columnHeader(j));
+    return v ? *v : std::numeric_limits<double>::quiet_NaN();
+}
+
+void Tara::impostaConcentrazione(int j, double value)
+{
+    GridData->setColumnHeader(j, std::isfinite(value) ? FormattaNumero(value, FormatoNumeri)
+                                                      : QString());
+}
+
+TaraDati Tara::LeggiDatiGriglia() const
+{
+    TaraDati d;
+    d.k = GridData->MaxCols();
+    d.n = GridData->MaxRows();
+    d.conc.resize(std::size_t(d.k));
+    d.dati.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
+    for (int j = 1; j <= d.k; ++j) {
+        d.conc[std::size_t(j - 1)] = concentrazione(j);
+        for (int i = 1; i <= d.n; ++i) {
+            if (const std::optional<double> v = GridData->cellValue(j, i))
+                d.dati[std::size_t(i - 1) * std::size_t(d.k) + std::size_t(j - 1)] = *v;
+        }
+    }
+    return d;
+}
+
+void Tara::scriviFoglio(int col, int row, const QString &text)
+{
+    SprLinearita->setCellText(col, row, text);
+    if (QTableWidgetItem *item = SprLinearita->item(row - 1, col - 1))
+        item->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioFoglio);
+}
+
+// ---- The calculation
+
+void Tara::CalcRegr()
+{
+    const TaraDati dati = LeggiDatiGriglia();
+    const TaraRisultati r = CalcolaTaratura(dati);
+    switch (r.esito) {
+    case TaraEsito::Ok:
+        break;
+    case TaraEsito::ConcentrazioniMancanti:
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Mancano alcuni valori di concentrazione.\nImpossibile calcolare i "
+                         u"risultati"_s);
+        return;
+    case TaraEsito::RisposteMancanti:
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Mancano alcuni valori delle risposte.\nImpossibile calcolare i "
+                         u"risultati"_s);
+        for (int j = 1; j <= dati.k; ++j) {
+            for (int i = 1; i <= dati.n; ++i) {
+                if (!std::isfinite(dati.risposta(i - 1, j - 1))) {
+                    GridData->setActiveCell(j, i);
+                    return;
+                }
+            }
+        }
+        return;
+    case TaraEsito::TuttiZero:
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Tutti i valori sono pari a zero, impossibile calcolare i risultati."_s);
+        return;
+    case TaraEsito::Impossibile:
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Spiacente, ma con questi valori è impossibile calcolare i risultati."_s);
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    mostraRisultati(r);
+    disegnaGrafici(dati, r);
+    unsetCursor();
+}
+
+void Tara::mostraRisultati(const TaraRisultati &r)
+{
+    const QString &formato = define().FormatoCorrente;
+    const TaraTesti t = TestiTaratura(r, formato);
+    Regr->setText(t.Regr);
+    CoeffA->setText(t.CoeffA);
+    CoeffB->setText(t.CoeffB);
+    Sa->setText(t.Sa);
+    Sb->setText(t.Sb);
+    ConfLim1->setText(t.ConfLim1);
+    ConfLim2->setText(t.ConfLim2);
+
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 2; row <= 5; ++row) {
+        for (int col = 2; col <= 6; ++col) {
+            if (!cellaVuota(col, row))
+                scriviFoglio(col, row, t.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
+        }
+    }
+    SprLinearita->setUpdatesEnabled(true);
+
+    const QString unita = aInputData.at(3)->text();
+    TestoConclusioni[1] = ConclusioniTaratura(r, formato, unita, 1);
+    TestoConclusioni[0] = ConclusioniTaratura(r, formato, unita, 0);
+    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
+    ImpostaToolTip(this);
+}
+
+// ---- The charts
+
+void Tara::disegnaGrafici(const TaraDati &dati, const TaraRisultati &r)
+{
+    const TaraDatiGrafici g = DatiGraficiTara(dati, r);
+    RiempiGraficoRegressione(VtGrafRegr, g);
+    RiempiGraficoProporzionalita(VtGrafProp, g);
+    qint16 italiano = 0;
+    SetLanGraf(italiano);
+    m_regrPieno = false;
+    m_propPieno = false;
+    collocaGrafici();
+}
+
+void Tara::SetLanGraf(qint16 &nLan)
+{
+    if (nLan != 0 && nLan != 1)
+        return;
+    QStringList etichette, campi;
+    for (int i = 0; i < 4; ++i) {
+        etichette << LblData.at(i)->text();
+        campi << aInputData.at(i)->text();
+    }
+    ImpostaTestiGraficiTara(VtGrafRegr, VtGrafProp, TestiGraficiTara(nLan, etichette, campi));
+}
+
+// Each chart in its half of the tab, or the whole tab while it is enlarged.
+void Tara::collocaGrafici()
+{
+    const QRect area = m_schedaGrafici->rect();
+    const int meta = area.width() / 2;
+    VtGrafRegr->setGeometry(m_regrPieno ? area : QRect(area.left(), area.top(), meta, area.height()));
+    VtGrafProp->setGeometry(m_propPieno ? area
+                                        : QRect(area.left() + meta, area.top(), meta, area.height()));
+}
+
+void Tara::ingrandisci(ChartView *chart, ChartView *other, bool &flag, Qt::KeyboardModifiers shift)
+{
+    if ((shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+        return;
+    bool &pieno = chart == VtGrafRegr ? m_regrPieno : m_propPieno;
+    if (!flag) {
+        other->lower();
+        chart->raise();
+        pieno = true;
+    } else {
+        pieno = false;
+    }
+    collocaGrafici();
+    flag = !flag;
+}
+
+void Tara::VtGrafRegr_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift)
+{
+    ingrandisci(VtGrafRegr, VtGrafProp, m_regrIngrandito, shift);
+}
+
+void Tara::VtGrafProp_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift)
+{
+    ingrandisci(VtGrafProp, VtGrafRegr, m_propIngrandito, shift);
+}
+
+bool Tara::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_schedaGrafici && event->type() == QEvent::Resize)
+        collocaGrafici();
+    return FinestraTest::eventFilter(watched, event);
+}
+
+// ---- Header fields, number format, concentrations
+
+void Tara::campoIntestazioneCambiato(int)
+{
+    FrameConc->setText(u"Concentrazioni "_s + aInputData.at(3)->text().trimmed());
+}
+
+void Tara::formatoNumeriCambiato(int interi, int decimali)
+{
+    nInteri = qint16(interi);
+    nDecimali = qint16(decimali);
+    FormattaConcentrazioni();
+}
+
+void Tara::MostraConcentrazioni()
+{
+    applicaDimensioniInSospeso();
+    WConc dialog(this, this);
+    dialog.exec();
+    GridData->setFocus();
+}
+
+// ---- The document
+
+EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
+{
+    const LetturaTara lettura = ReadTaraDocument(fileName);
+    NuovoDocumento();
+    if (!lettura.esito.riuscito()) {
+        AggiornaGriglie();
+        return lettura.esito;
+    }
+    const TaraDocumento &doc = lettura.documento;
+    FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
+    impostaIntestazione(doc.intestazione);
+    Dimensioni.at(0)->setText(QString::number(doc.k));
+    Dimensioni.at(1)->setText(QString::number(doc.n));
+    nDatiTot->setText(QString::number(doc.k * doc.n));
+
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxCols(doc.k);
+    GridData->setMaxRows(doc.n);
+    for (int j = 1; j <= doc.k; ++j)
+        impostaConcentrazione(j, doc.conc.at(std::size_t(j - 1)));
+    for (int i = 1; i <= doc.n; ++i) {
+        for (int j = 1; j <= doc.k; ++j)
+            GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
+    }
+    applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
+    nInteri = qint16(doc.nInteri);
+    nDecimali = qint16(doc.nDecimali);
+    GridData->setUpdatesEnabled(true);
+    impostaNomeDocumento(fileName);
+    return {};
+}
+
+EsitoFile Tara::WriTaraToFile(const QString &fileName)
+{
+    TaraDocumento doc;
+    doc.nInteri = GridData->integerDigits();
+    doc.nDecimali = GridData->decimals();
+    doc.intestazione = intestazione();
+    doc.k = GridData->MaxCols();
+    doc.n = GridData->MaxRows();
+    for (int j = 1; j <= doc.k; ++j)
+        doc.conc.push_back(concentrazione(j));
+    for (int i = 1; i <= doc.n; ++i) {
+        for (int j = 1; j <= doc.k; ++j) {
+            const std::optional<double> v = GridData->cellValue(j, i);
+            doc.dati.push_back(v ? *v : std::numeric_limits<double>::quiet_NaN());
+        }
+    }
+    const EsitoFile esito = WriTaraDocument(fileName, doc);
+    if (!esito.riuscito())
+        return esito;
+    impostaNomeDocumento(fileName);
+    IsModify = false;
+    GridData->ChangeMade = false;
+    return esito;
+}
+
+// ---- Printing
+
+void Tara::stampaReport()
+{
+    StampaTara(*this);
+}
+
+void Tara::stampaGrafico()
+{
+    MyPrintGrafDlg::StampaGrafico(this, VtGrafRegr);
+}

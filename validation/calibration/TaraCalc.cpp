@@ -1,0 +1,213 @@
+#include "validation/calibration/TaraCalc.h"
+
+#include "frame/NumberFormat.h"
+#include "frame/StrFunc.h"
+#include "stats/StatisticheCampione.h"
+#include "stats/ValoriCritici.h"
+
+#include <cfloat>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The rounding a one-pass sum of squares over N values can leave on a total of size scale.
+double arrotondamento(double N, double scale)
+{
+    return 4.0 * N * DBL_EPSILON * std::fabs(scale);
+}
+
+// A deviance, a difference of sums that cannot be negative: a value that lies within the
+// rounding of 0 (identical replicates with decimals leave such residues, on either side)
+// counts as 0. A value further below 0 stays as it is, for the caller to refuse.
+double devianza(double value, double N, double scale)
+{
+    if (std::fabs(value) <= arrotondamento(N, scale))
+        return 0;
+    return value;
+}
+
+bool finiti(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// The significance rule: the term X over the error variance with nu and N - k degrees of freedom.
+TaraTestF testF(double X, double MSerr, int nu, int gdlErrore)
+{
+    TaraTestF t;
+    if (MSerr == 0) {
+        t.calcolato = false;
+        t.significativo = X > 0;
+        return t;
+    }
+    t.calcolato = true;
+    t.F = X / MSerr;
+    t.p = ProbabilitaF(t.F, std::int16_t(nu), std::int16_t(gdlErrore));
+    t.significativo = t.p <= 0.05;
+    return t;
+}
+
+} // namespace
+
+TaraSomme SommeTaratura(const TaraDati &d)
+{
+    TaraSomme s;
+    const double n = d.n;
+    s.N = double(d.k) * double(d.n);
+    for (int j = 0; j < d.k; ++j) {
+        const double x = d.conc[std::size_t(j)];
+        s.Sx = s.Sx + n * x;
+        s.Sxx = s.Sxx + n * (x * x);
+    }
+    for (int i = 0; i < d.n; ++i) {
+        for (int j = 0; j < d.k; ++j) {
+            const double y = d.risposta(i, j);
+            s.Sy = s.Sy + y;
+            s.Syy = s.Syy + y * y;
+        }
+    }
+    for (int i = 0; i < d.n; ++i) {
+        for (int j = 0; j < d.k; ++j)
+            s.Sxy = s.Sxy + d.conc[std::size_t(j)] * d.risposta(i, j);
+    }
+    return s;
+}
+
+TaraRetta CalcolaRetta(const TaraSomme &s)
+{
+    const double N = s.N;
+    TaraRetta r;
+    r.SSxx = devianza(s.Sxx - s.Sx * s.Sx / N, N, s.Sxx);
+    r.SSyy = devianza(s.Syy - s.Sy * s.Sy / N, N, s.Syy);
+    r.SSxy = s.Sxy - s.Sx * s.Sy / N;
+    r.b = r.SSxy / r.SSxx;
+    r.a = s.Sy / N - r.b * s.Sx / N;
+    r.SSreg = r.SSxy * r.SSxy / r.SSxx;
+    r.SSres = devianza(r.SSyy - r.SSreg, N, s.Syy);
+    r.sb = std::sqrt(r.SSres / (N - 2) / r.SSxx);
+    r.sx = std::sqrt(r.SSxx / (N - 1));
+    r.sy = std::sqrt(r.SSyy / (N - 1));
+    r.r = (r.SSxy / (N - 1)) / (r.sy * r.sx);
+    const double mediaX = s.Sx / N;
+    r.sa = std::sqrt((mediaX * mediaX / r.SSxx + 1 / N) * r.SSres / (N - 2));
+    return r;
+}
+
+TaraRisultati CalcolaTaratura(const TaraDati &d)
+{
+    TaraRisultati r;
+    r.k = d.k;
+    r.n = d.n;
+    r.N = d.k * d.n;
+    if (d.k < 3 || d.n < 3 || d.conc.size() != std::size_t(d.k)
+        || d.dati.size() != std::size_t(d.k) * std::size_t(d.n)) {
+        r.esito = TaraEsito::Impossibile;
+        return r;
+    }
+    // Level by level, as the grid is read: its concentration, then its responses.
+    for (int j = 0; j < d.k; ++j) {
+        const double x = d.conc[std::size_t(j)];
+        if (!std::isfinite(x) || x <= 0) {
+            r.esito = TaraEsito::ConcentrazioniMancanti;
+            return r;
+        }
+        for (int i = 0; i < d.n; ++i) {
+            if (!std::isfinite(d.risposta(i, j))) {
+                r.esito = TaraEsito::RisposteMancanti;
+                return r;
+            }
+        }
+    }
+
+    const TaraSomme s = SommeTaratura(d);
+    r.somme = s;
+    if (s.Sx == 0 || s.Sy == 0) {
+        r.esito = TaraEsito::TuttiZero;
+        return r;
+    }
+    std::vector<double> quadratiTotali(std::size_t(d.k));
+    for (int j = 0; j < d.k; ++j) {
+        double T = 0;
+        for (int i = 0; i < d.n; ++i)
+            T = T + d.risposta(i, j);
+        quadratiTotali[std::size_t(j)] = T * T;
+    }
+
+    const double N = s.N;
+    const double k = d.k;
+    r.B = SommaArray(quadratiTotali) / d.n;
+    r.retta = CalcolaRetta(s);
+    const TaraRetta &t = r.retta;
+    // Equal concentrations or equal responses leave no line to fit, nor does a slope of 0.
+    if (t.SSxx <= arrotondamento(N, s.Sxx) || t.SSyy <= arrotondamento(N, s.Syy)
+        || t.SSres < 0 || t.b == 0) {
+        r.esito = TaraEsito::Impossibile;
+        return r;
+    }
+
+    r.SScurv = devianza((r.B - s.Sy * s.Sy / N) - t.SSreg, N, s.Syy);
+    r.SSerr = devianza(t.SSres - r.SScurv, N, s.Syy);
+    r.MScurv = r.SScurv / (k - 2);
+    r.MSerr = r.SSerr / (N - k);
+    r.t1 = ValoreT(std::int16_t(r.N), 1);
+    r.U = t.a + r.t1 * t.sa;
+    r.L = t.a - r.t1 * t.sa;
+    r.t2 = ValoreT(std::int16_t(r.N), std::int16_t(d.k));
+    r.D = (std::sqrt(r.MSerr) / t.b) * r.t2;
+    if (r.SScurv < 0 || r.SSerr < 0
+        || !finiti({t.SSxx, t.SSyy, t.SSxy, t.b, t.a, t.SSreg, t.SSres, t.sb, t.sx, t.sy, t.r,
+                    t.sa, r.B, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
+        r.esito = TaraEsito::Impossibile;
+        return r;
+    }
+    r.regressione = testF(t.SSreg, r.MSerr, 1, r.N - d.k);
+    r.curvatura = testF(r.MScurv, r.MSerr, d.k - 2, r.N - d.k);
+    if (!finiti({r.regressione.F, r.regressione.p, r.curvatura.F, r.curvatura.p})) {
+        r.esito = TaraEsito::Impossibile;
+        return r;
+    }
+    r.esito = TaraEsito::Ok;
+    return r;
+}
+
+QString TestoF(const TaraTestF &test, const QString &formato)
+{
+    if (!test.calcolato)
+        return CentraStringa(test.significativo ? u"S"_s : u"NS"_s, 14);
+    return FormattaNumero(test.F, formato);
+}
+
+QString TestoSignificativita(const TaraTestF &test)
+{
+    return test.significativo ? u"  (S)"_s : u" (NS)"_s;
+}
+
+TaraTesti TestiTaratura(const TaraRisultati &r, const QString &formato)
+{
+    const QString gdl = u"##0"_s;
+    const TaraRetta &t = r.retta;
+    TaraTesti x;
+    x.Regr = FormattaNumero(t.r, formato);
+    x.CoeffA = FormattaNumero(t.a, formato);
+    x.CoeffB = FormattaNumero(t.b, formato);
+    x.Sa = FormattaNumero(t.sa, formato);
+    x.Sb = FormattaNumero(t.sb, formato);
+    x.ConfLim1 = FormattaNumero(r.U, formato);
+    x.ConfLim2 = FormattaNumero(r.L, formato);
+    x.celle[0] = {FormattaNumero(t.SSreg, formato), u"1"_s, FormattaNumero(t.SSreg, formato),
+                  TestoF(r.regressione, formato), TestoSignificativita(r.regressione)};
+    x.celle[1] = {FormattaNumero(r.SScurv, formato), FormattaNumero(r.k - 2, gdl),
+                  FormattaNumero(r.MScurv, formato), TestoF(r.curvatura, formato),
+                  TestoSignificativita(r.curvatura)};
+    x.celle[2] = {FormattaNumero(r.SSerr, formato), FormattaNumero(r.N - r.k, gdl),
+                  FormattaNumero(r.MSerr, formato), QString(), QString()};
+    x.celle[3] = {FormattaNumero(t.SSres + t.SSreg, formato), FormattaNumero(r.N - 1, gdl),
+                  QString(), QString(), QString()};
+    return x;
+}

@@ -1,0 +1,58 @@
+#include "validation/calibration/TaraStaging.h"
+
+#include "frame/Define.h"
+#include "reports/TabelleReport.h"
+#include "validation/common/DocumentText.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString ConcentrazioneStaging(const QString &header)
+{
+    const std::optional<double> v = NumeroLocale(header);
+    if (!v)
+        return {};
+    QString text = QString::number(*v, 'g', 15);
+    text.replace(u'.', CarattereDecimale());
+    return text;
+}
+
+ReportStaging StagingTara(const DatiStampaTara &dati, int lingua)
+{
+    ReportStaging staging;
+    staging.TabellaRisultati = TabelleReport::Tara.toString();
+    staging.TabellaDati = TabelleReport::TaraTabella.toString();
+    staging.Risultati = CampiDescrizione(dati.intestazione);
+    const QString conclusioni = lingua == 0 || lingua == 1 ? dati.TestoConclusioni[std::size_t(lingua)]
+                                                           : QString();
+    staging.Risultati += CampiStaging{
+        {u"R"_s, TestoStaging(dati.Regr)},
+        {u"A"_s, TestoStaging(dati.CoeffA)},
+        {u"B"_s, TestoStaging(dati.CoeffB)},
+        {u"SA"_s, TestoStaging(dati.Sa)},
+        {u"SB"_s, TestoStaging(dati.Sb)},
+        {u"PROP1"_s, TestoStaging(dati.ConfLim1)},
+        {u"PROP2"_s, TestoStaging(dati.ConfLim2)},
+        {u"CONCLUSIONI"_s, TestoStaging(conclusioni)},
+    };
+    const QString righe[4] = {u"REG"_s, u"CUR"_s, u"ERR"_s, u"TOT"_s};
+    const QString colonne[5] = {u"DEV"_s, u"GDL"_s, u"VAR"_s, u"F"_s, u"FT"_s};
+    const int colonneScritte[4] = {5, 5, 3, 2};
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < colonneScritte[r]; ++c)
+            staging.Risultati.append({righe[r] + u'_' + colonne[c],
+                                      TestoStaging(dati.Foglio[std::size_t(r)][std::size_t(c)])});
+    }
+    const QString unita = TestoUnita(dati.intestazione.unita);
+    for (qsizetype j = 0; j < dati.Concentrazioni.size(); ++j) {
+        const QString conc = TestoStaging(ConcentrazioneStaging(dati.Concentrazioni.at(j)));
+        const QStringList risposte = dati.Risposte.value(j);
+        for (qsizetype i = 0; i < risposte.size(); ++i)
+            staging.Righe.append({{u"NDATI"_s, int(i + 1)},
+                                  {u"VALORE"_s, TestoStaging(risposte.at(i))},
+                                  {u"CONC"_s, conc},
+                                  {u"UM"_s, unita}});
+    }
+    return staging;
+}

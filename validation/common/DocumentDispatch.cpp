@@ -1,0 +1,148 @@
+#include "validation/common/DocumentDispatch.h"
+
+#include "frame/Clessidra.h"
+
+#include "frame/Define.h"
+#include "platform/dialogs/Dialogs.h"
+#include "validation/common/DocumentTypes.h"
+#include "validation/common/FinestraTest.h"
+#include "validation/common/ToolbarMenus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+Dialogs::FileRequest richiesta(const QString &title)
+{
+    const DialogoFile &d = CMDialog();
+    Dialogs::FileRequest r;
+    r.title = title;
+    r.folder = d.cartella;
+    r.filters = Dialogs::qtFilters(d.filtro);
+    r.defaultSuffix = d.estensione;
+    return r;
+}
+
+QString chiediNomeSalvataggio(FinestraTest &window, const QString &codice)
+{
+    ImpostaDialogoFile(CMDialog(), codice);
+    return Dialogs::service().saveFileName(&window, richiesta(u"Salva con nome"_s));
+}
+
+bool scrivi(FinestraTest &window, const QString &fileName)
+{
+    EsitoFile esito;
+    {
+        Clessidra attesa;
+        esito = window.scriviDocumento(fileName);
+    }
+    if (!esito.riuscito()) {
+        Dialogs::message(&window, Dialogs::Icon::Critical, define().TitoloMsg,
+                         u"Impossibile salvare il documento\n%1\n\n%2.\n\nLe modifiche non sono "
+                         u"state salvate."_s
+                             .arg(QDir::toNativeSeparators(fileName), esito.errore));
+        return false;
+    }
+    window.azzeraModifiche();
+    return true;
+}
+
+} // namespace
+
+DialogoFile &CMDialog()
+{
+    static DialogoFile dialog;
+    return dialog;
+}
+
+QPrinter &StampanteCorrente()
+{
+    static QPrinter printer;
+    return printer;
+}
+
+void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice)
+{
+    dialog.cartella = define().CartellaDoc;
+    if (const TipiDocumento::TipoDocumento *t = TipiDocumento::tipo(codice)) {
+        dialog.estensione = t->estensione;
+        dialog.filtro = t->filtro();
+    }
+}
+
+RispostaSalvataggio ChiediSalvataggio(bool modified)
+{
+    if (!modified)
+        return RispostaSalvataggio::NonModificato;
+    const Dialogs::Answer answer = Dialogs::message(
+        QApplication::activeWindow(), Dialogs::Icon::Exclamation, define().TitoloMsg,
+        u"I dati sono stati modificati.\nVuoi salvare le modifiche correnti?"_s,
+        Dialogs::Buttons::YesNoCancel);
+    switch (answer) {
+    case Dialogs::Answer::Yes: return RispostaSalvataggio::Si;
+    case Dialogs::Answer::No: return RispostaSalvataggio::No;
+    default: return RispostaSalvataggio::Annulla;
+    }
+}
+
+bool ApriFile(FinestraTest &window, const QString &codice)
+{
+    switch (ChiediSalvataggio(window.modificato())) {
+    case RispostaSalvataggio::Si:
+        SalvaFile(window, codice);
+        if (window.modificato())
+            return false;
+        break;
+    case RispostaSalvataggio::Annulla:
+        return false;
+    case RispostaSalvataggio::No:
+    case RispostaSalvataggio::NonModificato:
+        break;
+    }
+
+    ImpostaDialogoFile(CMDialog(), codice);
+    const QString fileName = Dialogs::service().openFileName(&window, richiesta(u"Apri"_s));
+    if (fileName.isEmpty())
+        return false;
+
+    EsitoFile esito;
+    {
+        Clessidra attesa;
+        esito = window.leggiDocumento(fileName);
+        if (esito.riuscito())
+            window.calcola();
+    }
+    window.azzeraModifiche();
+    if (!esito.riuscito()) {
+        // The reader has left a new, empty document: its commands are those of New.
+        AbilitaToolbar(window.Toolbar1, codice, false);
+        AbilitaMenu(window, codice, false);
+        Dialogs::message(&window, Dialogs::Icon::Critical, define().TitoloMsg,
+                         u"Impossibile aprire il documento\n%1\n\n%2."_s
+                             .arg(QDir::toNativeSeparators(fileName), esito.errore));
+        return false;
+    }
+    return true;
+}
+
+bool SalvaFile(FinestraTest &window, const QString &codice)
+{
+    QString fileName = window.nomeDocumento();
+    if (fileName.isEmpty())
+        fileName = chiediNomeSalvataggio(window, codice);
+    if (fileName.isEmpty())
+        return false;
+    return scrivi(window, fileName);
+}
+
+bool SalvaFileConNome(FinestraTest &window, const QString &codice)
+{
+    const QString fileName = chiediNomeSalvataggio(window, codice);
+    if (fileName.isEmpty())
+        return false;
+    return scrivi(window, fileName);
+}

@@ -1,0 +1,220 @@
+#include "validation/common/DocumentText.h"
+
+#include "frame/Cp1252.h"
+#include "frame/Define.h"
+#include "frame/NumberFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+QStringList RigheDocumento(const QByteArray &bytes)
+{
+    QStringList lines = fromCp1252(bytes).split(u'\n');
+    // The break after the last line leaves an empty text behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+QString DocumentoIncompleto(int line)
+{
+    return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
+}
+
+QString RigaNonIntera(int line, const QString &text)
+{
+    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
+}
+
+EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
+{
+    if (righe.fine())
+        return {u"il documento è vuoto"_s};
+    inizio.riga = righe.numero();
+    inizio.testo = righe.leggi();
+    inizio.vecchio = inizio.testo.section(u',', 0, 0).trimmed() != define().NomeProgramma;
+    if (inizio.vecchio)
+        return {};
+    int format[2] = {0, 0};
+    for (int &digits : format) {
+        if (righe.fine())
+            return {DocumentoIncompleto(righe.numero())};
+        const int line = righe.numero();
+        const QString text = righe.leggi();
+        const std::optional<int> n = InteroDocumento(text);
+        if (!n)
+            return {RigaNonIntera(line, text)};
+        digits = *n;
+    }
+    if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
+        return {u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
+                u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                    .arg(format[0])
+                    .arg(format[1])};
+    inizio.interi = format[0];
+    inizio.decimali = format[1];
+    if (righe.fine())
+        return {DocumentoIncompleto(righe.numero())};
+    inizio.riga = righe.numero();
+    inizio.testo = righe.leggi();
+    return {};
+}
+
+void ScrittoreDocumento::riga(const QString &text)
+{
+    QString line = text;
+    line.replace(u"\r\n"_s, u" "_s);
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    m_dati += toCp1252(line);
+    m_dati += "\r\n";
+}
+
+std::optional<int> InteroDocumento(const QString &text)
+{
+    const QByteArray digits = text.trimmed().toLatin1();
+    if (digits.isEmpty())
+        return std::nullopt;
+    int value = 0;
+    const char *end = digits.constData() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.constData(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumeroDocumento(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    // Digits and at most one ".", at least one digit: from_chars alone would take "1e5" and "inf".
+    bool digit = false;
+    int dots = 0;
+    for (const QChar c : trimmed) {
+        if (c.isDigit() && c.unicode() < 128)
+            digit = true;
+        else if (c == u'.')
+            ++dots;
+        else
+            return std::nullopt;
+    }
+    if (!digit || dots > 1)
+        return std::nullopt;
+    const QByteArray latin = trimmed.toLatin1();
+    double value = 0;
+    const char *end = latin.constData() + latin.size();
+    const auto [ptr, ec] = std::from_chars(latin.constData(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumeroDocumentoConSegno(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!t.startsWith(u'-'))
+        return NumeroDocumento(t);
+    const std::optional<double> v = NumeroDocumento(t.mid(1));
+    return v ? std::optional<double>(-*v) : std::nullopt;
+}
+
+std::optional<double> NumeroLocale(const QString &text)
+{
+    const QString sep = CarattereDecimale();
+    QString t = text.trimmed();
+    if (sep != u".") {
+        if (t.contains(u'.'))
+            return std::nullopt;
+        t.replace(sep, u"."_s);
+    }
+    return NumeroDocumentoConSegno(t);
+}
+
+QString NumeroPerDocumento(double value, const QString &pattern)
+{
+    return FormattaNumero(value, pattern, u'.');
+}
+
+EsitoFile LeggiFileDocumento(const QString &fileName, QByteArray &bytes)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {u"il file non esiste"_s};
+    if (info.isDir())
+        return {u"il nome indica una cartella, non un file"_s};
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {u"il file non può essere letto (%1)"_s.arg(file.errorString())};
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {u"errore durante la lettura del file (%1)"_s.arg(file.errorString())};
+    return {};
+}
+
+EsitoFile ScriviFileDocumento(const QString &fileName, const QByteArray &bytes)
+{
+    if (QFileInfo(fileName).isDir())
+        return {u"il nome indica una cartella, non un file"_s};
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {u"il file non può essere creato (%1)"_s.arg(file.errorString())};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {u"errore durante la scrittura del file (%1)"_s.arg(reason)};
+    }
+    if (!file.commit())
+        return {u"il file non può essere salvato (%1)"_s.arg(file.errorString())};
+    return {};
+}
+
+void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione)
+{
+    w.riga(intestazione.metodo);
+    w.riga(intestazione.analita);
+    w.riga(intestazione.unita);
+    w.riga(intestazione.campione);
+    w.riga(QString()); // the reserved item
+}
+
+Intestazione IntestazioneDaVoci(const QStringList &items)
+{
+    Intestazione intestazione;
+    intestazione.metodo = items.value(0).trimmed();
+    intestazione.analita = items.value(1).trimmed();
+    intestazione.unita = items.value(2).trimmed();
+    intestazione.campione = items.value(3).trimmed();
+    return intestazione;
+}
+
+EsitoFile LeggiVoci(RigheLette &righe, int count, QStringList &items, QList<int> &lines)
+{
+    items.clear();
+    lines.clear();
+    for (int i = 0; i < count; ++i) {
+        if (righe.fine())
+            return {DocumentoIncompleto(righe.numero())};
+        lines.append(righe.numero());
+        items.append(righe.leggi());
+    }
+    return {};
+}
+
+std::optional<int> ConteggioDocumento(const QString &text)
+{
+    QString t = text.trimmed();
+    while (t.endsWith(u'_'))
+        t.chop(1);
+    return InteroDocumento(t);
+}

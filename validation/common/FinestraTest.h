@@ -1,0 +1,218 @@
+#pragma once
+
+#include "validation/common/DocumentText.h"
+#include "validation/common/Intestazione.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class PanelStatusBar;
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+class SpreadGrid;
+
+// What the test windows differ in, as far as the frame is concerned.
+struct ParametriFinestra {
+    QString codice;                  // CodiceMetodo: "LIMI", "TARA", ...
+    QStringList metodi;              // captions of MnuMetod(0) to MnuMetod(5)
+    QStringList finestreMetodi;      // the window each of them shows ("Spec", "Tara", ...)
+    QKeySequence tastoCancella;      // shortcut of "Ca&ncella": Ctrl+X or Del
+    QString captionFileCancella;     // the hidden "Canc&ella..." item
+    bool fileLinea2Visibile = true;  // the separators around the hidden item
+    bool fileLinea3Visibile = false;
+    // "C&oncentrazioni..." in "&Strumenti": absent, present, or present but hidden and disabled.
+    enum class Concentrazioni { Assente, Presente, Nascosta };
+    Concentrazioni concentrazioni = Concentrazioni::Assente;
+};
+
+// A size field of a test window: a two-digit field whose value sets the grid's size.
+struct CampoDimensione {
+    QLineEdit *campo = nullptr;
+    int minimo = 1;
+    int massimo = 99;
+    // True: every change of the text applies a valid value; false: every key release does.
+    bool applicaAlCambio = true;
+    // The grid's size along this field.
+    std::function<int()> dimensioneAttuale;
+    // Set when a value out of range is left; empty: the grid's current size, with a beep.
+    QString valoreRipristino;
+};
+
+// The frame of every test window: a child window of the main window with its menu bar,
+// toolbar, status bar with hover descriptions and window switcher, the document commands
+// and the save question. Each window overrides the contract below with the members its
+// design names (its reader, calculation and writer, its data grids, its reset and print).
+class FinestraTest : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FinestraTest(const ParametriFinestra &parametri, QWidget *parent = nullptr);
+    ~FinestraTest() override;
+
+    // ---- The contract the document commands call back.
+    // The reader: resets the window, then fills it from the file; on failure the window is
+    // left as a new, empty document and the reason is returned. It neither calculates nor
+    // clears the modified flags.
+    virtual EsitoFile leggiDocumento(const QString &fileName) = 0;
+    // The calculation on the data the window holds.
+    virtual void calcola() = 0;
+    // The writer: writes the document and, when it succeeded, names the window after the file
+    // and clears the modified flags; on failure nothing changes and the reason is returned.
+    virtual EsitoFile scriviDocumento(const QString &fileName) = 0;
+    // GridData: the data grids (one; three in the accuracy window).
+    virtual QList<SpreadGrid *> griglieDati() const = 0;
+
+    // True when the document has changes made outside the data grids.
+    bool IsModify = false;
+
+    // The header fields: method, analyte, sample and, in most tests, the unit.
+    QList<QLineEdit *> aInputData;
+    // The description the header fields hold, and setting them from one.
+    Intestazione intestazione() const;
+    void impostaIntestazione(const Intestazione &intestazione);
+
+    const QString &codice() const { return m_parametri.codice; }
+    // The full modified state: IsModify or any data grid's ChangeMade.
+    bool modificato() const;
+    // Clears IsModify and every data grid's ChangeMade.
+    void azzeraModifiche();
+
+    // The document file name: empty for a new document. Setting it sets the caption.
+    const QString &nomeDocumento() const { return m_nomeDocumento; }
+    void impostaNomeDocumento(const QString &fileName);
+
+    // The menu bar: given to the main window, or shown in the window when it has none.
+    QMenuBar *menuBar() const { return m_menuBar; }
+
+    // Menus and their items, named as their controls.
+    QMenu *File = nullptr;
+    QAction *FileNuovo = nullptr;
+    QAction *FileApri = nullptr;
+    QAction *FileSalva = nullptr;
+    QAction *FileSalvaNome = nullptr;
+    QAction *FileStampa = nullptr;
+    QAction *FileStampaGrafico = nullptr;   // not in the limits window
+    QAction *FileImpostaStampante = nullptr;
+    QAction *FileCancella = nullptr;
+    QAction *FileChiudi = nullptr;
+    QMenu *Modifica = nullptr;
+    QAction *ModificaTaglia = nullptr;
+    QAction *ModificaCopia = nullptr;
+    QAction *CopiaColonna = nullptr;
+    QAction *ModificaIncolla = nullptr;
+    QAction *IncollaColonna = nullptr;
+    QAction *ModificaCancella = nullptr;
+    QMenu *Strumenti = nullptr;
+    QAction *StrumentiCalcola = nullptr;
+    QAction *StrumentiConcentrazioni = nullptr;  // calibration and series windows only
+    QAction *StrumentiSetup = nullptr;
+    QMenu *MnuMetodi = nullptr;
+    QList<QAction *> MnuMetod;                   // MnuMetod(0) to MnuMetod(5)
+    QMenu *MnuFinestre = nullptr;
+    QMenu *Help = nullptr;
+    QToolBar *Toolbar1 = nullptr;
+    PanelStatusBar *StatusBar1 = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+
+    // ---- The window's commands, as its menus, toolbar and panels run them.
+    void FileNuovo_Click();
+    bool FileApri_Click();
+    void FileSalva_Click();
+    void FileSalvaNome_Click();
+    void FileStampa_Click();
+    void FileStampaGrafico_Click();
+    void FileImpostaStampante_Click();
+    void StrumentiCalcola_Click();
+    void StrumentiSetup_Click();
+    void Toolbar1_ButtonClick(const QString &key);
+    void StatusBar1_PanelClick(int index);
+    void StatusBar1_PanelDblClick(int index);
+    void MnuMetod_Click(int index);
+    void AttivaMetodo(int index);
+
+    // Applies or refuses what was typed into a size field and not yet applied; every command
+    // runs it first, so the grid, the document and the calculation always agree.
+    void applicaDimensioniInSospeso();
+
+    // The activation step: the common file dialog and the window-switcher panels.
+    void Form_Activate();
+
+protected:
+    // ---- What each window adds to the frame.
+    // New: the empty document, the grids laid out again and the charts reset.
+    virtual void nuovoDocumento() = 0;
+    // Lays the grids out from the size fields.
+    virtual void aggiornaGriglie() = 0;
+    // The report of "&Stampa..." and of the toolbar key "Print".
+    virtual void stampaReport() = 0;
+    // The chart print of "Stampa &grafico...".
+    virtual void stampaGrafico() {}
+    // "C&oncentrazioni...".
+    virtual void mostraConcentrazioni() {}
+    // A confirmed number format, after FormatoNumeri and the grids took it.
+    virtual void formatoNumeriCambiato(int interi, int decimali);
+    // A header field changed (IsModify is already set).
+    virtual void campoIntestazioneCambiato(int index);
+    // The end of the activation step: where a window fits its chart to its tab.
+    virtual void finestraAttivata() {}
+
+    // ---- Wiring the window's own controls to the frame.
+    // The data grid: edits enable the document commands, a right click pops up "&Modifica",
+    // the pointer over it shows DescrGriglia.
+    void collegaGriglia(SpreadGrid *grid);
+    // Header field aInputData(index): a change marks the document modified, focus selects all.
+    void collegaCampoIntestazione(QLineEdit *field, int index);
+    // A size field and its rules.
+    void collegaCampoDimensione(const CampoDimensione &size);
+    // The text that panel "DescrBar" shows while the pointer is over the area itself
+    // (not over the controls inside it).
+    void impostaDescrizione(QWidget *area, const QString &text);
+    // Adds a tab page to SSTab1, with the tab control's background colour.
+    QWidget *aggiungiScheda(const QString &caption);
+
+    // Applies a number format to a grid and shows it in the status bar's panel "StatusBar".
+    void applicaFormatoNumeri(SpreadGrid *grid, int interi, int decimali);
+
+    // The window's number format and its pattern (FormatoNumeri).
+    QString FormatoNumeri;
+
+    // A size field's value: the number at the start of its text, 0 when there is none.
+    static int valoreCampo(const QString &text);
+
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void creaMenu();
+    void creaFinestre();
+    void riempiMenuFinestre();
+    void Modifica_Click();
+    // The save question of New and Close: true when the command may go on.
+    bool domandaSalvataggio();
+    void rifiutaDimensione(const CampoDimensione &size);
+
+    ParametriFinestra m_parametri;
+    QString m_nomeDocumento;
+    QMenuBar *m_menuBar = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QList<CampoDimensione> m_campiDimensione;
+    QHash<QObject *, QString> m_descrizioni;
+    QList<QAction *> m_finestreAperte;
+    bool m_primoShow = true;
+    bool m_attivazioneCollegata = false;
+};

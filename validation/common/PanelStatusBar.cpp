@@ -1,0 +1,111 @@
+#include "validation/common/PanelStatusBar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const char *KeyProperty = "panelKey";
+
+} // namespace
+
+PanelStatusBar::PanelStatusBar(QWidget *parent) : QWidget(parent)
+{
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(2);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void PanelStatusBar::addPanel(const QString &key, const QString &text, bool stretch, bool centred)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(u"Panel_"_s + key);
+    label->setProperty(KeyProperty, key);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(1);
+    label->setMargin(1);
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    if (stretch) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    } else {
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        label->setContentsMargins(6, 0, 6, 0);
+    }
+    label->installEventFilter(this);
+    m_layout->addWidget(label, stretch ? 1 : 0);
+    m_panels.append(label);
+}
+
+int PanelStatusBar::count() const
+{
+    return int(m_panels.size());
+}
+
+QString PanelStatusBar::key(int index) const
+{
+    if (index < 1 || index > count())
+        return QString();
+    return m_panels.at(index - 1)->property(KeyProperty).toString();
+}
+
+int PanelStatusBar::indexOf(const QString &key) const
+{
+    for (int i = 0; i < m_panels.size(); ++i) {
+        if (m_panels.at(i)->property(KeyProperty).toString() == key)
+            return i + 1;
+    }
+    return 0;
+}
+
+QLabel *PanelStatusBar::panel(const QString &key) const
+{
+    const int index = indexOf(key);
+    return index > 0 ? m_panels.at(index - 1) : nullptr;
+}
+
+QString PanelStatusBar::text(const QString &key) const
+{
+    const QLabel *label = panel(key);
+    return label ? label->text() : QString();
+}
+
+void PanelStatusBar::setText(const QString &key, const QString &text)
+{
+    if (QLabel *label = panel(key))
+        label->setText(text);
+}
+
+PanelStatusBar::Bevel PanelStatusBar::bevel(const QString &key) const
+{
+    const QLabel *label = panel(key);
+    return label && label->frameShadow() == QFrame::Raised ? Bevel::Raised : Bevel::Inset;
+}
+
+void PanelStatusBar::setBevel(const QString &key, Bevel bevel)
+{
+    if (QLabel *label = panel(key))
+        label->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
+}
+
+bool PanelStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int index = int(m_panels.indexOf(static_cast<QLabel *>(watched))) + 1;
+        if (index > 0 && mouse->button() == Qt::LeftButton) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                emit PanelClick(index);
+            else
+                emit PanelDblClick(index);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,11 @@
+#include "validation/common/TestWindowRegistry.h"
+
+#include "validation/calibration/Tara.h"
+#include "validation/limits/Limi.h"
+
+// Each test window adds itself here, once.
+void registerTestWindows()
+{
+    TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
+    Tara::registra();
+}

@@ -1,0 +1,55 @@
+#include "validation/limits/CRLimi.h"
+
+#include "frame/Define.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/StampaReport.h"
+#include "reports/TabelleReport.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+ReportDefinition CRLimi()
+{
+    ReportDefinition d;
+    d.name = u"CRLimi"_s;
+    d.resultsTable = TabelleReport::Limi.toString();
+    d.dataTable = TabelleReport::LimiTabella.toString();
+    d.texts = TestiIntestazioneReport(u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,
+                                      u"DETECTION AND QUANTITATION LIMITS"_s);
+    d.texts += {
+        {u"LblDati"_s, u"Dati"_s, u"Data"_s},
+        {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
+        {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
+        {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s},
+        {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s},
+        {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s},
+        {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
+        {u"NomeBreve"_s, u"Limiti"_s, u"Limits"_s},
+    };
+    d.footer = u"NomeBreve"_s;
+
+    ReportTableBlock dati;
+    dati.columns = {
+        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignHCenter, false},
+        {u"LblValori"_s, u"COLA"_s, 1800, Qt::AlignRight, true},
+    };
+    dati.groupsOverThreshold = 3;
+
+    d.blocks = {
+        ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
+        BloccoDescrizioneReport(),
+        dati,
+        ReportFieldsBlock{u"LblRisultati"_s,
+                          {{u"LblStDev"_s, u"STDEV"_s},
+                           {u"LblLimRil"_s, u"LIMRIL"_s},
+                           {u"LblLimDet"_s, u"LIMDET"_s}}},
+        ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
+    };
+    return d;
+}
+
+void StampaLimi(QWidget *parent, const DatiStampaLimi &dati)
+{
+    MostraMyPrintLanDlg(parent);
+    StampaReport(parent, StagingLimi(dati, define().LinguaReport), CRLimi(), dati.Decimali,
+                 SogliaLimi(dati.NDet));
+}

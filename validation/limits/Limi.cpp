@@ -1,0 +1,370 @@
+#include "validation/limits/Limi.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "validation/limits/CRLimi.h"
+#include "validation/common/Controlli.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/ToolbarMenus.h"
+#include "validation/limits/LimiCalc.h"
+#include "validation/limits/LimiConclusions.h"
+#include "validation/limits/LimiDocument.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ParametriFinestra parametri()
+{
+    ParametriFinestra p;
+    p.codice = u"LIMI"_s;
+    p.metodi = {u"&Specificità..."_s, u"&Taratura..."_s, u"&Ripetibilità..."_s,
+                u"&Accuratezza..."_s, u"&Riproducibilità..."_s, u"Precisione &intermedia..."_s};
+    p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Accu"_s, u"Ripr"_s, u"Prin"_s};
+    p.tastoCancella = QKeySequence(Qt::CTRL | Qt::Key_X);
+    p.captionFileCancella = u"Canc&ella..."_s;
+    p.fileLinea2Visibile = true;
+    p.fileLinea3Visibile = false;
+    return p;
+}
+
+} // namespace
+
+Limi::Limi(QWidget *parent) : FinestraTest(parametri(), parent)
+{
+    creaControlli();
+
+    // The load step of the limits window.
+    NuovoDocumento();
+    AggiornaGriglie();
+    SSTab1->setCurrentIndex(0);
+    IsModify = false;
+}
+
+void Limi::creaControlli()
+{
+    QWidget *page = aggiungiScheda(u"Info/Dati"_s);
+    auto *pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(10, 10, 10, 10);
+    pageLayout->setHorizontalSpacing(10);
+    pageLayout->setVerticalSpacing(8);
+
+    // Info: method and analyte in the first row, sample and unit in the second.
+    Frame1 = Riquadro(page, u"Frame1"_s, u"Info"_s);
+    auto *info = new QGridLayout(Frame1);
+    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                  u"U.M. della conc. dell'analita"_s};
+    for (int i = 0; i < 4; ++i) {
+        LabelInfo.append(Etichetta(Frame1, u"LabelInfo_%1"_s.arg(i), captions.at(i)));
+        auto *field = new QLineEdit(Frame1);
+        field->setObjectName(u"aInputData_%1"_s.arg(i));
+        aInputData.append(field);
+        collegaCampoIntestazione(field, i);
+        const int row = i / 2;
+        const int col = (i % 2) * 2;
+        info->addWidget(LabelInfo.at(i), row, col);
+        info->addWidget(field, row, col + 1);
+    }
+    info->setColumnStretch(1, 1);
+    info->setColumnStretch(3, 1);
+    pageLayout->addWidget(Frame1, 0, 0, 1, 2);
+
+    // Dimensioni: the number of measurements and the choice of the limit.
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Dimensioni"_s);
+    auto *size = new QGridLayout(Frame4);
+    Label7 = Etichetta(Frame4, u"Label7"_s,
+                       u"N. di misure di una concentrazione (quantità) prossima al limite di "
+                       u"rilevabilità e del valore del bianco"_s);
+    Label7->setWordWrap(true);
+    nDet = new QLineEdit(Frame4);
+    nDet->setObjectName(u"nDet"_s);
+    nDet->setFixedWidth(36);
+    nDet->setAlignment(Qt::AlignCenter);
+    Label20 = Etichetta(Frame4, u"Label20"_s, u"(min. 5)"_s);
+    auto *options = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto *option = new QRadioButton(i == 0 ? u"Limite di rilevazione"_s
+                                               : u"Limite di determinazione"_s,
+                                        Frame4);
+        option->setObjectName(u"OptionRilDet_%1"_s.arg(i));
+        options->addButton(option, i);
+        OptionRilDet.append(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { OptionRilDet_Click(i); });
+    }
+    size->addWidget(Label7, 0, 0, 2, 1);
+    size->addWidget(nDet, 0, 1);
+    size->addWidget(Label20, 0, 2);
+    size->addWidget(OptionRilDet.at(0), 0, 3);
+    size->addWidget(OptionRilDet.at(1), 1, 3);
+    size->setColumnStretch(0, 1);
+    size->setColumnMinimumWidth(2, 60);
+    pageLayout->addWidget(Frame4, 1, 0, 1, 2);
+
+    CampoDimensione misure;
+    misure.campo = nDet;
+    misure.minimo = DocumentoLimi::MinMisure;
+    misure.massimo = DocumentoLimi::MaxMisure;
+    misure.applicaAlCambio = true;
+    misure.dimensioneAttuale = [this] { return GridData->MaxRows(); };
+    misure.valoreRipristino = u"10"_s;
+    collegaCampoDimensione(misure);
+
+    // Risultati: the data grid.
+    Frame5 = Riquadro(page, u"Frame5"_s, u"Risultati"_s);
+    auto *data = new QVBoxLayout(Frame5);
+    GridData = new SpreadGrid(Frame5);
+    GridData->setObjectName(u"GridData"_s);
+    GridData->setCornerText(u"Dati"_s);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setColumnWiseEntry(true);
+    data->addWidget(GridData);
+    collegaGriglia(GridData);
+    pageLayout->addWidget(Frame5, 2, 0, 2, 1);
+
+    // Risultato dell'elaborazione: the standard deviation and the chosen limit.
+    Frame2 = Riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
+    auto *results = new QGridLayout(Frame2);
+    Label1 = Etichetta(Frame2, u"Label1"_s, u"Dev. standard"_s);
+    StDev = EtichettaRisultato(Frame2, u"StDev"_s);
+    LabelRil = Etichetta(Frame2, u"LabelRil"_s, u"Limite di rilevazione"_s);
+    LimRil = EtichettaRisultato(Frame2, u"LimRil"_s);
+    LimDet = EtichettaRisultato(Frame2, u"LimDet"_s);
+    LimDet->setVisible(false);
+    LabelDet = Etichetta(Frame2, u"LabelDet"_s, u"Limite di determinazione"_s);
+    LabelDet->setVisible(false);
+    results->addWidget(Label1, 0, 0);
+    results->addWidget(StDev, 0, 1);
+    results->addWidget(LabelRil, 1, 0);
+    results->addWidget(LimRil, 1, 1);
+    results->addWidget(LimDet, 1, 1);
+    results->setColumnStretch(2, 1);
+    pageLayout->addWidget(Frame2, 2, 1);
+
+    // Conclusioni.
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Conclusioni"_s);
+    auto *conclusions = new QVBoxLayout(Frame3);
+    cConcl = new QPlainTextEdit(Frame3);
+    cConcl->setObjectName(u"cConcl"_s);
+    cConcl->setReadOnly(true);
+    conclusions->addWidget(cConcl);
+    pageLayout->addWidget(Frame3, 3, 1);
+
+    pageLayout->setColumnStretch(0, 1);
+    pageLayout->setColumnStretch(1, 2);
+    pageLayout->setRowStretch(3, 1);
+
+    impostaDescrizione(Frame2, define().DescrRisultati);
+    impostaDescrizione(Frame3, define().DescrConclusioni);
+    impostaDescrizione(cConcl->viewport(), define().DescrConclusioni);
+    impostaDescrizione(Frame4, QString());
+}
+
+void Limi::nuovoDocumento()
+{
+    NuovoDocumento();
+    AggiornaGriglie();
+}
+
+void Limi::NuovoDocumento()
+{
+    impostaNomeDocumento(QString());
+    for (QLineEdit *field : std::as_const(aInputData))
+        field->clear();
+    nDet->setText(u"10"_s);
+    OptionRilDet.at(0)->setChecked(true);
+    OptionRilDet_Click(0);
+    LimRil->setText(u"0"_s);
+    LimDet->setText(u"0"_s);
+
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxRows(valoreCampo(nDet->text()));
+    GridData->setMaxCols(1);
+    PulisciGriglia(GridData);
+    applicaFormatoNumeri(GridData, 3, 3);
+    GridData->setUpdatesEnabled(true);
+
+    FormatoNumeri = CreaFormatoNumeri(3, 3);
+    const QString zero = FormattaNumero(0, define().FormatoCorrente);
+    StDev->setText(zero);
+    LimRil->setText(zero);
+    LimDet->setText(zero);
+
+    cConcl->clear();
+    IsModify = false;
+    GridData->viewport()->update();
+}
+
+void Limi::AggiornaGriglie()
+{
+    const int rows = valoreCampo(nDet->text());
+    GridData->setMaxRows(rows);
+    GridData->setMaxCols(1);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setUpdatesEnabled(false);
+    GridData->setColumnHeader(1, u"Risultati"_s);
+    for (int row = 1; row <= rows; ++row) {
+        if (!GridData->cellValue(1, row))
+            GridData->setCellValue(1, row, 0);
+    }
+    GridData->setUpdatesEnabled(true);
+}
+
+void Limi::OptionRilDet_Click(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    LimRil->setVisible(index == 0);
+    LimDet->setVisible(index == 1);
+    LabelRil->setText(OptionRilDet.at(index)->text());
+    mostraConclusione(index);
+}
+
+void Limi::mostraConclusione(int index)
+{
+    cConcl->setPlainText(TestoPerCasella(ConclusioneLimiMostrata(TestoConclusioni.at(index))));
+}
+
+void Limi::CalcLimi()
+{
+    setCursor(Qt::WaitCursor);
+    const bool rilevazione = OptionRilDet.at(0)->isChecked();
+    const QString unita = aInputData.at(3)->text().trimmed();
+    const int n = valoreCampo(nDet->text());
+    std::vector<std::optional<double>> misure;
+    misure.reserve(n);
+    for (int row = 1; row <= n; ++row)
+        misure.push_back(row <= GridData->MaxRows() ? GridData->cellValue(1, row) : std::nullopt);
+
+    const RisultatoLimi r = CalcolaLimiti(misure);
+    switch (r.stato) {
+    case RisultatoLimi::Stato::Calcolato:
+        break;
+    case RisultatoLimi::Stato::SommaZero:
+        // Nothing to calculate: the previous results stay.
+        unsetCursor();
+        return;
+    case RisultatoLimi::Stato::MisuraMancante:
+        unsetCursor();
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"La misura %1 è vuota o non contiene un numero.\n"
+                         u"Inserire il valore e ripetere il calcolo."_s
+                             .arg(r.riga));
+        GridData->setActiveCell(1, r.riga);
+        return;
+    case RisultatoLimi::Stato::MisureInsufficienti:
+        unsetCursor();
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Per il calcolo servono almeno %1 misure."_s.arg(DocumentoLimi::MinMisure));
+        return;
+    }
+
+    const QString &formato = define().FormatoCorrente;
+    TestoConclusioni = TestiConclusioniLimi(unita, r, formato);
+    mostraConclusione(rilevazione ? 0 : 1);
+    StDev->setText(FormattaNumero(r.devStandard, formato));
+    LimRil->setText(FormattaNumero(r.limiteRilevazione, formato));
+    LimDet->setText(FormattaNumero(r.limiteDeterminazione, formato));
+    ImpostaToolTip(this);
+    unsetCursor();
+}
+
+EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
+{
+    const LetturaLimi lettura = ReadLimiDocument(fileName);
+    NuovoDocumento();
+    if (!lettura.esito.riuscito()) {
+        AggiornaGriglie();
+        return lettura.esito;
+    }
+    const DocumentoLimi &doc = lettura.documento;
+    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+
+    impostaIntestazione(doc.intestazione);
+    nDet->setText(QString::number(doc.nDet));
+    switch (doc.limite) {
+    case DocumentoLimi::Limite::Rilevazione:
+        OptionRilDet.at(0)->setChecked(true);
+        OptionRilDet_Click(0);
+        break;
+    case DocumentoLimi::Limite::Determinazione:
+        OptionRilDet.at(1)->setChecked(true);
+        OptionRilDet_Click(1);
+        break;
+    case DocumentoLimi::Limite::Nessuno: {
+        QButtonGroup *group = OptionRilDet.at(0)->group();
+        group->setExclusive(false);
+        OptionRilDet.at(0)->setChecked(false);
+        OptionRilDet.at(1)->setChecked(false);
+        group->setExclusive(true);
+        break;
+    }
+    }
+
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxRows(doc.nDet);
+    for (int row = 1; row <= doc.nDet; ++row) {
+        const std::optional<double> &v = doc.misure.at(row - 1);
+        if (v)
+            GridData->setCellValue(1, row, *v);
+        else
+            GridData->clearCell(1, row);
+    }
+    applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+    GridData->setUpdatesEnabled(true);
+    impostaNomeDocumento(fileName);
+    return {};
+}
+
+EsitoFile Limi::WriLimiToFile(const QString &fileName)
+{
+    DocumentoLimi doc;
+    doc.interi = GridData->integerDigits();
+    doc.decimali = GridData->decimals();
+    doc.intestazione = intestazione();
+    doc.nDet = valoreCampo(nDet->text());
+    doc.limite = OptionRilDet.at(0)->isChecked() ? DocumentoLimi::Limite::Rilevazione
+                                                 : DocumentoLimi::Limite::Determinazione;
+    for (int row = 1; row <= GridData->MaxRows(); ++row)
+        doc.misure.append(GridData->cellValue(1, row));
+
+    const EsitoFile esito = WriLimiDocument(fileName, doc, FormatoNumeri);
+    if (!esito.riuscito())
+        return esito;
+    impostaNomeDocumento(fileName);
+    IsModify = false;
+    GridData->ChangeMade = false;
+    return esito;
+}
+
+// The report takes the texts as the window shows them.
+void Limi::stampaReport()
+{
+    DatiStampaLimi dati;
+    dati.intestazione = intestazione();
+    dati.NDet = nDet->text();
+    dati.StDev = StDev->text();
+    dati.LimRil = LimRil->text();
+    dati.LimDet = LimDet->text();
+    dati.TestoConclusioni = QStringList(TestoConclusioni.begin(), TestoConclusioni.end());
+    for (int row = 1; row <= GridData->MaxRows(); ++row)
+        dati.Celle.append(GridData->cellText(1, row));
+    dati.Decimali = GridData->decimals();
+    StampaLimi(this, dati);
+}

@@ -1,0 +1,120 @@
+#include "validation/limits/LimiDocument.h"
+
+#include "frame/Define.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Vero = u"Vero"_s;
+const QString Falso = u"Falso"_s;
+const QString Nil = u"NIL"_s;
+
+} // namespace
+
+QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
+{
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.interi));
+    w.riga(QString::number(doc.decimali));
+    w.riga(u"2"_s);
+    ScriviIntestazione(w, doc.intestazione);
+    w.riga(QString::number(doc.nDet));
+    w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);
+    for (int i = 0; i < doc.misure.size(); ++i) {
+        const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
+        const std::optional<double> &v = doc.misure.at(i);
+        w.riga(label + u","_s + (v ? NumeroPerDocumento(*v, pattern) : u"NIL      "_s));
+    }
+    return w.dati();
+}
+
+LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
+{
+    LetturaLimi result;
+    DocumentoLimi &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = DocumentoLimi();
+        result.esito.errore = reason;
+        return result;
+    };
+
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    if (!inizio.vecchio) {
+        doc.interi = inizio.interi;
+        doc.decimali = inizio.decimali;
+    }
+    int line = inizio.riga;
+    QString text = inizio.testo;
+    if (!InteroDocumento(text))
+        return fail(line == 1 ? u"il file non è un documento Limiti"_s : RigaNonIntera(line, text));
+
+    // The description, the number of measurements and the chosen limit, each a whole line.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 2, items, itemLine);
+        !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    const std::optional<int> n = ConteggioDocumento(items[5]);
+    if (!n)
+        return fail(u"la riga %1 (\"%2\") non contiene il numero delle misure"_s.arg(itemLine[5])
+                        .arg(items[5].trimmed()));
+    if (*n < DocumentoLimi::MinMisure || *n > DocumentoLimi::MaxMisure)
+        return fail(u"il numero delle misure (%1, riga %2) deve essere compreso tra %3 e %4"_s
+                        .arg(*n)
+                        .arg(itemLine[5])
+                        .arg(DocumentoLimi::MinMisure)
+                        .arg(DocumentoLimi::MaxMisure));
+    doc.nDet = *n;
+    const QString chosen = items[6].trimmed();
+    doc.limite = chosen == Vero    ? DocumentoLimi::Limite::Rilevazione
+                 : chosen == Falso ? DocumentoLimi::Limite::Determinazione
+                                   : DocumentoLimi::Limite::Nessuno;
+
+    // The data lines: label (ignored), comma, value or NIL. Lines after the n-th are not read.
+    for (int row = 1; row <= doc.nDet; ++row) {
+        if (righe.fine())
+            return fail(u"il documento è incompleto: contiene %1 misure delle %2 indicate"_s
+                            .arg(row - 1)
+                            .arg(doc.nDet));
+        line = righe.numero();
+        text = righe.leggi();
+        const qsizetype comma = text.indexOf(u',');
+        if (comma < 0)
+            return fail(u"alla riga %1 (\"%2\") manca il valore della misura %3"_s.arg(line)
+                            .arg(text.trimmed())
+                            .arg(row));
+        const QString field = text.mid(comma + 1).section(u',', 0, 0).trimmed();
+        if (field == Nil) {
+            doc.misure.append(std::nullopt);
+            continue;
+        }
+        const std::optional<double> v = NumeroDocumento(field);
+        if (!v)
+            return fail(u"la misura %1 alla riga %2 (\"%3\") non è un numero valido"_s.arg(row)
+                            .arg(line)
+                            .arg(field));
+        doc.misure.append(*v);
+    }
+    return result;
+}
+
+EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, const QString &pattern)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoLimi(doc, pattern));
+}
+
+LetturaLimi ReadLimiDocument(const QString &fileName)
+{
+    QByteArray bytes;
+    LetturaLimi result;
+    result.esito = LeggiFileDocumento(fileName, bytes);
+    if (!result.esito.riuscito())
+        return result;
+    return LeggiDocumentoLimi(bytes);
+}
