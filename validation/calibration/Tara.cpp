@@ -16,6 +16,7 @@
 #include "validation/calibration/TaraPrint.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
@@ -38,8 +39,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor GrigioFoglio(230, 230, 230);
-
 ParametriFinestra parametri()
 {
     ParametriFinestra p;
@@ -54,16 +53,6 @@ ParametriFinestra parametri()
     p.fileLinea3Visibile = true;
     p.concentrazioni = ParametriFinestra::Concentrazioni::Presente;
     return p;
-}
-
-// The analysis-of-variance sheet's fixed texts and the cells that never get a value.
-const QStringList TitoliColonne = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
-                                   u"F"_s, u"Signif. (0,05%)"_s};
-const QStringList TitoliRighe = {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s};
-
-bool cellaVuota(int col, int row)
-{
-    return (row == 4 && col >= 5) || (row == 5 && col >= 4);
 }
 
 } // namespace
@@ -256,51 +245,10 @@ void Tara::creaSchedaDati()
     // LINEARITA': the analysis-of-variance sheet.
     Frame5 = Riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(Frame5);
-    SprLinearita = new SpreadGrid(Frame5);
-    SprLinearita->setObjectName(u"SprLinearita"_s);
-    SprLinearita->setReadOnly(true);
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setMaxCols(6);
-    SprLinearita->setMaxRows(5);
-    SprLinearita->horizontalHeader()->hide();
-    SprLinearita->verticalHeader()->hide();
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setFocusPolicy(Qt::NoFocus);
-    const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
-        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-        larghezza += SprLinearita->columnWidth(c);
-    }
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->setCellText(c, 1, TitoliColonne.at(c - 1));
-    for (int row = 2; row <= 5; ++row)
-        SprLinearita->setCellText(1, row, TitoliRighe.at(row - 2));
-    // The cells that never hold a value read as empty grey cells.
-    const QColor faccia = palette().color(QPalette::Button);
-    for (int row = 4; row <= 5; ++row) {
-        for (int col = 4; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                continue;
-            auto *item = new QTableWidgetItem;
-            item->setBackground(faccia);
-            item->setForeground(faccia);
-            item->setFlags(Qt::ItemIsEnabled);
-            SprLinearita->setItem(row - 1, col - 1, item);
-        }
-    }
-    SprLinearita->setFixedHeight(5 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
-    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->clearSelection();
-    SprLinearita->setCurrentCell(-1, -1);
-    QFont titoli = SprLinearita->font();
-    titoli.setBold(true);
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->item(0, c - 1)->setFont(titoli);
-
-    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita = new FoglioVarianza(Frame5, {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s,
+                                               u"Totali"_s});
+    SprLinearita->impostaTitoloColonna(6, u"Signif. (0,05%)"_s);
+    SprLinearita->impostaColoriAlterni(true);
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame5);
 
@@ -359,14 +307,7 @@ void Tara::NuovoDocumento()
     const QString zero = FormattaNumero(0, define().FormatoCorrente);
     for (QLabel *label : {Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2})
         label->setText(zero);
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                scriviFoglio(col, row, u"0"_s);
-        }
-    }
-    SprLinearita->setUpdatesEnabled(true);
+    SprLinearita->azzera();
 
     cConcl->clear();
     IsModify = false;
@@ -429,13 +370,6 @@ TaraDati Tara::LeggiDatiGriglia() const
     return d;
 }
 
-void Tara::scriviFoglio(int col, int row, const QString &text)
-{
-    SprLinearita->setCellText(col, row, text);
-    if (QTableWidgetItem *item = SprLinearita->item(row - 1, col - 1))
-        item->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioFoglio);
-}
-
 // ---- The calculation
 
 void Tara::CalcRegr()
@@ -492,10 +426,8 @@ void Tara::mostraRisultati(const TaraRisultati &r)
 
     SprLinearita->setUpdatesEnabled(false);
     for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                scriviFoglio(col, row, t.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
-        }
+        for (int col = 2; col <= 6; ++col)
+            SprLinearita->impostaCella(col, row, t.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
     }
     SprLinearita->setUpdatesEnabled(true);
 

@@ -2,6 +2,7 @@
 
 #include "validation/calibration/TaraCalc.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/common/FoglioVarianza.h"
 
 #include <QList>
 #include <QString>
@@ -58,7 +59,7 @@ public:
     void MostraConcentrazioni();
 
     SpreadGrid *GridData = nullptr;
-    SpreadGrid *SprLinearita = nullptr;
+    FoglioVarianza *SprLinearita = nullptr;
     QList<QLabel *> LblData;
     QList<QLineEdit *> Dimensioni;    // levels, replicates
     QLineEdit *nDatiTot = nullptr;
@@ -106,7 +107,6 @@ private:
     void AggiornaGriglie();
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;
-    void scriviFoglio(int col, int row, const QString &text);
     void mostraRisultati(const TaraRisultati &r);
     void disegnaGrafici(const TaraDati &dati, const TaraRisultati &r);
     void collocaGrafici();
