@@ -14,6 +14,7 @@
 #include "validation/calibration/TaraDocument.h"
 #include "validation/calibration/TaraGrafici.h"
 #include "validation/calibration/TaraPrint.h"
+#include "validation/calibration/TaraStaging.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/FoglioVarianza.h"
@@ -96,18 +97,8 @@ void Tara::creaSchedaInfo()
     layout->setContentsMargins(10, 10, 10, 10);
 
     Frame1 = Riquadro(page, u"Frame1"_s, QString());
-    auto *info = new QGridLayout(Frame1);
-    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                  u"U.M. della conc. dell'analita"_s};
-    for (int i = 0; i < 4; ++i) {
-        LblData.append(Etichetta(Frame1, u"LblData_%1"_s.arg(i), captions.at(i)));
-        auto *field = new QLineEdit(Frame1);
-        field->setObjectName(u"aInputData_%1"_s.arg(i));
-        aInputData.append(field);
-        info->addWidget(LblData.at(i), i, 0);
-        info->addWidget(field, i, 1);
-    }
-    info->setColumnStretch(1, 1);
+    LblData = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
     layout->addWidget(Frame1);
 
     Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
@@ -117,10 +108,6 @@ void Tara::creaSchedaInfo()
     cConcl->setReadOnly(true);
     conclusions->addWidget(cConcl);
     layout->addWidget(Frame6, 1);
-
-    // The fields are wired once they all exist: a change of any of them rewrites FrameConc.
-    for (int i = 0; i < 4; ++i)
-        collegaCampoIntestazione(aInputData.at(i), i);
 }
 
 void Tara::creaSchedaDati()
@@ -201,40 +188,20 @@ void Tara::creaSchedaDati()
     // Risultato dell'elaborazione: the line and its standard deviations.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
     auto *risultati = new QGridLayout(Frame4);
-    struct Riga {
-        QString descrizione, simbolo, nome;
-        QLabel **label;
-    };
-    const Riga righe[] = {
-        {u"Coefficiente di correlazione"_s, u"r ="_s, u"Regr"_s, &Regr},
-        {u"Ordinata all'origine"_s, u"a ="_s, u"CoeffA"_s, &CoeffA},
-        {u"Coefficiente di regressione"_s, u"b ="_s, u"CoeffB"_s, &CoeffB},
-        {u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s, u"Sa"_s, &Sa},
-        {u"Deviazione standard del coefficiente di regressione"_s, u"Sb ="_s, u"Sb"_s, &Sb},
-    };
-    int r = 0;
-    for (const Riga &riga : righe) {
-        QLabel *descrizione = Etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
-        descrizione->setWordWrap(true);
-        risultati->addWidget(descrizione, r, 0);
-        auto *simbolo = Etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
-        simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        risultati->addWidget(simbolo, r, 1);
-        *riga.label = EtichettaRisultato(Frame4, riga.nome);
-        risultati->addWidget(*riga.label, r, 2);
-        ++r;
-    }
+    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta());
     risultati->setColumnStretch(0, 1);
 
     // Proporzionalità: the confidence limits of the intercept.
     Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
     auto *prop = new QGridLayout(Frame3);
-    prop->addWidget(Etichetta(Frame3, u"LabelConfLim1"_s, u"a+ts(a) ="_s), 0, 0);
-    ConfLim1 = EtichettaRisultato(Frame3, u"ConfLim1"_s);
-    prop->addWidget(ConfLim1, 0, 1);
-    prop->addWidget(Etichetta(Frame3, u"LabelConfLim2"_s, u"a-ts(a) ="_s), 1, 0);
-    ConfLim2 = EtichettaRisultato(Frame3, u"ConfLim2"_s);
-    prop->addWidget(ConfLim2, 1, 1);
+    m_etichette.insert(CreaRigheRisultato(Frame3, prop, RisultatiProporzionalita()));
+    Regr = m_etichette.value(u"Regr"_s);
+    CoeffA = m_etichette.value(u"CoeffA"_s);
+    CoeffB = m_etichette.value(u"CoeffB"_s);
+    Sa = m_etichette.value(u"Sa"_s);
+    Sb = m_etichette.value(u"Sb"_s);
+    ConfLim1 = m_etichette.value(u"ConfLim1"_s);
+    ConfLim2 = m_etichette.value(u"ConfLim2"_s);
     prop->setColumnStretch(2, 1);
     sinistra->addWidget(Frame3);
     sinistra->addWidget(Frame4);
@@ -304,10 +271,16 @@ void Tara::NuovoDocumento()
     PulisciGriglia(GridData);
     GridData->setUpdatesEnabled(true);
 
+    // The results of a new document: zero labels and "0" in the sheet's value cells.
     const QString zero = FormattaNumero(0, define().FormatoCorrente);
-    for (QLabel *label : {Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2})
-        label->setText(zero);
-    SprLinearita->azzera();
+    TaraTesti vuoti{zero, zero, zero, zero, zero, zero, zero, {}};
+    for (int row = 2; row <= 5; ++row) {
+        for (int col = 2; col <= 6; ++col) {
+            if (SprLinearita->cellaValore(col, row))
+                vuoti.celle[std::size_t(row - 2)][std::size_t(col - 2)] = u"0"_s;
+        }
+    }
+    mostraTesti(vuoti);
 
     cConcl->clear();
     IsModify = false;
@@ -415,27 +388,26 @@ void Tara::CalcRegr()
 void Tara::mostraRisultati(const TaraRisultati &r)
 {
     const QString &formato = define().FormatoCorrente;
-    const TaraTesti t = TestiTaratura(r, formato);
-    Regr->setText(t.Regr);
-    CoeffA->setText(t.CoeffA);
-    CoeffB->setText(t.CoeffB);
-    Sa->setText(t.Sa);
-    Sb->setText(t.Sb);
-    ConfLim1->setText(t.ConfLim1);
-    ConfLim2->setText(t.ConfLim2);
-
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col)
-            SprLinearita->impostaCella(col, row, t.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
-    }
-    SprLinearita->setUpdatesEnabled(true);
+    mostraTesti(TestiTaratura(r, formato));
 
     const QString unita = aInputData.at(3)->text();
     TestoConclusioni[1] = ConclusioniTaratura(r, formato, unita, 1);
     TestoConclusioni[0] = ConclusioniTaratura(r, formato, unita, 0);
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     ImpostaToolTip(this);
+}
+
+// The labels and the sheet show the texts, which the print command stages.
+void Tara::mostraTesti(const TaraTesti &testi)
+{
+    m_testi = testi;
+    MostraRisultati(m_etichette, TestiRisultatiTara(testi));
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 2; row <= 5; ++row) {
+        for (int col = 2; col <= 6; ++col)
+            SprLinearita->impostaCella(col, row, testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
+    }
+    SprLinearita->setUpdatesEnabled(true);
 }
 
 // ---- The charts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "validation/calibration/TaraCalc.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/FoglioVarianza.h"
 
@@ -50,6 +51,9 @@ public:
     qint16 nDecimali = 3;
     // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
     std::array<QString, 2> TestoConclusioni;
+
+    // The texts of the last calculation, or of the new document, as the window shows them.
+    const TaraTesti &ultimiTesti() const { return m_testi; }
 
     // The concentration of level j (from 1) as its header shows it, NaN when it is no number.
     double concentrazione(int j) const;
@@ -108,10 +112,13 @@ private:
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;
     void mostraRisultati(const TaraRisultati &r);
+    void mostraTesti(const TaraTesti &testi);
     void disegnaGrafici(const TaraDati &dati, const TaraRisultati &r);
     void collocaGrafici();
     void ingrandisci(ChartView *chart, ChartView *other, bool &flag, Qt::KeyboardModifiers shift);
 
+    TaraTesti m_testi;
+    EtichetteRisultato m_etichette;
     QWidget *m_schedaGrafici = nullptr;
     bool m_regrIngrandito = false;
     bool m_propIngrandito = false;

@@ -15,6 +15,7 @@
 
 class PanelStatusBar;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -174,6 +175,13 @@ protected:
     void collegaGriglia(SpreadGrid *grid);
     // Header field aInputData(index): a change marks the document modified, focus selects all.
     void collegaCampoIntestazione(QLineEdit *field, int index);
+    // The Info frame's header fields, one for each caption: a caption label (object name
+    // nomeEtichette_i, "LblData_0", ...) and a field aInputData(i) ("aInputData_0", ...), laid
+    // out on a grid in frame, coppie caption-field pairs to a row, the fields stretching. The
+    // fields are appended to aInputData and wired as header fields once they all exist.
+    // Returns the caption labels.
+    QList<QLabel *> creaCampiInfo(QWidget *frame, const QStringList &captions, int coppie = 1,
+                                  const QString &nomeEtichette = QStringLiteral("LblData"));
     // A size field and its rules.
     void collegaCampoDimensione(const CampoDimensione &size);
     // The text that panel "DescrBar" shows while the pointer is over the area itself
