@@ -400,6 +400,21 @@ void TestTaraCalc::documentoMalformato_data()
                                            << u"la risposta 2 del gruppo 2 alla riga 19 (\"x\")"_s;
     QTest::newRow("not a calibration document") << u"Report\r\n"_s
                                                 << u"il file non è un documento Taratura"_s;
+    // Each digit count is checked on its own: their sum would overflow.
+    QTest::newRow("integer digits 2147483647") << u"Quorin for Windows\r\n2147483647\r\n3\r\n4\r\n"_s
+                                               << u"il formato dei numeri (2147483647 interi, 3 decimali)"_s;
+    QTest::newRow("both digit counts 2147483647")
+        << u"Quorin for Windows\r\n2147483647\r\n2147483647\r\n4\r\n"_s
+        << u"il formato dei numeri (2147483647 interi, 2147483647 decimali)"_s;
+    QTest::newRow("decimals 13") << u"Quorin for Windows\r\n1\r\n13\r\n4\r\n"_s
+                                 << u"il formato dei numeri (1 interi, 13 decimali)"_s;
+    // The program writes "." only: a comma in a value is a malformed document, not a shorter number.
+    QTest::newRow("decimal comma in a concentration")
+        << testa + u"3\r\n3\r\n9\r\n\r\n3\r\n1\r\n2,5\r\n3\r\n"_s + righe
+        << u"la concentrazione 2 alla riga 16 (\"2,5\") non è un numero valido"_s;
+    QTest::newRow("decimal comma in a response")
+        << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc + u" 1,1,2,3\r\n2,1,2,5,3\r\n3,1,2,3\r\n"_s
+        << u"la riga 19 dei dati ha 5 campi invece di 4"_s;
     QTest::newRow("short data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                             + u" 1,1,2,3\r\n2,1,2\r\n3,1,2,3\r\n"_s
                                      << u"la riga 19 dei dati ha 3 campi invece di 4"_s;

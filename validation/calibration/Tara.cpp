@@ -505,34 +505,33 @@ void Tara::MostraConcentrazioni()
 
 EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
 {
-    const LetturaTara lettura = ReadTaraDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaTara lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadTaraDocument(file);
         return lettura.esito;
-    }
-    const TaraDocumento &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
-    impostaIntestazione(doc.intestazione);
-    Dimensioni.at(0)->setText(QString::number(doc.k));
-    Dimensioni.at(1)->setText(QString::number(doc.n));
-    nDatiTot->setText(QString::number(doc.k * doc.n));
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const TaraDocumento &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
+        impostaIntestazione(doc.intestazione);
+        Dimensioni.at(0)->setText(QString::number(doc.k));
+        Dimensioni.at(1)->setText(QString::number(doc.n));
+        nDatiTot->setText(QString::number(doc.k * doc.n));
 
-    GridData->setUpdatesEnabled(false);
-    GridData->setMaxCols(doc.k);
-    GridData->setMaxRows(doc.n);
-    for (int j = 1; j <= doc.k; ++j)
-        impostaConcentrazione(j, doc.conc.at(std::size_t(j - 1)));
-    for (int i = 1; i <= doc.n; ++i) {
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxCols(doc.k);
+        GridData->setMaxRows(doc.n);
         for (int j = 1; j <= doc.k; ++j)
-            GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
-    }
-    applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
-    nInteri = qint16(doc.nInteri);
-    nDecimali = qint16(doc.nDecimali);
-    GridData->setUpdatesEnabled(true);
-    impostaNomeDocumento(fileName);
-    return {};
+            impostaConcentrazione(j, doc.conc.at(std::size_t(j - 1)));
+        for (int i = 1; i <= doc.n; ++i) {
+            for (int j = 1; j <= doc.k; ++j)
+                GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
+        }
+        applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
+        nInteri = qint16(doc.nInteri);
+        nDecimali = qint16(doc.nDecimali);
+        GridData->setUpdatesEnabled(true);
+    });
 }
 
 EsitoFile Tara::WriTaraToFile(const QString &fileName)
@@ -551,13 +550,7 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
             doc.dati.push_back(v ? *v : std::numeric_limits<double>::quiet_NaN());
         }
     }
-    const EsitoFile esito = WriTaraDocument(fileName, doc);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    IsModify = false;
-    GridData->ChangeMade = false;
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoTara(doc));
 }
 
 // ---- Printing

@@ -270,49 +270,48 @@ void Limi::CalcLimi()
 
 EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
 {
-    const LetturaLimi lettura = ReadLimiDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaLimi lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadLimiDocument(file);
         return lettura.esito;
-    }
-    const DocumentoLimi &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const DocumentoLimi &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
 
-    impostaIntestazione(doc.intestazione);
-    nDet->setText(QString::number(doc.nDet));
-    switch (doc.limite) {
-    case DocumentoLimi::Limite::Rilevazione:
-        OptionRilDet.at(0)->setChecked(true);
-        OptionRilDet_Click(0);
-        break;
-    case DocumentoLimi::Limite::Determinazione:
-        OptionRilDet.at(1)->setChecked(true);
-        OptionRilDet_Click(1);
-        break;
-    case DocumentoLimi::Limite::Nessuno: {
-        QButtonGroup *group = OptionRilDet.at(0)->group();
-        group->setExclusive(false);
-        OptionRilDet.at(0)->setChecked(false);
-        OptionRilDet.at(1)->setChecked(false);
-        group->setExclusive(true);
-        break;
-    }
-    }
+        impostaIntestazione(doc.intestazione);
+        nDet->setText(QString::number(doc.nDet));
+        switch (doc.limite) {
+        case DocumentoLimi::Limite::Rilevazione:
+            OptionRilDet.at(0)->setChecked(true);
+            OptionRilDet_Click(0);
+            break;
+        case DocumentoLimi::Limite::Determinazione:
+            OptionRilDet.at(1)->setChecked(true);
+            OptionRilDet_Click(1);
+            break;
+        case DocumentoLimi::Limite::Nessuno: {
+            QButtonGroup *group = OptionRilDet.at(0)->group();
+            group->setExclusive(false);
+            OptionRilDet.at(0)->setChecked(false);
+            OptionRilDet.at(1)->setChecked(false);
+            group->setExclusive(true);
+            break;
+        }
+        }
 
-    GridData->setUpdatesEnabled(false);
-    GridData->setMaxRows(doc.nDet);
-    for (int row = 1; row <= doc.nDet; ++row) {
-        const std::optional<double> &v = doc.misure.at(row - 1);
-        if (v)
-            GridData->setCellValue(1, row, *v);
-        else
-            GridData->clearCell(1, row);
-    }
-    applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
-    GridData->setUpdatesEnabled(true);
-    impostaNomeDocumento(fileName);
-    return {};
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxRows(doc.nDet);
+        for (int row = 1; row <= doc.nDet; ++row) {
+            const std::optional<double> &v = doc.misure.at(row - 1);
+            if (v)
+                GridData->setCellValue(1, row, *v);
+            else
+                GridData->clearCell(1, row);
+        }
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+        GridData->setUpdatesEnabled(true);
+    });
 }
 
 EsitoFile Limi::WriLimiToFile(const QString &fileName)
@@ -326,14 +325,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
                                                  : DocumentoLimi::Limite::Determinazione;
     for (int row = 1; row <= GridData->MaxRows(); ++row)
         doc.misure.append(GridData->cellValue(1, row));
-
-    const EsitoFile esito = WriLimiDocument(fileName, doc, FormatoNumeri);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    IsModify = false;
-    GridData->ChangeMade = false;
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoLimi(doc, FormatoNumeri));
 }
 
 void Limi::mostraRisultati(const TestiRisultati &testi)

@@ -1,3 +1,4 @@
+// The parts of the frame that the windows build with: the Info frame and the document glue.
 #include "validation/common/FinestraTest.h"
 
 #include "validation/common/Controlli.h"
@@ -31,4 +32,27 @@ QList<QLabel *> FinestraTest::creaCampiInfo(QWidget *frame, const QStringList &c
     for (qsizetype i = 0; i < captions.size(); ++i)
         collegaCampoIntestazione(aInputData.at(primo + i), int(primo + i));
     return etichette;
+}
+
+EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
+                                           const std::function<EsitoFile(const QString &)> &leggi,
+                                           const std::function<void()> &riempi)
+{
+    const EsitoFile esito = leggi(fileName);
+    nuovoDocumento();
+    if (!esito.riuscito())
+        return esito;
+    riempi();
+    impostaNomeDocumento(fileName);
+    return {};
+}
+
+EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByteArray &testo)
+{
+    const EsitoFile esito = ScriviFileDocumento(fileName, testo);
+    if (!esito.riuscito())
+        return esito;
+    impostaNomeDocumento(fileName);
+    azzeraModifiche();
+    return esito;
 }
