@@ -299,6 +299,11 @@ void TestLimits::malformedDocuments_data()
     QTest::newRow("negative value") << head + five + "5,-1.5\r\n" << u"\"-1.5\""_s;
     QTest::newRow("exponent") << head + five + "5,1e3\r\n" << u"\"1e3\""_s;
     QTest::newRow("no comma") << head + five + "5\r\n" << u"manca il valore della misura 5"_s;
+    QTest::newRow("digit counts 2147483647")
+        << QByteArray("Quorin for Windows\r\n2147483647\r\n2147483647\r\n2\r\n")
+        << u"2147483647 interi, 2147483647 decimali"_s;
+    QTest::newRow("decimal comma in a value") << head + five + "5,2,5\r\n"
+                                              << u"la misura 5 alla riga 16 (\"2,5\") non è un numero valido"_s;
 }
 
 void TestLimits::malformedDocuments()

@@ -72,9 +72,7 @@ DatiStampaLimi datiLimi(int n = 10)
     d.intestazione.campione = u"Acqua potabile"_s;
     d.intestazione.unita = u" µg/l "_s;
     d.NDet = QString::number(n);
-    d.StDev = u"0,002"_s;
-    d.LimRil = u"0,004"_s;
-    d.LimDet = u"0,016"_s;
+    d.Risultati = {{u"StDev"_s, u"0,002"_s}, {u"LimRil"_s, u"0,004"_s}, {u"LimDet"_s, u"0,016"_s}};
     d.TestoConclusioni = testoConclusioni();
     for (int i = 1; i <= n; ++i)
         d.Celle << u"0,%1"_s.arg(10 + i, 3, 10, QChar(u'0'));
