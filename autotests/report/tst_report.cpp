@@ -393,6 +393,25 @@ private slots:
         QCOMPARE(report->data().rows.size(), 6);
     }
 
+    // A test without a unit prints neither the unit's label nor its line, in either language.
+    void headWithoutUnit()
+    {
+        fillLaboratory(newDatabase());
+        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(6), 0)));
+        ReportDefinition d = CRLimi();
+        d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
+        d.blocks[1] = BloccoDescrizioneReport(false);
+        for (int lingua : {0, 1}) {
+            define().LinguaReport = lingua;
+            const auto report = PreparaReport(nullptr, d, 3, false);
+            QVERIFY(report);
+            const QString text = allPages(*report);
+            QVERIFY(text.contains(lingua ? u"Sample | Acqua potabile"_s : u"Campione | Acqua potabile"_s));
+            QVERIFY(!text.contains(u"U.M."_s));
+            QVERIFY(!text.contains(u"Measure unit"_s));
+        }
+    }
+
     // --- numeric fields ---
 
     void decimalText_data()

@@ -144,7 +144,8 @@ public:
     void AttivaMetodo(int index);
 
     // Applies or refuses what was typed into a size field and not yet applied; every command
-    // runs it first, so the grid, the document and the calculation always agree.
+    // runs it first, so the grid, the document and the calculation always agree. A value out
+    // of range that is the grid's own size (a document read with it) stays.
     void applicaDimensioniInSospeso();
 
     // The activation step: the common file dialog and the window-switcher panels.
@@ -225,6 +226,9 @@ private:
     // The save question of New and Close: true when the command may go on.
     bool domandaSalvataggio();
     void rifiutaDimensione(const CampoDimensione &size);
+    // A value out of the field's range that the grid already has (a document's own size) is
+    // not refused: only what the user typed and the grid does not show yet is.
+    static bool valoreDelDocumento(const CampoDimensione &size, int value);
 
     ParametriFinestra m_parametri;
     QString m_nomeDocumento;
