@@ -24,6 +24,10 @@ class QToolBar;
 class QVBoxLayout;
 class SpreadGrid;
 
+// The name a print to a PDF file offers for a test window: its document's file name without
+// folder and extension, or the window caption for a new document; empty for any other widget.
+QString NomeStampa(const QWidget *window);
+
 // What the test windows differ in, as far as the frame is concerned.
 struct ParametriFinestra {
     QString codice;                  // CodiceMetodo: "LIMI", "TARA", ...
@@ -135,6 +139,8 @@ public:
     void FileStampa_Click();
     void FileStampaGrafico_Click();
     void FileImpostaStampante_Click();
+    // Close: true when the window closed.
+    bool FileChiudi_Click();
     void StrumentiCalcola_Click();
     void StrumentiSetup_Click();
     void Toolbar1_ButtonClick(const QString &key);
