@@ -6,8 +6,10 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
+#include "platform/report/ReportView.h"
 #include "reports/ReportLogo.h"
 #include "reports/frmRepView.h"
+#include "validation/common/FinestraTest.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -81,6 +83,7 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
     if (!report)
         return false;
     frmRepView viewer(parent);
+    viewer.CRViewer1()->setPdfName(NomeStampa(parent));
     viewer.MyShow(report);
     return true;
 }

@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -101,6 +102,15 @@ int buttons(QToolBar *toolbar)
     return n;
 }
 
+// The main window on the screen with the limits window open in it.
+Limi *mostraLimi(Quorin &main)
+{
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    return qobject_cast<Limi *>(TestWindowRegistry::show(u"Limi"_s));
+}
+
 } // namespace
 
 class TestCommon : public QObject
@@ -118,6 +128,8 @@ private slots:
     void meansChart();
     void windowSwitcher();
     void shutdownAsksEachWindow();
+    void closeFromInside_data();
+    void closeFromInside();
 };
 
 void TestCommon::initTestCase()
@@ -298,9 +310,7 @@ void TestCommon::windowSwitcher()
 {
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto *limi = qobject_cast<Limi *>(TestWindowRegistry::show(u"Limi"_s));
+    Limi *limi = mostraLimi(main);
     QVERIFY(limi);
     QCOMPARE(limi->windowTitle(), u"Limiti - no file"_s);
     QVERIFY(limi->menuBar()->isVisible());
@@ -371,6 +381,48 @@ void TestCommon::shutdownAsksEachWindow()
     QVERIFY(main->close());
     QCOMPARE(dialogs->messages.size(), 2);
     delete main;
+}
+
+void TestCommon::closeFromInside_data()
+{
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("File > Chiudi") << false;
+    QTest::newRow("toolbar Exit") << true;
+}
+
+// Closing from inside closes the whole child window, frame included, after the save question;
+// opening the test again gives one window.
+void TestCommon::closeFromInside()
+{
+    QFETCH(bool, toolbar);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    Limi *limi = mostraLimi(main);
+    QVERIFY(limi);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(limi->parentWidget());
+    QVERIFY(frame);
+    QTest::keyClicks(limi->aInputData[0], u"HPLC"_s);
+    const auto chiudi = [&] {
+        if (toolbar)
+            limi->Toolbar1_ButtonClick(u"Exit"_s);
+        else
+            limi->FileChiudi->trigger();
+    };
+
+    dialogs->answers.enqueue(Dialogs::Answer::Cancel);
+    chiudi();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(frame && frame->isVisible());
+    QCOMPARE(main.findWindow(u"Limi"_s), limi);
+
+    dialogs->answers.enqueue(Dialogs::Answer::No);
+    chiudi();
+    QCOMPARE(dialogs->messages.size(), 2);
+    QTRY_VERIFY(!frame);
+    QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+
+    TestWindowRegistry::show(u"Limi"_s);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
 }
 
 QTEST_MAIN(TestCommon)

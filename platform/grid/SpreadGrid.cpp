@@ -795,10 +795,10 @@ QMimeData *SpreadGrid::blockMimeData(const QRect &block, const QPoint &grab) con
 {
     auto *mime = new QMimeData;
     mime->setText(blockText(block));
-    QByteArray data;
-    QDataStream stream(&data, QIODevice::WriteOnly);
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
     stream << quintptr(this) << block << grab;
-    mime->setData(BlockMime, data);
+    mime->setData(BlockMime, payload);
     return mime;
 }
 
