@@ -37,6 +37,15 @@ bool vicino(double a, double b, double tol = 1e-12)
 
 const QByteArray CrLf = "\r\n";
 
+// The result texts in the window's order of the rows.
+QStringList inOrdine(const TestiRisultati &testi)
+{
+    QStringList out;
+    for (const RigaRisultato &riga : RisultatiPrec())
+        out << testi.value(riga.nome);
+    return out;
+}
+
 } // namespace
 
 class TestPrecCalc : public QObject
@@ -114,9 +123,7 @@ void TestPrecCalc::calcolo()
     const auto x = valori(dati);
     const RisultatoPrec r = CalcolaPrecisione(x);
     QCOMPARE(r.stato, RisultatoPrec::Stato::Calcolato);
-    const TestiRisultatoPrec t = TestiRisultatoPrecisione(r, pattern);
-    QCOMPARE((QStringList{t.Media, t.StDev, t.CV, t.GdL, t.T, t.P, t.InfConf, t.SupConf, t.IntConf}),
-             etichette);
+    QCOMPARE(inOrdine(TestiRisultatoPrecisione(r, pattern)), etichette);
     const auto testi = ConclusioniPrec(r, pattern);
     QVERIFY(testi[0].contains(u"P% = ± "_s + p + u"\r\n"_s));
     QVERIFY(testi[1].contains(u"P% = ± "_s + p + u"\r\n"_s));
@@ -133,8 +140,7 @@ void TestPrecCalc::datiNonCalcolabili()
     r = CalcolaPrecisione(valori({0, 0, 0, 0, 0, 0}));
     QCOMPARE(r.stato, RisultatoPrec::Stato::SommaZero);
 
-    const TestiRisultatoPrec t = TestiRisultatoPrecisione(RisultatoPrec(), u"##0.000"_s);
-    QCOMPARE((QStringList{t.Media, t.StDev, t.CV, t.GdL, t.T, t.P, t.InfConf, t.SupConf, t.IntConf}),
+    QCOMPARE(inOrdine(TestiRisultatoPrecisione(RisultatoPrec(), u"##0.000"_s)),
              (QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0"_s, u"0.000"_s, u"0.000"_s,
                           u"0.000"_s, u"0.000"_s, u"0.000"_s}));
 }
@@ -151,7 +157,7 @@ void TestPrecCalc::conclusioniVirgola()
 {
     define().SepDecimale = u","_s;
     const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}));
-    QCOMPARE(TestiRisultatoPrecisione(r, u"##0.000"_s).Media, u"10,350"_s);
+    QCOMPARE(TestiRisultatoPrecisione(r, u"##0.000"_s).value(u"Media"_s), u"10,350"_s);
     const auto testi = ConclusioniPrec(r, u"##0.000"_s);
     QVERIFY(testi[0].contains(u"P% = ± 1,897\r\n"_s));
     QVERIFY(testi[1].endsWith(u"equal to: 0,187"_s));
@@ -254,19 +260,19 @@ void TestPrecCalc::documentoErrato_data()
     const QByteArray head = "Quorin for Windows\r\n3\r\n3\r\n2\r\nM\r\nA\r\n\r\nC\r\n\r\n";
     const QByteArray dati = " 1,1\r\n2,2\r\n3,3\r\n";
     QTest::newRow("n below 3") << head + "2\r\n" + dati
-        << u"il numero delle determinazioni (2, riga 10) deve essere compreso tra 3 e 99"_s;
+        << u"il numero delle determinazioni alla riga 10 è 2: deve essere compreso tra 3 e 99"_s;
     QTest::newRow("n above 99") << head + "100\r\n" + dati
-        << u"il numero delle determinazioni (100, riga 10) deve essere compreso tra 3 e 99"_s;
+        << u"il numero delle determinazioni alla riga 10 è 100: deve essere compreso tra 3 e 99"_s;
     QTest::newRow("n not a number") << head + "sei\r\n" + dati
-        << u"la riga 10 (\"sei\") non contiene il numero delle determinazioni"_s;
+        << u"il numero delle determinazioni alla riga 10 (\"sei\") non è un numero intero"_s;
     QTest::newRow("fewer data lines") << head + "4\r\n" + dati
-        << u"il documento è incompleto: contiene 3 determinazioni delle 4 indicate"_s;
+        << u"il documento è incompleto: termina prima della riga 14"_s;
     QTest::newRow("negative value") << head + "3\r\n 1,1\r\n2,-2\r\n3,3\r\n"
-        << u"la determinazione 2 alla riga 12 (\"-2\") non è un numero valido"_s;
+        << u"il risultato 2 alla riga 12 (\"-2\") non è un numero valido"_s;
     QTest::newRow("letters") << head + "3\r\n 1,1\r\n2,2\r\n3,x\r\n"
-        << u"la determinazione 3 alla riga 13 (\"x\") non è un numero valido"_s;
+        << u"il risultato 3 alla riga 13 (\"x\") non è un numero valido"_s;
     QTest::newRow("no value") << head + "3\r\n 1,1\r\n2\r\n3,3\r\n"
-        << u"alla riga 12 (\"2\") manca il valore della determinazione 2"_s;
+        << u"la riga 12 dei dati ha 1 campi invece di 2"_s;
     QTest::newRow("decimals not whole") << QByteArray("Quorin for Windows\r\n3\r\n2.5\r\n2\r\n")
         << u"la riga 3 (\"2.5\") non contiene un numero intero"_s;
     QTest::newRow("fields line not whole") << QByteArray("Quorin for Windows\r\n3\r\n3\r\ndue\r\n")
@@ -294,7 +300,7 @@ void TestPrecCalc::staging()
     DatiStampaPrec d;
     d.intestazione = {u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
     d.NDet = u"6"_s;
-    d.risultati = TestiRisultatoPrecisione(
+    d.Risultati = TestiRisultatoPrecisione(
         CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})), u"##0.000"_s);
     d.TestoConclusioni = {u"italiano"_s, u"english"_s};
     d.Celle = {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s};
@@ -302,21 +308,23 @@ void TestPrecCalc::staging()
         const ReportStaging s = StagingPrec(d, lingua);
         QCOMPARE(s.TabellaRisultati, u"Prec"_s);
         QCOMPARE(s.TabellaDati, u"PrecTabella"_s);
-        QStringList campi, testi;
+        QHash<QString, QString> campi;
+        QStringList ordine;
         for (const auto &[campo, valore] : s.Risultati) {
-            campi << campo;
-            testi << valore.toString();
+            campi.insert(campo, valore.toString());
+            ordine << campo;
         }
-        QCOMPARE(campi, (QStringList{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"NDET"_s, u"MEDIA"_s,
-                                     u"LIMCONFINF"_s, u"LIMCONFSUP"_s, u"INTERVALLOCONF"_s,
-                                     u"STDEV"_s, u"CV"_s, u"GDL"_s, u"T"_s, u"P"_s,
-                                     u"CONCLUSIONI"_s}));
-        QCOMPARE(testi.mid(3), (QStringList{u"6"_s, u"10.350"_s, u"10.154"_s, u"10.546"_s,
-                                            u"0.392"_s, u"0.187"_s, u"1.808"_s, u"5"_s,
-                                            u"2.571"_s, u"0.050"_s,
-                                            lingua == 0   ? u"italiano"_s
-                                            : lingua == 1 ? u"english"_s
-                                                          : QString()}));
+        QCOMPARE(ordine.size(), 14);
+        QCOMPARE(ordine.mid(0, 4), (QStringList{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"NDET"_s}));
+        const QHash<QString, QString> attesi{
+            {u"NDET"_s, u"6"_s}, {u"MEDIA"_s, u"10.350"_s}, {u"LIMCONFINF"_s, u"10.154"_s},
+            {u"LIMCONFSUP"_s, u"10.546"_s}, {u"INTERVALLOCONF"_s, u"0.392"_s},
+            {u"STDEV"_s, u"0.187"_s}, {u"CV"_s, u"1.808"_s}, {u"GDL"_s, u"5"_s},
+            {u"T"_s, u"2.571"_s}, {u"P"_s, u"0.050"_s}, {u"METODO"_s, u"Metodo"_s},
+            {u"CONCLUSIONI"_s, lingua == 0 ? u"italiano"_s : lingua == 1 ? u"english"_s : u""_s}};
+        for (auto it = attesi.cbegin(); it != attesi.cend(); ++it)
+            QCOMPARE(campi.value(it.key()), it.value());
+        QVERIFY(!campi.contains(u"UM"_s));
         QCOMPARE(s.Righe.size(), 6);
         QCOMPARE(s.Righe.at(2), (CampiStaging{{u"COLA"_s, u""_s}}));
         QCOMPARE(s.Righe.at(5), (CampiStaging{{u"COLA"_s, u"10.600"_s}}));

@@ -4,6 +4,7 @@
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/TabelleReport.h"
+#include "validation/common/EtichetteRisultato.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,25 +14,24 @@ ReportDefinition CRPrec()
     d.name = u"CRPrec"_s;
     d.resultsTable = TabelleReport::Prec.toString();
     d.dataTable = TabelleReport::PrecTabella.toString();
-    // The seventeen texts with an English form come first, in the order they are set.
+    // The seventeen texts with an English form, in the order they are set; CV, t and P keep
+    // their Italian captions.
     d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false);
+    const TabellaRisultati &righe = RisultatiPrec();
+    const TabellaRisultati risultati = righe.mid(0, 6);   // Media to P
+    const TabellaRisultati limiti = righe.mid(6);         // InfConf, SupConf, IntConf
     d.texts += {
         {u"LblDati"_s, u"Dati"_s, u"Data"_s},
         {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
-        {u"LblMedia"_s, u"Media"_s, u"Mean"_s},
-        {u"LblStDev"_s, u"Dev. standard"_s, u"Standard dev."_s},
-        {u"LblGdL"_s, u"GdL"_s, u"DF"_s},
-        {u"LblLimiti"_s, u"Limiti di confidenza della media:"_s, u"Confidence limits for the mean:"_s},
-        {u"LblInf"_s, u"Inferiore"_s, u"Lower"_s},
-        {u"LblSup"_s, u"Superiore"_s, u"Higher"_s},
-        {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s},
+    };
+    d.texts += TestiReport(risultati);
+    d.texts.append({u"LblLimiti"_s, u"Limiti di confidenza della media:"_s,
+                    u"Confidence limits for the mean:"_s});
+    d.texts += TestiReport(limiti);
+    d.texts += {
         {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
         {u"NomeBreve"_s, u"Precisione"_s, u"Precision"_s},
-        // The same in both languages.
-        {u"LblCV"_s, u"CV"_s, {}},
-        {u"LblT"_s, u"t (p;n-1)"_s, {}},
-        {u"LblP"_s, u"P"_s, {}},
     };
     d.footer = u"NomeBreve"_s;
 
@@ -46,17 +46,8 @@ ReportDefinition CRPrec()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(false),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s,
-                          {{u"LblMedia"_s, u"MEDIA"_s},
-                           {u"LblStDev"_s, u"STDEV"_s},
-                           {u"LblCV"_s, u"CV"_s},
-                           {u"LblGdL"_s, u"GDL"_s},
-                           {u"LblT"_s, u"T"_s},
-                           {u"LblP"_s, u"P"_s}}},
-        ReportFieldsBlock{u"LblLimiti"_s,
-                          {{u"LblInf"_s, u"LIMCONFINF"_s},
-                           {u"LblSup"_s, u"LIMCONFSUP"_s},
-                           {u"LblIntervallo"_s, u"INTERVALLOCONF"_s}}},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(risultati)},
+        ReportFieldsBlock{u"LblLimiti"_s, RigheReport(limiti)},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;

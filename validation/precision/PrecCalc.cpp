@@ -38,17 +38,38 @@ RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati)
     return r;
 }
 
-TestiRisultatoPrec TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern)
+const TabellaRisultati &RisultatiPrec()
 {
-    TestiRisultatoPrec t;
-    t.Media = FormattaNumero(r.media, pattern);
-    t.StDev = FormattaNumero(r.devStandard, pattern);
-    t.CV = FormattaNumero(r.cv, pattern);
-    t.GdL = FormattaNumero(r.gdl, u"##0"_s);
-    t.T = FormattaNumero(r.t, pattern);
-    t.P = FormattaNumero(r.stato == RisultatoPrec::Stato::Calcolato && r.n > 0 ? 0.05 : 0, pattern);
-    t.InfConf = FormattaNumero(r.intervallo.inferiore, pattern);
-    t.SupConf = FormattaNumero(r.intervallo.superiore, pattern);
-    t.IntConf = FormattaNumero(r.intervallo.ampiezza, pattern);
-    return t;
+    static const TabellaRisultati righe = {
+        {u"Media"_s, u"Label4"_s, u"Media"_s, {}, u"MEDIA"_s, {u"LblMedia"_s, u"Media"_s, u"Mean"_s}},
+        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+         {u"LblStDev"_s, u"Dev. standard"_s, u"Standard dev."_s}},
+        {u"CV"_s, u"Label13"_s, u"CV"_s, {}, u"CV"_s, {u"LblCV"_s, u"CV"_s, {}}},
+        {u"GdL"_s, u"Label18"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
+        {u"T"_s, u"Label29"_s, u"t (p;n-1)"_s, {}, u"T"_s, {u"LblT"_s, u"t (p;n-1)"_s, {}}},
+        {u"P"_s, u"Label30"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
+        {u"InfConf"_s, u"Label5"_s, u"Inferiore"_s, {}, u"LIMCONFINF"_s,
+         {u"LblInf"_s, u"Inferiore"_s, u"Lower"_s}},
+        {u"SupConf"_s, u"Label6"_s, u"Superiore"_s, {}, u"LIMCONFSUP"_s,
+         {u"LblSup"_s, u"Superiore"_s, u"Higher"_s}},
+        {u"IntConf"_s, u"Label14"_s, u"Intervallo di Confidenza"_s, {}, u"INTERVALLOCONF"_s,
+         {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s}},
+    };
+    return righe;
+}
+
+TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern)
+{
+    const bool calcolato = r.stato == RisultatoPrec::Stato::Calcolato && r.n > 0;
+    return {
+        {u"Media"_s, FormattaNumero(r.media, pattern)},
+        {u"StDev"_s, FormattaNumero(r.devStandard, pattern)},
+        {u"CV"_s, FormattaNumero(r.cv, pattern)},
+        {u"GdL"_s, FormattaNumero(r.gdl, u"##0"_s)},
+        {u"T"_s, FormattaNumero(r.t, pattern)},
+        {u"P"_s, FormattaNumero(calcolato ? 0.05 : 0, pattern)},
+        {u"InfConf"_s, FormattaNumero(r.intervallo.inferiore, pattern)},
+        {u"SupConf"_s, FormattaNumero(r.intervallo.superiore, pattern)},
+        {u"IntConf"_s, FormattaNumero(r.intervallo.ampiezza, pattern)},
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/StatisticheCampione.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QString>
 
@@ -32,10 +33,11 @@ struct RisultatoPrec {
 // dati: the grid's rows 1 to n (n from 3), an empty optional for a cell without a number.
 RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati);
 
-// The result labels' texts: every value with the pattern (FormatoCorrente), the degrees of
-// freedom with "##0" and P the probability level 0.05 (not P%). A default result gives the
+// The rows of the results the window shows and the report prints, in the window's order:
+// Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf.
+const TabellaRisultati &RisultatiPrec();
+
+// The texts of the results by row: every value with the pattern (FormatoCorrente), the degrees
+// of freedom with "##0" and P the probability level 0.05 (not P%). A default result gives the
 // texts of a new document.
-struct TestiRisultatoPrec {
-    QString Media, StDev, CV, GdL, T, P, InfConf, SupConf, IntConf;
-};
-TestiRisultatoPrec TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern);
+TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern);

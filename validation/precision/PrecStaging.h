@@ -14,7 +14,7 @@
 struct DatiStampaPrec {
     Intestazione intestazione;      // aInputData(0) to aInputData(2)
     QString NDet;                   // the text of nDet
-    TestiRisultatoPrec risultati;
+    TestiRisultati Risultati;       // the texts of the last calculation, by result row
     std::array<QString, 2> TestoConclusioni; // Italian, English
     QStringList Celle;              // column 1 of GridData, rows 1 to MaxRows, as shown
     int Decimali = 3;               // decimal places of GridData's number cells
