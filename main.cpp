@@ -2,7 +2,6 @@
 #include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral("2.3.5"));
 
     InizializzaCostanti();
+    InstallaServiziGriglia();
     if (!CaricaImpostazioni())
         return 1;
     InstallaServiziStatistici();
