@@ -35,3 +35,7 @@ void InstallaServiziGriglia();
 // Each test window adds itself, once, to the registry that the menus and the window-switcher
 // panels open windows from.
 void registerTestWindows();
+
+// Installs Qt's own Italian translations, so that standard buttons and dialogs speak the
+// program's language; false when they are not installed on this system.
+bool CaricaTraduzioniQt();

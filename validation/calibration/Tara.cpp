@@ -4,6 +4,7 @@
 #include "frame/EditServices.h"
 #include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
+#include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -63,8 +64,8 @@ Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
     creaControlli();
 
     // The load step of the calibration window.
-    VtGrafRegr->reset();
-    VtGrafProp->reset();
+    PulisciGrafico(VtGrafRegr);
+    PulisciGrafico(VtGrafProp);
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
@@ -244,8 +245,8 @@ void Tara::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
-    VtGrafRegr->reset();
-    VtGrafProp->reset();
+    PulisciGrafico(VtGrafRegr);
+    PulisciGrafico(VtGrafProp);
 }
 
 void Tara::NuovoDocumento()

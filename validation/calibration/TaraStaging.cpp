@@ -4,6 +4,8 @@
 #include "reports/TabelleReport.h"
 #include "validation/common/DocumentText.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,7 +15,10 @@ QString ConcentrazioneStaging(const QString &header)
     const std::optional<double> v = NumeroLocale(header);
     if (!v)
         return {};
-    QString text = QString::number(*v, 'g', 15);
+    // The general form without an exponent: rounded to 15 significant digits, then written
+    // out whole (0.00005, not 5e-05), the shortest text that reads back as that value.
+    const double arrotondato = QString::number(*v, 'g', 15).toDouble();
+    QString text = QString::number(arrotondato, 'f', QLocale::FloatingPointShortest);
     text.replace(u'.', CarattereDecimale());
     return text;
 }

@@ -24,6 +24,10 @@ class QToolBar;
 class QVBoxLayout;
 class SpreadGrid;
 
+// The name a print to a PDF file offers for a test window: its document's file name without
+// folder and extension, or the window caption for a new document; empty for any other widget.
+QString NomeStampa(const QWidget *window);
+
 // What the test windows differ in, as far as the frame is concerned.
 struct ParametriFinestra {
     QString codice;                  // CodiceMetodo: "LIMI", "TARA", ...
@@ -135,6 +139,8 @@ public:
     void FileStampa_Click();
     void FileStampaGrafico_Click();
     void FileImpostaStampante_Click();
+    // Close: true when the window closed.
+    bool FileChiudi_Click();
     void StrumentiCalcola_Click();
     void StrumentiSetup_Click();
     void Toolbar1_ButtonClick(const QString &key);
@@ -144,7 +150,8 @@ public:
     void AttivaMetodo(int index);
 
     // Applies or refuses what was typed into a size field and not yet applied; every command
-    // runs it first, so the grid, the document and the calculation always agree.
+    // runs it first, so the grid, the document and the calculation always agree. A value out
+    // of range that is the grid's own size (a document read with it) stays.
     void applicaDimensioniInSospeso();
 
     // The activation step: the common file dialog and the window-switcher panels.
@@ -225,6 +232,9 @@ private:
     // The save question of New and Close: true when the command may go on.
     bool domandaSalvataggio();
     void rifiutaDimensione(const CampoDimensione &size);
+    // A value out of the field's range that the grid already has (a document's own size) is
+    // not refused: only what the user typed and the grid does not show yet is.
+    static bool valoreDelDocumento(const CampoDimensione &size, int value);
 
     ParametriFinestra m_parametri;
     QString m_nomeDocumento;

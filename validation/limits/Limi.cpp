@@ -116,13 +116,13 @@ void Limi::creaControlli()
 
     // Risultati: the data grid.
     Frame5 = Riquadro(page, u"Frame5"_s, u"Risultati"_s);
-    auto *data = new QVBoxLayout(Frame5);
+    auto *dataLayout = new QVBoxLayout(Frame5);
     GridData = new SpreadGrid(Frame5);
     GridData->setObjectName(u"GridData"_s);
     GridData->setCornerText(u"Dati"_s);
     GridData->setDecimalChar(CarattereDecimale());
     GridData->setColumnWiseEntry(true);
-    data->addWidget(GridData);
+    dataLayout->addWidget(GridData);
     collegaGriglia(GridData);
     pageLayout->addWidget(Frame5, 2, 0, 2, 1);
 
