@@ -43,6 +43,7 @@ ParametriFinestra parametri()
     p.captionFileCancella = u"Canc&ella..."_s;
     p.fileLinea2Visibile = true;
     p.fileLinea3Visibile = false;
+    p.conGrafici = false;
     return p;
 }
 
