@@ -5,6 +5,7 @@
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/ChartOwners.h"
 #include "reports/MyLayoutDialog.h"

@@ -9,6 +9,7 @@
 #include "frame/Help.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
