@@ -4,7 +4,6 @@
 #include "frame/Define.h"
 #include "frame/IniManager.h"
 #include "frame/NumberFormat.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/StrFunc.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"

@@ -1,7 +1,6 @@
 #include "autotests/OnModal.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"

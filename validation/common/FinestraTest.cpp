@@ -5,7 +5,7 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "frame/Help.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/Dialogs.h"
