@@ -88,24 +88,29 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
     return true;
 }
 
-QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName)
+QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName,
+                                          bool conUnita)
 {
-    return {
+    QList<ReportText> texts{
         {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
         {u"NomeTest"_s, nomeTest, testName},
         {u"LblMetodo"_s, u"Metodo analitico"_s, u"Analytical method"_s},
         {u"LblAnalita"_s, u"Analita"_s, u"Analyte"_s},
         {u"LblCampione"_s, u"Campione"_s, u"Sample"_s},
-        {u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
-         u"Measure unit of the analyte concentration"_s},
     };
+    if (conUnita)
+        texts.append({u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
+                      u"Measure unit of the analyte concentration"_s});
+    return texts;
 }
 
-ReportFieldsBlock BloccoDescrizioneReport()
+ReportFieldsBlock BloccoDescrizioneReport(bool conUnita)
 {
-    return ReportFieldsBlock{{},
-                             {{u"LblMetodo"_s, u"METODO"_s},
-                              {u"LblAnalita"_s, u"ANALITA"_s},
-                              {u"LblCampione"_s, u"CAMPIONE"_s},
-                              {u"LblUM"_s, u"UM"_s}}};
+    ReportFieldsBlock block{{},
+                            {{u"LblMetodo"_s, u"METODO"_s},
+                             {u"LblAnalita"_s, u"ANALITA"_s},
+                             {u"LblCampione"_s, u"CAMPIONE"_s}}};
+    if (conUnita)
+        block.rows.append({u"LblUM"_s, u"UM"_s});
+    return block;
 }

@@ -72,9 +72,7 @@ DatiStampaLimi datiLimi(int n = 10)
     d.intestazione.campione = u"Acqua potabile"_s;
     d.intestazione.unita = u" µg/l "_s;
     d.NDet = QString::number(n);
-    d.StDev = u"0,002"_s;
-    d.LimRil = u"0,004"_s;
-    d.LimDet = u"0,016"_s;
+    d.Risultati = {{u"StDev"_s, u"0,002"_s}, {u"LimRil"_s, u"0,004"_s}, {u"LimDet"_s, u"0,016"_s}};
     d.TestoConclusioni = testoConclusioni();
     for (int i = 1; i <= n; ++i)
         d.Celle << u"0,%1"_s.arg(10 + i, 3, 10, QChar(u'0'));
@@ -393,6 +391,25 @@ private slots:
         QVERIFY(text.contains(u"Analita | Cadmio"_s));
         QVERIFY(!text.contains(u"Piombo"_s));
         QCOMPARE(report->data().rows.size(), 6);
+    }
+
+    // A test without a unit prints neither the unit's label nor its line, in either language.
+    void headWithoutUnit()
+    {
+        fillLaboratory(newDatabase());
+        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(6), 0)));
+        ReportDefinition d = CRLimi();
+        d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
+        d.blocks[1] = BloccoDescrizioneReport(false);
+        for (int lingua : {0, 1}) {
+            define().LinguaReport = lingua;
+            const auto report = PreparaReport(nullptr, d, 3, false);
+            QVERIFY(report);
+            const QString text = allPages(*report);
+            QVERIFY(text.contains(lingua ? u"Sample | Acqua potabile"_s : u"Campione | Acqua potabile"_s));
+            QVERIFY(!text.contains(u"U.M."_s));
+            QVERIFY(!text.contains(u"Measure unit"_s));
+        }
     }
 
     // --- numeric fields ---

@@ -557,12 +557,18 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
     aggiornaGriglie();
 }
 
+bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
+{
+    return size.dimensioneAttuale && value == size.dimensioneAttuale();
+}
+
 void FinestraTest::applicaDimensioniInSospeso()
 {
     for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
         const int v = valoreCampo(size.campo->text());
         if (v < size.minimo || v > size.massimo) {
-            rifiutaDimensione(size);
+            if (!valoreDelDocumento(size, v))
+                rifiutaDimensione(size);
         } else if (size.dimensioneAttuale && v != size.dimensioneAttuale()) {
             aggiornaGriglie();
             IsModify = true;
@@ -650,10 +656,10 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
             if (size.campo != watched)
                 continue;
             const int v = valoreCampo(size.campo->text());
-            if (v < size.minimo || v > size.massimo)
+            if ((v < size.minimo || v > size.massimo) && !valoreDelDocumento(size, v))
                 QTimer::singleShot(0, this, [this, size] {
                     const int now = valoreCampo(size.campo->text());
-                    if (now < size.minimo || now > size.massimo)
+                    if ((now < size.minimo || now > size.massimo) && !valoreDelDocumento(size, now))
                         rifiutaDimensione(size);
                 });
         }
