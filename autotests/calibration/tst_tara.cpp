@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
@@ -49,28 +50,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
-QString leggiTesto(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    for (const QString &line : leggiTesto(dataPath(name)).split(u'\n')) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
 
 // A text of numbers with "." written as the window shows it in a comma locale.
 QString virgola(QString text)
@@ -244,9 +223,9 @@ void TestTara::apriECalcola()
             QCOMPARE(w.SprLinearita->cellText(col, row),
                      virgola(atteso[u"R%1C%2"_s.arg(row).arg(col)]));
     }
-    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_it.txt"_s))));
+    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(u"tara_"_s + nome + u"_it.txt"_s)));
     QCOMPARE(QString(w.TestoConclusioni[1]).replace(u"\r\n"_s, u"\n"_s),
-             virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_en.txt"_s))));
+             virgola(leggiTesto(u"tara_"_s + nome + u"_en.txt"_s)));
     QCOMPARE(w.Regr->toolTip(), w.Regr->text());
 
     // The charts: every response at its concentration, level by level, and the line.

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
@@ -35,11 +36,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
 
 
 

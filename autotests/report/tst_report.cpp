@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -38,7 +39,7 @@ const QString CrLf = u"\r\n"_s;
 
 QString expectedFile(const QString &name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA "/report/") + name;
+    return dataPath(u"report/"_s + name);
 }
 
 // The four conclusion texts of a limits calculation with unit µg/l, 0,004 and 0,016.
