@@ -3,7 +3,6 @@
 #include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "frame/TitleArtwork.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,11 +12,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window and message title.
     QApplication::setApplicationName(QStringLiteral("Quorin"));
-    QApplication::setApplicationVersion(QStringLiteral("2.3.5"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION));
     QApplication::setWindowIcon(IconaProgramma());
     CaricaTraduzioniQt();
 
     InizializzaCostanti();
+    InstallaServiziGriglia();
     if (!CaricaImpostazioni())
         return 1;
     InstallaServiziStatistici();

@@ -4,10 +4,10 @@
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "reports/ChartOwners.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
-#include "validation/common/DocumentDispatch.h"
 #include "validation/common/FinestraTest.h"
 
 #include <QCheckBox>
@@ -33,6 +33,8 @@ void sfondo(QWidget *w)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(192, 255, 255));
     w->setPalette(p);
+    // A check box fills with the button colour unless told otherwise.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
 }
 

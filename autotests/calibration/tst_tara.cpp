@@ -1,9 +1,12 @@
+#include "autotests/TestSupport.h"
+#include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/ChartOwners.h"
 #include "reports/MyLayoutDialog.h"
@@ -47,28 +50,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
-QString leggiTesto(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    for (const QString &line : leggiTesto(dataPath(name)).split(u'\n')) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
 
 // A text of numbers with "." written as the window shows it in a comma locale.
 QString virgola(QString text)
@@ -242,9 +223,9 @@ void TestTara::apriECalcola()
             QCOMPARE(w.SprLinearita->cellText(col, row),
                      virgola(atteso[u"R%1C%2"_s.arg(row).arg(col)]));
     }
-    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_it.txt"_s))));
+    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(u"tara_"_s + nome + u"_it.txt"_s)));
     QCOMPARE(QString(w.TestoConclusioni[1]).replace(u"\r\n"_s, u"\n"_s),
-             virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_en.txt"_s))));
+             virgola(leggiTesto(u"tara_"_s + nome + u"_en.txt"_s)));
     QCOMPARE(w.Regr->toolTip(), w.Regr->text());
 
     // The charts: every response at its concentration, level by level, and the line.
@@ -677,7 +658,7 @@ void TestTara::stampaGraficoDialogo()
                                     u"Check1_1"_s}) {
             QWidget *part = name == dialog.objectName() ? &dialog : dialog.findChild<QWidget *>(name);
             QVERIFY2(part && part->autoFillBackground(), qPrintable(name));
-            QCOMPARE(part->palette().color(QPalette::Window), QColor(192, 255, 255));
+            QCOMPARE(part->palette().color(part->backgroundRole()), QColor(192, 255, 255));
         }
         QVERIFY(dialog.findChild<QGroupBox *>(u"Frame2"_s)->isVisible());
         QVERIFY(dialog.findChild<QCheckBox *>(u"Check1_0"_s)->isChecked());

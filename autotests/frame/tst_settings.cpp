@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Cp1252.h"
 #include "frame/IniManager.h"
 
@@ -35,8 +36,7 @@ void TestSettings::init()
 
 QByteArray TestSettings::read() const
 {
-    QFile f(m_file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(m_file);
 }
 
 void TestSettings::write(const QByteArray &bytes) const

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Backup.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
@@ -18,12 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -1,7 +1,8 @@
+#include "frame/Startup.h"
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -80,6 +81,7 @@ private slots:
 void TestGrid::initTestCase()
 {
     InizializzaCostanti();
+    InstallaServiziGriglia();
 }
 
 void TestGrid::init()

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -38,7 +39,7 @@ const QString CrLf = u"\r\n"_s;
 
 QString expectedFile(const QString &name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA "/report/") + name;
+    return dataPath(u"report/"_s + name);
 }
 
 // The four conclusion texts of a limits calculation with unit µg/l, 0,004 and 0,016.
@@ -650,6 +651,24 @@ private slots:
         for (const QString &t : texts)
             QVERIFY2(text.contains(t), qPrintable(t));
         QCOMPARE(text.count(u'\f'), report->pageCount());
+    }
+
+    // "&Imposta stampante..." chooses a printer for later: no "Print" title or button.
+    void printerSetupDialog()
+    {
+        QPrinter printer;
+        const auto dialog = Dialogs::printerSetupDialog(&printer, nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->windowTitle(), u"Imposta stampante"_s);
+        QStringList testi;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                testi << button->text().remove(u'&');
+        }
+        QVERIFY2(testi.contains(u"OK"_s) && testi.contains(u"Annulla"_s), qPrintable(testi.join(u", "_s)));
+        QVERIFY2(!testi.contains(u"Print"_s) && !testi.contains(u"Stampa"_s), qPrintable(testi.join(u", "_s)));
+        dialog->reject();
     }
 
     // Without a printer the viewer's print button writes a PDF file named in the file dialog.

@@ -64,6 +64,3 @@ void addWithChart(const QString &name, const QString &chartName)
 }
 
 } // namespace TestWindowRegistry
-
-// Registers every test window the program has; called once by main() and by tests.
-void registerTestWindows();

@@ -2,7 +2,6 @@
 
 #include "frame/Define.h"
 #include "frame/EditServices.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -44,6 +43,7 @@ ParametriFinestra parametri()
     p.captionFileCancella = u"Canc&ella..."_s;
     p.fileLinea2Visibile = true;
     p.fileLinea3Visibile = false;
+    p.conGrafici = false;
     return p;
 }
 
