@@ -1,4 +1,6 @@
+#include "autotests/OnModal.h"
 #include "frame/Define.h"
+#include "frame/FormNumero.h"
 #include "frame/Startup.h"
 #include "frame/Quorin.h"
 #include "platform/chart/ChartView.h"
@@ -13,6 +15,7 @@
 #include "validation/precision/Prec.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -85,6 +88,7 @@ private slots:
     void newWindow();
     void calcPrec_data();
     void calcPrec();
+    void formatChangeRecalculates();
     void noCurveWhenDeviationShowsZero();
     void allZerosChangeNothing();
     void emptyCellIsReported();
@@ -214,6 +218,40 @@ void TestPrec::calcPrec()
     QCOMPARE(w.VtGrafPrec->title(), u"Precisione"_s);
     QCOMPARE(w.VtGrafPrec->axisTitle(Qt::Horizontal), u"Curva di precisione"_s);
     QCOMPARE(w.VtGrafPrec->footnote(), u"Metodo analitico: HPLC\r\nAnalita: \r\nCampione: "_s);
+}
+
+// Case 3 with the format 4/2 confirmed after the data: recalculated at once (the mean on a
+// tie, 12.125, shows 12.13); the document keeps the format and reopens to the same figures.
+void TestPrec::formatChangeRecalculates()
+{
+    ScriptedDialogsGuard dialogs;
+    Prec w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    typeSize(w, u"4"_s);
+    typeValues(w, {u"12.0"_s, u"12.5"_s, u"11.8"_s, u"12.2"_s});
+    onModal<FormNumero>([](FormNumero *dialog) {
+        dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"4"_s);
+        dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(u"2"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"Command1_0"_s), Qt::LeftButton);
+    });
+    w.StrumentiSetup->trigger();
+    const QStringList attesi{u"12.13"_s, u"0.30"_s, u"2.46"_s, u"3"_s, u"3.18"_s, u"0.05"_s,
+                             u"11.65"_s, u"12.60"_s, u"0.95"_s};
+    QCOMPARE(labels(w), attesi);
+    QVERIFY(w.cConcl->toPlainText().contains(u"\nP% = ± 3.918\n"_s));
+    QCOMPARE(w.GridData->cellText(1, 2), u"12.50"_s);
+
+    const QString path = m_dir.filePath(u"formato.PRE"_s);
+    dialogs->fileNames.enqueue(path);
+    w.FileSalva_Click();
+    QVERIFY(readAll(path).startsWith("Quorin for Windows\r\n4\r\n2\r\n2\r\n"));
+    QVERIFY(readAll(path).endsWith("\r\n4\r\n 1,12.00\r\n2,12.50\r\n3,11.80\r\n4,12.20\r\n"));
+    Prec altra;
+    dialogs->fileNames.enqueue(path);
+    QVERIFY(altra.FileApri_Click());
+    QCOMPARE(labels(altra), attesi);
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 // Equal values (s = 0) and six × 10.1 (s = 1.5e-7, shown 0.000): results, no curve, the title
