@@ -3,6 +3,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
+#include "frame/ScritturaFile.h"
 #include "frame/StrFunc.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,11 +59,11 @@ QString GetSpecialFolder(int folder)
 
 bool CreaIni()
 {
-    QSaveFile file(define().FileIni);
     const QByteArray lines = toCp1252(
         u"[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit()) {
-        unexpectedFailure(75, u"CreaIni"_s, file.errorString());
+    const QString reason = ScriviFile(define().FileIni, lines);
+    if (!reason.isEmpty()) {
+        unexpectedFailure(75, u"CreaIni"_s, reason);
         return false;
     }
     return true;
@@ -107,13 +107,25 @@ bool VerificaCartella(const QString &path, const quint32 &mask)
 
 bool CopiaDatabase(const QString &source, const QString &destination)
 {
-    if (!QFileInfo(destination).isFile() && !QFile::copy(source, destination)) {
-        // A missing or unreadable template ends the start: say which file and why.
-        critical(u"Impossibile copiare il database %1 in %2."_s.arg(source, destination));
-        return false;
+    if (!QFileInfo(destination).isFile()) {
+        // Copied under a temporary name and renamed into place, so that another copy of the
+        // program starting at the same time finds either no database or a whole one; when
+        // that other copy was first, its database is used as it is.
+        QFile model(source);
+        QString reason;
+        if (!model.open(QIODevice::ReadOnly))
+            reason = model.errorString();
+        else if (const QByteArray bytes = model.readAll(); model.error() != QFileDevice::NoError)
+            reason = model.errorString();
+        else if (CreaFile(destination, bytes, reason) != EsitoCreazione::Fallito)
+            reason.clear();
+        if (!reason.isEmpty()) {
+            // A missing or unreadable template ends the start: say which file and why.
+            critical(u"Impossibile copiare il database %1 in %2.\r\n\r\n%3"_s.arg(
+                source, destination, reason));
+            return false;
+        }
     }
-    // The copy keeps the template's permissions, which may be read-only.
-    QFile(destination).setPermissions(QFile(destination).permissions() | QFile::WriteOwner);
     if (Rights::SistemaNT()) {
         QString path = destination;
         if (Rights::DirittiEffettivi(path, Rights::FileGenericWrite)
