@@ -15,6 +15,15 @@ std::optional<qint64> &spazioSimulato()
     return bytes;
 }
 
+// Why a write or flush of file fell short. A disk that takes part of the data ends the write
+// without an error of its own, and Qt then has no better description than an unknown error.
+QString motivoScrittura(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return u"il disco è pieno (%1)"_s.arg(file.errorString());
+    return u"il file non è stato scritto per intero: forse il disco è pieno"_s;
+}
+
 // Writes every byte of bytes to file and flushes it; false, with the reason, when the device
 // took fewer bytes than given or the flush failed.
 bool scriviTutto(QFileDevice &file, const QByteArray &bytes, QString &errore)
@@ -26,14 +35,12 @@ bool scriviTutto(QFileDevice &file, const QByteArray &bytes, QString &errore)
     }
     const qint64 scritti = file.write(bytes.constData(), accettati);
     if (scritti != bytes.size()) {
-        errore = file.error() != QFileDevice::NoError
-                     ? u"errore durante la scrittura del file (%1)"_s.arg(file.errorString())
-                     : u"il disco non ha accettato tutti i dati (scritti %1 byte su %2): "
-                       u"forse è pieno"_s.arg(std::max<qint64>(scritti, 0)).arg(bytes.size());
+        errore = motivoScrittura(file)
+                 + u" (scritti %1 byte su %2)"_s.arg(std::max<qint64>(scritti, 0)).arg(bytes.size());
         return false;
     }
     if (!file.flush()) {
-        errore = u"errore durante la scrittura del file (%1)"_s.arg(file.errorString());
+        errore = motivoScrittura(file);
         return false;
     }
     return true;
@@ -81,7 +88,7 @@ bool ScritturaFile::chiudi()
     if (m_fallito || !m_file.isOpen())
         return fallisce(u"il file non è stato scritto"_s);
     if (m_file.error() != QFileDevice::NoError)
-        return fallisce(u"errore durante la scrittura del file (%1)"_s.arg(m_file.errorString()));
+        return fallisce(motivoScrittura(m_file));
     if (!m_file.commit()) {
         m_fallito = true;
         m_errore = u"il file non può essere salvato (%1)"_s.arg(m_file.errorString());

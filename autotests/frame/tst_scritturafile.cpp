@@ -70,7 +70,7 @@ void TestScritturaFile::wholeOrNothing()
                                     : QByteArray("old content, longer than the new"));
     QCOMPARE(entries(), QStringList{u"doc.TAR"_s});
     if (!written)
-        QVERIFY2(reason.contains(u"scritti"_s), qPrintable(reason));
+        QVERIFY2(reason.contains(u"disco"_s), qPrintable(reason));
 }
 
 // A copy written in pieces fails at the piece the disk no longer takes, and a failed piece
