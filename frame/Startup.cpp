@@ -10,9 +10,13 @@
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -113,16 +117,20 @@ bool CopiaDatabase(const QString &source, const QString &destination)
         // that other copy was first, its database is used as it is.
         QFile model(source);
         QString reason;
-        if (!model.open(QIODevice::ReadOnly))
+        int number = 0;
+        if (!model.open(QIODevice::ReadOnly)) {
+            number = int(model.error());
             reason = model.errorString();
-        else if (const QByteArray bytes = model.readAll(); model.error() != QFileDevice::NoError)
+        } else if (const QByteArray bytes = model.readAll(); model.error() != QFileDevice::NoError) {
+            number = int(model.error());
             reason = model.errorString();
-        else if (CreaFile(destination, bytes, reason) != EsitoCreazione::Fallito)
-            reason.clear();
-        if (!reason.isEmpty()) {
-            // A missing or unreadable template ends the start: say which file and why.
-            critical(u"Impossibile copiare il database %1 in %2.\r\n\r\n%3"_s.arg(
-                source, destination, reason));
+        } else if (CreaFile(destination, bytes, reason) == EsitoCreazione::Fallito) {
+            number = int(QFileDevice::WriteError);
+        }
+        if (number != 0) {
+            // A missing or unreadable template ends the start: say which file, where and why.
+            critical(u"Impossibile copiare il database %1 in %2.\r\n\r\nErrore %3: %4"_s.arg(
+                source, destination, QString::number(number), reason));
             return false;
         }
     }
@@ -192,4 +200,18 @@ bool CaricaImpostazioni()
 
     d.PathLogo = LeggiLogo();
     return true;
+}
+
+bool CaricaTraduzioniQt()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
