@@ -89,7 +89,8 @@ bool CreaCartella(const QString &path, const quint32 &mask)
             return false;
         }
     }
-    if (!QDir().mkdir(path)) {
+    // Another copy of the program starting at the same moment may have made it meanwhile.
+    if (!QDir().mkdir(path) && !folderExists(path)) {
         unexpectedFailure(75, u"CreaCartella"_s,
                           u"Impossibile creare la cartella %1."_s.arg(path));
         return false;

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +58,7 @@ private slots:
     void backupRefusesFolderInsideDocuments();
     void backupReportsFilesNotCopied();
     void homeOutsideCodePage();
+    void twoCopiesStartTogether();
     void fullDiskAtFirstStart_data();
     void fullDiskAtFirstStart();
     void backupFailures_data();
@@ -318,6 +320,34 @@ void TestStartup::homeOutsideCodePage()
         QCOMPARE(define().CartellaBackup, data + u"Backup/"_s);
         QVERIFY(QFileInfo(define().CartellaDoc).isDir());
         QVERIFY(QFileInfo(define().CartellaBackup).isDir());
+    }
+}
+
+// Two copies of the program started at the same moment on a new home folder: both go on
+// without a message, one database in place, made whole from the template.
+void TestStartup::twoCopiesStartTogether()
+{
+    const QByteArray model = readAll(QStringLiteral(QUORIN_PROGRAM_DIR) + u"/DB/QUORIN73.MDB"_s);
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + u"/Χημεία"_s));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, home.path() + u"/Χημεία"_s);
+        QProcess first;
+        QProcess second;
+        for (QProcess *copy : {&first, &second}) {
+            copy->setProcessEnvironment(environment);
+            copy->start(QStringLiteral(AVVIO_SOLO), {});
+        }
+        for (QProcess *copy : {&first, &second}) {
+            QVERIFY(copy->waitForFinished(30000));
+            const QByteArray out = copy->readAllStandardOutput();
+            QVERIFY2(copy->exitCode() == 0 && out == "OK\n", out.constData());
+        }
+        const QString data = home.path() + u"/Χημεία/Documents/Quorin2006/"_s;
+        QCOMPARE(QDir(data + u"DB"_s).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"QUORIN73.MDB"_s});
+        QCOMPARE(readAll(data + u"DB/QUORIN73.MDB"_s), model);
     }
 }
 
