@@ -3,6 +3,7 @@
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"
 #include "validation/specificity/SpecDocument.h"
+#include "validation/specificity/SpecGrafico.h"
 #include "validation/specificity/SpecStaging.h"
 
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void gradiLibertaWelch();
     void testFVarianzeNulle();
     void conclusioni();
+    void testiGrafico();
 
     void documentoEsempio();
     void documentoVecchio();
@@ -146,7 +148,7 @@ void TestSpecCalc::calcolo()
     const auto gb = gruppo(righe(b));
     const RisultatoSpec r = CalcolaSpecificita(ga, gb);
     QCOMPARE(r.stato, RisultatoSpec::Stato::Calcolato);
-    QCOMPARE(etichette(TestiRisultati(r, Formato)), attese);
+    QCOMPARE(etichette(RisultatiMostrati(r, Formato)), attese);
     QCOMPARE(r.welch, welch);
     const auto g = GiudizioSpec(r);
     QCOMPARE(g[0], giudizio);
@@ -250,6 +252,21 @@ void TestSpecCalc::conclusioni()
         u"one difference between the two groups.\r\nSpecificity statistically not determinable."_s));
 }
 
+void TestSpecCalc::testiGrafico()
+{
+    const QStringList etichette = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s};
+    const QStringList campi = {u" HPLC "_s, QString(), u"Compresse  "_s};
+    const TestiGraficoSpec it = TestiGraficoSpecificita(0, etichette, campi);
+    QCOMPARE(it.titolo, u"Specificità: medie"_s);
+    QCOMPARE(it.asse, u"Gruppi"_s);
+    // Empty fields still give their line; the last line ends with its CR, no LF.
+    QCOMPARE(it.nota, u"Metodo analitico: HPLC\r\nAnalita: \r\nCampione: Compresse\r"_s);
+    const TestiGraficoSpec en = TestiGraficoSpecificita(1, etichette, campi);
+    QCOMPARE(en.titolo, u"Specificity: means"_s);
+    QCOMPARE(en.asse, u"Groups"_s);
+    QCOMPARE(en.nota, u"Analytical method: HPLC\r\nAnalyte: \r\nSample: Compresse\r"_s);
+}
+
 void TestSpecCalc::documentoEsempio()
 {
     const QByteArray bytes = leggiFile(u"esempio.SPC"_s);
@@ -266,7 +283,7 @@ void TestSpecCalc::documentoEsempio()
     QCOMPARE(doc.colB.at(5), std::optional<double>(10.21));
 
     const RisultatoSpec r = CalcolaSpecificita(gruppo(doc.colA, doc.nA), gruppo(doc.colB, doc.nB));
-    QCOMPARE(etichette(TestiRisultati(r, Formato)),
+    QCOMPARE(etichette(RisultatiMostrati(r, Formato)),
              u"10.112 | 10.080 | 10.144 | 10.217 | 10.195 | 10.239 | 0.001 | 0.000 | 1.436 | 9 | 7.324 | 0.000"_s);
 
     // Written back byte for byte, "." whatever the locale.
@@ -352,7 +369,7 @@ void TestSpecCalc::staging()
     d.intestazione.metodo = u"HPLC"_s;
     d.GruppoA = u"5"_s;
     d.GruppoB = u"7"_s;
-    d.risultati = TestiRisultatiAzzerati(Formato);
+    d.risultati = RisultatiAzzerati(Formato);
     d.risultati.P = u"0.017"_s;
     d.TestoGiudizio = {u"Differenza SIGNIFICATIVA (P = 95%)"_s, u"Difference SIGNIFICANT (P = 95%)"_s};
     d.TestoConclusioni = {u"IT"_s, u"EN"_s};

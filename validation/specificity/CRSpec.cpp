@@ -61,9 +61,9 @@ ReportDefinition CRSpec()
     // The two groups side by side: the two numeric fields.
     ReportTableBlock dati;
     dati.columns = {
-        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignHCenter, false},
-        {u"LblColA"_s, u"COLA"_s, 1800, Qt::AlignRight, true},
-        {u"LblColB"_s, u"COLB"_s, 1800, Qt::AlignRight, true},
+        {u"LblDati"_s, u"NDATI"_s, 900, Qt::AlignHCenter, false},
+        {u"LblColA"_s, u"COLA"_s, 1700, Qt::AlignRight, true},
+        {u"LblColB"_s, u"COLB"_s, 1700, Qt::AlignRight, true},
     };
     dati.groupsOverThreshold = 2;
 

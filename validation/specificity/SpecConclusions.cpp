@@ -72,7 +72,7 @@ std::array<QString, 2> GiudizioSpec(const RisultatoSpec &r)
             u"Difference "_s + (r.significativo ? QString() : u"NOT "_s) + u"SIGNIFICANT (P = 95%)"_s};
 }
 
-TestiRisultatiSpec TestiRisultati(const RisultatoSpec &r, const QString &formato)
+TestiRisultatiSpec RisultatiMostrati(const RisultatoSpec &r, const QString &formato)
 {
     const auto f = [&formato](double v) { return FormattaNumero(v, formato); };
     TestiRisultatiSpec t;
@@ -91,7 +91,7 @@ TestiRisultatiSpec TestiRisultati(const RisultatoSpec &r, const QString &formato
     return t;
 }
 
-TestiRisultatiSpec TestiRisultatiAzzerati(const QString &formato)
+TestiRisultatiSpec RisultatiAzzerati(const QString &formato)
 {
     const QString zero = FormattaNumero(0, formato);
     const QString nudo = u"0"_s;

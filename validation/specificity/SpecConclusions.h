@@ -16,9 +16,9 @@ struct TestiRisultatiSpec {
 };
 
 // The texts of a complete calculation.
-TestiRisultatiSpec TestiRisultati(const RisultatoSpec &r, const QString &formato);
+TestiRisultatiSpec RisultatiMostrati(const RisultatoSpec &r, const QString &formato);
 // The texts of a new document: 0 formatted, the limits and GdL "0".
-TestiRisultatiSpec TestiRisultatiAzzerati(const QString &formato);
+TestiRisultatiSpec RisultatiAzzerati(const QString &formato);
 
 // The conclusion texts of the specificity test, (0) Italian and (1) English: the title block,
 // CR LF and the template of the verdict with its placeholders filled. metodo and analita are
