@@ -333,22 +333,22 @@ void TestSpecCalc::documentoIllegibile_data()
     QTest::newRow("four fields") << inizio + "4\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5
                                  << u"la riga 4 indica 4 campi"_s;
     QTest::newRow("size 1") << inizio + "3\r\n" + voci + "1\r\n\r\n\r\n5\r\n" + righe5
-                            << u"gruppo A (1, riga 10)"_s;
+                            << u"gruppo A alla riga 10 è 1: deve essere compreso tra 2 e 99"_s;
     QTest::newRow("size 100") << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n100\r\n" + righe5
-                              << u"gruppo B (100, riga 13)"_s;
+                              << u"gruppo B alla riga 13 è 100"_s;
     QTest::newRow("size not a number") << inizio + "3\r\n" + voci + "cinque\r\n\r\n\r\n5\r\n" + righe5
-                                       << u"la riga 10 (\"cinque\")"_s;
+                                       << u"alla riga 10 (\"cinque\") non è un numero intero"_s;
     QTest::newRow("description cut short") << inizio + "3\r\n" + voci << u"termina prima della riga 10"_s;
     QTest::newRow("a data line missing") << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5
                                          << u"contiene 4 righe di dati delle 5"_s;
     QTest::newRow("value not a number")
         << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,1,abc\r\n"
-        << u"gruppo B alla riga 18 (\"abc\")"_s;
+        << u"il risultato 5 del gruppo B alla riga 18 (\"abc\")"_s;
     QTest::newRow("negative value")
         << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,-1,2\r\n"
-        << u"gruppo A alla riga 18"_s;
+        << u"il risultato 5 del gruppo A alla riga 18"_s;
     QTest::newRow("two fields") << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,1\r\n"
-                                << u"la riga 18 (\"5,1\") deve contenere 3 campi"_s;
+                                << u"la riga 18 dei dati ha 2 campi invece di 3"_s;
     QTest::newRow("format beyond 13 digits") << QByteArray("Quorin for Windows\r\n10\r\n4\r\n3\r\n")
                                              << u"formato dei numeri"_s;
 }

@@ -2,10 +2,12 @@
 
 #include "validation/calibration/Tara.h"
 #include "validation/limits/Limi.h"
+#include "validation/specificity/Spec.h"
 
 // Each test window adds itself here, once.
 void registerTestWindows()
 {
     TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
     Tara::registra();
+    Spec::registra();
 }

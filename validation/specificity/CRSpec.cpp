@@ -5,8 +5,6 @@
 #include "reports/StampaReport.h"
 #include "reports/TabelleReport.h"
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 ReportDefinition CRSpec()
@@ -17,8 +15,7 @@ ReportDefinition CRSpec()
     d.dataTable = TabelleReport::SpecTabella.toString();
     // The twenty-two texts with an English form come first, in the order they are set; the
     // table has no unit.
-    d.texts = TestiIntestazioneReport(u"SPECIFICITA'"_s, u"SPECIFICITY"_s);
-    d.texts.removeIf([](const ReportText &t) { return t.name == u"LblUM"; });
+    d.texts = TestiIntestazioneReport(u"SPECIFICITA'"_s, u"SPECIFICITY"_s, false);
     d.texts += {
         {u"LblGruppoA"_s, u"Gruppo A"_s, u"Group A"_s},
         {u"DescrGruppoA"_s,
@@ -55,9 +52,6 @@ ReportDefinition CRSpec()
     };
     d.footer = u"NomeBreve"_s;
 
-    ReportFieldsBlock descrizione = BloccoDescrizioneReport();
-    descrizione.rows.removeIf([](const ReportFieldsBlock::Row &r) { return r.field == u"UM"; });
-
     // The two groups side by side: the two numeric fields.
     ReportTableBlock dati;
     dati.columns = {
@@ -84,7 +78,7 @@ ReportDefinition CRSpec()
 
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
-        descrizione,
+        BloccoDescrizioneReport(false),
         ReportFieldsBlock{u"LblGruppoA"_s, {{u"DescrGruppoA"_s, u"NDETA"_s}}},
         ReportFieldsBlock{u"LblGruppoB"_s, {{u"DescrGruppoB"_s, u"NDETB"_s}}},
         dati,

@@ -8,10 +8,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Nil = u"NIL"_s;
 const QString CellaNil = u"NIL      "_s;
 constexpr int CampiRiga = 3;   // the row label and the two groups
-constexpr int VociSpec = 9;    // the description items after the fields line
 
 QString valore(const std::optional<double> &v, const QString &pattern)
 {
@@ -68,60 +66,42 @@ LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes)
                         .arg(*campi)
                         .arg(CampiRiga));
 
+    // The description, then the two sizes with the items between them, each a whole line.
     QStringList items;
     QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociSpec, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
         return fail(esito.errore);
     doc.intestazione = IntestazioneDaVoci(items);
     doc.intestazione.unita.clear();
-    const auto dimensione = [&](int item, const QString &gruppo, int &n) -> QString {
-        const std::optional<int> v = ConteggioDocumento(items[item]);
-        if (!v)
-            return u"la riga %1 (\"%2\") non contiene il numero dei risultati del gruppo %3"_s
-                .arg(itemLine[item])
-                .arg(items[item].trimmed(), gruppo);
-        if (*v < DocumentoSpec::MinGruppoDocumento || *v > DocumentoSpec::MaxGruppo)
-            return u"il numero dei risultati del gruppo %1 (%2, riga %3) deve essere compreso "
-                   u"tra %4 e %5"_s.arg(gruppo)
-                .arg(*v)
-                .arg(itemLine[item])
-                .arg(DocumentoSpec::MinGruppoDocumento)
-                .arg(DocumentoSpec::MaxGruppo);
-        n = *v;
-        return {};
+    QString ignorata;
+    const auto dimensione = [&righe](const QString &gruppo, int &n) {
+        return righe.conteggio(u"il numero dei risultati del gruppo "_s + gruppo,
+                               DocumentoSpec::MinGruppoDocumento, DocumentoSpec::MaxGruppo, n);
     };
-    if (const QString e = dimensione(5, u"A"_s, doc.nA); !e.isEmpty())
-        return fail(e);
-    if (const QString e = dimensione(8, u"B"_s, doc.nB); !e.isEmpty())
-        return fail(e);
+    for (const EsitoFile &esito : {dimensione(u"A"_s, doc.nA), righe.riga(ignorata),
+                                   righe.riga(ignorata), dimensione(u"B"_s, doc.nB)}) {
+        if (!esito.riuscito())
+            return fail(esito.errore);
+    }
 
     // The data lines: label (ignored), group A, group B; values below a group's size are not
     // taken, as the grid keeps those cells empty.
+    const RegoleCella regole{.conSegno = false, .nil = true, .vuota = false};
     const int n = std::max(doc.nA, doc.nB);
     for (int row = 1; row <= n; ++row) {
         if (righe.fine())
             return fail(u"il documento è incompleto: contiene %1 righe di dati delle %2 attese"_s
                             .arg(row - 1)
                             .arg(n));
-        const int line = righe.numero();
-        const QString text = righe.leggi();
-        const QStringList fields = text.split(u',');
-        if (fields.size() != CampiRiga)
-            return fail(u"la riga %1 (\"%2\") deve contenere %3 campi separati da virgole"_s
-                            .arg(line)
-                            .arg(text.trimmed())
-                            .arg(CampiRiga));
+        QStringList fields;
+        if (const EsitoFile esito = righe.campi(CampiRiga, fields); !esito.riuscito())
+            return fail(esito.errore);
         std::optional<double> cella[2];
         for (int g = 0; g < 2; ++g) {
-            const QString field = fields.at(g + 1).trimmed();
-            if (field == Nil)
-                continue;
-            cella[g] = NumeroDocumento(field);
-            if (!cella[g])
-                return fail(u"il valore del gruppo %1 alla riga %2 (\"%3\") non è un numero "
-                            u"valido"_s.arg(g == 0 ? u"A"_s : u"B"_s)
-                                .arg(line)
-                                .arg(field));
+            const QString nome = u"il risultato %1 del gruppo %2"_s.arg(row).arg(g == 0 ? u"A" : u"B");
+            if (const EsitoFile esito = righe.cella(fields.at(g + 1), nome, regole, cella[g]);
+                !esito.riuscito())
+                return fail(esito.errore);
         }
         doc.colA.append(row <= doc.nA ? cella[0] : std::nullopt);
         doc.colB.append(row <= doc.nB ? cella[1] : std::nullopt);
@@ -136,10 +116,5 @@ EsitoFile WriSpecDocument(const QString &fileName, const DocumentoSpec &doc, con
 
 LetturaSpec ReadSpecDocument(const QString &fileName)
 {
-    QByteArray bytes;
-    LetturaSpec result;
-    result.esito = LeggiFileDocumento(fileName, bytes);
-    if (!result.esito.riuscito())
-        return result;
-    return LeggiDocumentoSpec(bytes);
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoSpec);
 }
