@@ -1,4 +1,8 @@
+#include "autotests/OnModal.h"
+#include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/frmRepView.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -11,6 +15,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -95,6 +100,7 @@ private slots:
     void documento();
     void documentoGruppoPiccolo();
     void documentoIllegibile();
+    void stampa();
 };
 
 void TestSpec::initTestCase()
@@ -349,6 +355,34 @@ void TestSpec::documentoIllegibile()
     QCOMPARE(w.windowTitle(), u"Specificità - no file"_s);
     QCOMPARE(w.GridData->MaxRows(), 5);
     QCOMPARE(labels(w), Zeri);
+}
+
+// "&Stampa..." stages what the window shows and the verdict of the report's language.
+void TestSpec::stampa()
+{
+    copiaDatabaseProva(m_dir.filePath(u"stampa.mdb"_s));
+    ScriptedDialogsGuard dialogs;
+    Spec w;
+    w.show();
+    dialogs->fileNames.enqueue(fixture(u"esempio.SPC"_s));
+    QVERIFY(w.FileApri_Click());
+    onModal<MyPrintLanDlg>([](MyPrintLanDlg *dialog) {
+        onModal<frmRepView>([](frmRepView *viewer) { viewer->cmdChiudi()->click(); });
+        dialog->reject();  // English, as the dialog opens
+    });
+    w.FileStampa->trigger();
+    QVERIFY(dialogs->messages.isEmpty());
+    const auto record = rows(define().PathDB, u"SELECT MEDIAA, LIMCONFSUPB, GDL, GIUDIZIO, "
+                                              u"CONCLUSIONI FROM Spec"_s);
+    QCOMPARE(record.size(), 1);
+    QCOMPARE(record[0].at(0).toString(), u"10.112"_s);
+    QCOMPARE(record[0].at(1).toString(), u"10.239"_s);
+    QCOMPARE(record[0].at(2).toString(), u"9"_s);
+    QCOMPARE(record[0].at(3).toString(), u"Difference SIGNIFICANT (P = 95%)"_s);
+    QCOMPARE(record[0].at(4).toString(), w.TestoConclusioni[1]);
+    const auto tabella = rows(define().PathDB, u"SELECT COLA, COLB FROM SpecTabella ORDER BY NDATI"_s);
+    QCOMPARE(tabella.size(), 6);
+    QVERIFY(tabella[5].at(0).isNull());
 }
 
 QTEST_MAIN(TestSpec)
