@@ -97,6 +97,7 @@ private slots:
     void dimensioneInSospeso();
     void nessunCalcolo_data();
     void nessunCalcolo();
+    void varianzeNulle();
     void documento();
     void documentoGruppoPiccolo();
     void documentoIllegibile();
@@ -282,6 +283,29 @@ void TestSpec::nessunCalcolo()
     QCOMPARE(labels(w), Zeri);
     QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
     QVERIFY(w.VtGrafSpec->chart()->series().isEmpty());
+    w.azzeraModifiche();
+}
+
+// Both variances 0 (values apart only below the variance's rounding): the F test's critical
+// message, t shown as 0 and nothing else changed.
+void TestSpec::varianzeNulle()
+{
+    ScriptedDialogsGuard dialogs;
+    Spec w;
+    w.show();
+    typeGroup(w, 1, {u"999999.998"_s, u"999999.999"_s, u"999999.999"_s, u"999999.999"_s,
+                     u"999999.999"_s});
+    typeGroup(w, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
+                     u"999999.999"_s});
+    w.T->setText(u"1.000"_s);
+    w.StrumentiCalcola->trigger();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].title, u"Errore"_s);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+    QCOMPARE(dialogs->messages[0].text, u"Dati non validi !\nControllare i dati"_s);
+    QCOMPARE(w.T->text(), u"0"_s);
+    QCOMPARE(w.MediaA->text(), u"0.000"_s);
+    QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
     w.azzeraModifiche();
 }
 

@@ -171,6 +171,11 @@ void TestSpecCalc::nessunCalcolo_data()
     // Group B is compared as the grid shows it: values apart in the fourth decimal are equal.
     QTest::newRow("B equal as shown") << u"1 2 3 4 5"_s << u"7.0001 7.0002 7 7 7"_s << S::TuttiUguali
                                       << 0 << 0;
+    // Near the format's largest value the one-pass variance of these unequal values is 0 in
+    // both groups: the F test cannot be made.
+    QTest::newRow("both variances 0") << u"999999.998 999999.999 999999.999 999999.999 999999.999"_s
+                                      << u"999999.999 999999.998 999999.999 999999.999 999999.999"_s
+                                      << S::Interrotto << 0 << 0;
     QTest::newRow("A empty cell") << u"1 2 _ 4 5"_s << u"1 2 3 4 5"_s << S::CellaVuota << 0 << 3;
     QTest::newRow("B empty cell") << u"1 2 3 4 5"_s << u"1 2 3 4 _"_s << S::CellaVuota << 1 << 5;
 }
@@ -192,6 +197,7 @@ void TestSpecCalc::nessunCalcolo()
     const auto gb = celle(b);
     const RisultatoSpec r = CalcolaSpecificita(ga, gb);
     QCOMPARE(r.stato, stato);
+    QCOMPARE(r.datiNonValidi, stato == RisultatoSpec::Stato::Interrotto);
     if (stato == RisultatoSpec::Stato::CellaVuota) {
         QCOMPARE(r.gruppo, gruppoVuoto);
         QCOMPARE(r.riga, riga);
