@@ -14,6 +14,7 @@
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/limits/Limi.h"
+#include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -223,6 +224,7 @@ void registerTestWindows()
 {
     TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
     Tara::registra();
+    Spec::registra();
 }
 
 bool CaricaTraduzioniQt()
