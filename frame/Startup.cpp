@@ -14,6 +14,7 @@
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/limits/Limi.h"
+#include "validation/precision/Prec.h"
 #include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
@@ -225,6 +226,7 @@ void registerTestWindows()
     TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
     Tara::registra();
     Spec::registra();
+    Prec::registra();
 }
 
 bool CaricaTraduzioniQt()

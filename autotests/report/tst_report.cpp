@@ -108,10 +108,7 @@ private:
     QString newDatabase()
     {
         const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        if (!QFile::copy(templateDb(), path))
-            qFatal("cannot copy the template database");
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        define().PathDB = path;
+        newDatabaseAt(path);
         return path;
     }
 
