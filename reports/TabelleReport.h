@@ -8,4 +8,8 @@ inline constexpr QStringView Limi = u"Limi";
 inline constexpr QStringView LimiTabella = u"LimiTabella";
 inline constexpr QStringView Tara = u"Tara";
 inline constexpr QStringView TaraTabella = u"TaraTabella";
+inline constexpr QStringView Prin = u"Prin";
+inline constexpr QStringView PrinTabella = u"PrinTabella";
+inline constexpr QStringView Ripr = u"Ripr";
+inline constexpr QStringView RiprTabella = u"RiprTabella";
 } // namespace TabelleReport
