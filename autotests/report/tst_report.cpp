@@ -103,12 +103,7 @@ private:
     // A fresh copy of the template database, made the working database.
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        if (!QFile::copy(templateDb(), path))
-            qFatal("cannot copy the template database");
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        define().PathDB = path;
-        return path;
+        return copiaDatabase(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
     }
 
     void fillLaboratory(const QString &path, bool noLogo = false)
