@@ -12,6 +12,7 @@
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "stats/TabellaF.h"
+#include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/intermediate/CRPrin.h"

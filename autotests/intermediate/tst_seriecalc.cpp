@@ -131,6 +131,22 @@ private slots:
                            u"0.000"_s, u"3"_s, u"0.000"_s, u"0.000"_s, u"5"_s}
             << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
             << QStringList{u"10.000"_s, u"10.000"_s, u"10.000"_s};
+        // One-pass sums leave SS_e = -4.4e-16 here: taken as it is, F comes out as a huge
+        // negative number and "NS".
+        QTest::newRow("equal within each series, with decimals")
+            << QList<QList<double>>{{0.1, 0.1, 0.1}, {0.2, 0.2, 0.2}, {1.1, 1.1, 1.1}}
+            << QStringList{u"1.820"_s, u"2"_s, u"0.910"_s, S, u"5.14 (S)"_s,
+                           u"0.000"_s, u"6"_s, u"0.000"_s, u"1.820"_s, u"8"_s}
+            << QStringList{u"0.551"_s, u"0.000"_s, u"0.551"_s, u"90.743"_s} << false << true
+            << QStringList{u"0.100"_s, u"0.200"_s, u"1.100"_s};
+        // Here one-pass sums leave 1.1e-13 both between and within the series: taken as they
+        // are, the series would differ ("S") or F would be 3.000.
+        QTest::newRow("all equal, with decimals")
+            << uguali(3, 3, 10.1)
+            << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, NS, u"5.14 (NS)"_s,
+                           u"0.000"_s, u"6"_s, u"0.000"_s, u"0.000"_s, u"8"_s}
+            << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
+            << QStringList{u"10.100"_s, u"10.100"_s, u"10.100"_s};
         QTest::newRow("a series of zeros")
             << QList<QList<double>>{{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}
             << QStringList{u"14.000"_s, u"2"_s, u"7.000"_s, u"10.500"_s, u"5.14 (S)"_s,
@@ -358,13 +374,13 @@ private slots:
         QTest::newRow("fields line not series + 1") << testa + "5\r\n" + voci + "2\r\n3\r\n6\r\n\r\n" + righe
                                                     << u"riga 4 indica 5 campi"_s;
         QTest::newRow("series not a number") << testa + "4\r\n" + voci + "2\r\ntre\r\n6\r\n\r\n" + righe
-                                             << u"riga 11 (\"tre\") non contiene il numero delle serie"_s;
+                                             << u"il numero delle serie alla riga 11 (\"tre\") non è un numero intero"_s;
         QTest::newRow("missing data line") << testa + "4\r\n" + voci + "3\r\n3\r\n9\r\n\r\n" + righe
                                            << u"contiene 2 righe di dati delle 3"_s;
         QTest::newRow("missing field") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2\r\n"
-                                       << u"riga 15 contiene 3 campi invece di 4"_s;
+                                       << u"la riga 15 dei dati ha 3 campi invece di 4"_s;
         QTest::newRow("not a number") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,abc,3\r\n2,1,2,3\r\n"
-                                      << u"il valore 1 della serie 2 alla riga 14 (\"abc\")"_s;
+                                      << u"il valore 1 della serie 2 alla riga 14 (\"abc\") non è un numero valido"_s;
         QTest::newRow("negative") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2,-3\r\n"
                                   << u"il valore 2 della serie 3"_s;
         QTest::newRow("ends in the description") << testa + "4\r\nM\r\nA\r\n" << u"incompleto"_s;

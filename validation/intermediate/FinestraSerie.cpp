@@ -9,6 +9,8 @@
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
+#include "validation/common/GraficoMedie.h"
 #include "validation/common/ToolbarMenus.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
@@ -34,16 +36,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The analysis-of-variance sheet: headings, sources, and the cells that never get a value.
-const QStringList TitoliColonne = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
-                                   u"F"_s, u"Ft"_s};
+// The sources of variation of the analysis-of-variance sheet.
 const QStringList TitoliRighe = {u"Tratt. (tra le serie)"_s, u"Errore (in ogni serie)"_s,
                                  u"Totali"_s};
-
-bool cellaGrigia(int col, int row)
-{
-    return (row == 3 && col >= 5) || (row == 4 && col >= 4);
-}
 
 void impostaCellaMedie(QTableWidget *grid, int row, int col, const QString &text)
 {
@@ -84,19 +79,8 @@ void FinestraSerie::creaSchedaInfo()
     layout->setContentsMargins(10, 10, 10, 10);
 
     Frame6 = Riquadro(page, u"Frame6"_s, QString());
-    auto *info = new QGridLayout(Frame6);
-    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                  u"U.M. della conc. dell'analita"_s};
-    for (int i = 0; i < 4; ++i) {
-        LblData.append(Etichetta(Frame6, u"LblData_%1"_s.arg(i), captions.at(i)));
-        auto *field = new QLineEdit(Frame6);
-        field->setObjectName(u"aInputData_%1"_s.arg(i));
-        aInputData.append(field);
-        collegaCampoIntestazione(field, i);
-        info->addWidget(LblData.at(i), i, 0);
-        info->addWidget(field, i, 1);
-    }
-    info->setColumnStretch(1, 1);
+    LblData = creaCampiInfo(Frame6, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
     layout->addWidget(Frame6);
 
     Frame5 = Riquadro(page, u"Frame5"_s, u"Conclusioni"_s);
@@ -265,42 +249,7 @@ void FinestraSerie::creaSchedaDati()
     // The analysis of variance.
     Frame2 = Riquadro(page, u"Frame2"_s, m_parametri.titoloVarianza);
     auto *anova = new QVBoxLayout(Frame2);
-    SprLinearita = new SpreadGrid(Frame2);
-    SprLinearita->setObjectName(u"SprLinearita"_s);
-    SprLinearita->setReadOnly(true);
-    SprLinearita->setMaxCols(6);
-    SprLinearita->setMaxRows(4);
-    SprLinearita->horizontalHeader()->hide();
-    SprLinearita->verticalHeader()->hide();
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setFocusPolicy(Qt::NoFocus);
-    const double larghezze[] = {22, 18, 6, 18, 16, 12};
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
-        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-        larghezza += SprLinearita->columnWidth(c);
-    }
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->setCellText(c, 1, TitoliColonne.at(c - 1));
-    for (int row = 2; row <= 4; ++row)
-        SprLinearita->setCellText(1, row, TitoliRighe.at(row - 2));
-    const QColor faccia = palette().color(QPalette::Button);
-    for (int row = 3; row <= 4; ++row) {
-        for (int col = 4; col <= 6; ++col) {
-            if (!cellaGrigia(col, row))
-                continue;
-            auto *item = new QTableWidgetItem;
-            item->setBackground(faccia);
-            item->setForeground(faccia);
-            item->setFlags(Qt::ItemIsEnabled);
-            SprLinearita->setItem(row - 1, col - 1, item);
-        }
-    }
-    SprLinearita->setFixedHeight(4 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
-    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
-    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SprLinearita = new FoglioVarianza(Frame2, TitoliRighe);
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame2);
 
@@ -418,8 +367,8 @@ void FinestraSerie::mostraTesti()
     SprLinearita->setUpdatesEnabled(false);
     for (int row = 2; row <= 4; ++row) {
         for (int col = 2; col <= 6; ++col) {
-            if (!cellaGrigia(col, row))
-                SprLinearita->setCellText(col, row, m_testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
+            if (SprLinearita->cellaValore(col, row))
+                SprLinearita->impostaCella(col, row, m_testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
         }
     }
     SprLinearita->setUpdatesEnabled(true);
@@ -527,34 +476,33 @@ void FinestraSerie::selezionaOpzioni(const QString &caption)
 
 EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
 {
-    const LetturaSerie lettura = ReadSerieDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaSerie lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadSerieDocument(file);
         return lettura.esito;
-    }
-    const SerieDocumento &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-    impostaIntestazione(doc.intestazione);
-    selezionaOpzioni(doc.opzione);
-    Dimensioni.at(0)->setText(QString::number(doc.k));
-    Dimensioni.at(1)->setText(QString::number(doc.n));
-    nDatiTot->setText(doc.totale);
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const SerieDocumento &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+        impostaIntestazione(doc.intestazione);
+        selezionaOpzioni(doc.opzione);
+        Dimensioni.at(0)->setText(QString::number(doc.k));
+        Dimensioni.at(1)->setText(QString::number(doc.n));
+        nDatiTot->setText(doc.totale);
 
-    GridData->setUpdatesEnabled(false);
-    GridData->setMaxRows(doc.n);
-    GridData->setMaxCols(doc.k);
-    for (int i = 1; i <= doc.n; ++i) {
-        for (int j = 1; j <= doc.k; ++j) {
-            const std::optional<double> v = doc.valori.value(qsizetype(i - 1) * doc.k + (j - 1));
-            GridData->setCellValue(j, i, v ? *v : 0.0);
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxRows(doc.n);
+        GridData->setMaxCols(doc.k);
+        for (int i = 1; i <= doc.n; ++i) {
+            for (int j = 1; j <= doc.k; ++j) {
+                const std::optional<double> v = doc.valori.value(qsizetype(i - 1) * doc.k + (j - 1));
+                GridData->setCellValue(j, i, v ? *v : 0.0);
+            }
         }
-    }
-    applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
-    GridData->setUpdatesEnabled(true);
-    impostaNomeDocumento(fileName);
-    AggiornaGriglie();
-    return {};
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+        GridData->setUpdatesEnabled(true);
+        AggiornaGriglie();
+    });
 }
 
 EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
@@ -576,13 +524,7 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
         for (int j = 1; j <= doc.k; ++j)
             doc.valori.append(GridData->cellValue(j, i));
     }
-    const EsitoFile esito = WriSerieDocument(fileName, doc, FormatoNumeri);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    IsModify = false;
-    GridData->ChangeMade = false;
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoSerie(doc, FormatoNumeri));
 }
 
 // ---- Printing

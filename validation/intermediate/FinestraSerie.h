@@ -10,6 +10,7 @@
 #include <array>
 
 class ChartView;
+class FoglioVarianza;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -74,7 +75,7 @@ public:
     QLabel *SErr = nullptr;
     QLabel *SRipr = nullptr;
     QLabel *PrecRipr = nullptr;
-    SpreadGrid *SprLinearita = nullptr;
+    FoglioVarianza *SprLinearita = nullptr;
     QTableWidget *GridMedieSerie = nullptr;
     ChartView *VtGraf = nullptr;      // VtGrafPrin or VtGrafRipr
 

@@ -2,17 +2,7 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
-#include <cstddef>
-#include <span>
-
-#if __has_include("stats/Devianza.h")
 #include "stats/Devianza.h"
-#else
-// Until the zero-deviance rule is in stats/, the designed arithmetic.
-static double Devianza(double calcolata, bool) { return calcolata; }
-static bool ValoriUguali(std::span<const double>) { return false; }
-static double DevianzaEntroGruppi(double calcolata, std::span<const double>, std::size_t) { return calcolata; }
-#endif
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 

@@ -55,69 +55,46 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
     // The description, the two sizes, the total and the option, each a whole line.
     QStringList items;
     QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 4, items, itemLine);
-        !esito.riuscito())
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
         return fail(esito.errore);
     doc.intestazione = IntestazioneDaVoci(items);
-    struct Dimensione {
-        int indice;
-        const char *nome;
-        int minimo, massimo;
-        int &valore;
-    };
-    const Dimensione dimensioni[] = {
-        {5, "dei dati per serie", SerieDati::MinDati, SerieDati::MaxDati, doc.n},
-        {6, "delle serie", SerieDati::MinSerie, SerieDati::MaxSerie, doc.k},
-    };
-    for (const Dimensione &d : dimensioni) {
-        const QString nome = QString::fromLatin1(d.nome);
-        const std::optional<int> v = ConteggioDocumento(items[d.indice]);
-        if (!v)
-            return fail(u"la riga %1 (\"%2\") non contiene il numero %3"_s.arg(itemLine[d.indice])
-                            .arg(items[d.indice].trimmed(), nome));
-        if (*v < d.minimo || *v > d.massimo)
-            return fail(u"il numero %1 (%2, riga %3) deve essere compreso tra %4 e %5"_s.arg(nome)
-                            .arg(*v)
-                            .arg(itemLine[d.indice])
-                            .arg(d.minimo)
-                            .arg(d.massimo));
-        d.valore = *v;
-    }
+    if (const EsitoFile esito = righe.conteggio(u"il numero dei dati per serie"_s, SerieDati::MinDati,
+                                                SerieDati::MaxDati, doc.n);
+        !esito.riuscito())
+        return fail(esito.errore);
+    if (const EsitoFile esito = righe.conteggio(u"il numero delle serie"_s, SerieDati::MinSerie,
+                                                SerieDati::MaxSerie, doc.k);
+        !esito.riuscito())
+        return fail(esito.errore);
     if (*campi != doc.k + 1)
         return fail(u"la riga %1 indica %2 campi per riga, ma le serie sono %3 (servono %4 campi)"_s
                         .arg(inizio.riga)
                         .arg(*campi)
                         .arg(doc.k)
                         .arg(doc.k + 1));
-    doc.totale = items[7].trimmed();
-    doc.opzione = items[8];
+    if (const EsitoFile esito = righe.riga(doc.totale); !esito.riuscito())
+        return fail(esito.errore);
+    doc.totale = doc.totale.trimmed();
+    if (const EsitoFile esito = righe.riga(doc.opzione); !esito.riuscito())
+        return fail(esito.errore);
 
     // The data lines: the row label (ignored), then one field per series; an empty field is 0.
+    const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
     for (int i = 1; i <= doc.n; ++i) {
         if (righe.fine())
             return fail(u"il documento è incompleto: contiene %1 righe di dati delle %2 indicate"_s
                             .arg(i - 1)
                             .arg(doc.n));
-        const int line = righe.numero();
-        const QStringList fields = righe.leggi().split(u',');
-        if (fields.size() != doc.k + 1)
-            return fail(u"la riga %1 contiene %2 campi invece di %3"_s.arg(line)
-                            .arg(fields.size())
-                            .arg(doc.k + 1));
+        QStringList fields;
+        if (const EsitoFile esito = righe.campi(doc.k + 1, fields); !esito.riuscito())
+            return fail(esito.errore);
         for (int j = 1; j <= doc.k; ++j) {
-            const QString field = fields.at(j).trimmed();
-            if (field.isEmpty()) {
-                doc.valori.append(0.0);
-                continue;
-            }
-            const std::optional<double> v = NumeroDocumento(field);
-            if (!v)
-                return fail(u"il valore %1 della serie %2 alla riga %3 (\"%4\") non è un numero "
-                            u"valido"_s.arg(i)
-                                .arg(j)
-                                .arg(line)
-                                .arg(field));
-            doc.valori.append(*v);
+            std::optional<double> v;
+            if (const EsitoFile esito = righe.cella(fields.at(j), u"il valore %1 della serie %2"_s.arg(i).arg(j),
+                                                    valore, v);
+                !esito.riuscito())
+                return fail(esito.errore);
+            doc.valori.append(v.value_or(0.0));
         }
     }
     return result;
@@ -130,10 +107,5 @@ EsitoFile WriSerieDocument(const QString &fileName, const SerieDocumento &doc, c
 
 LetturaSerie ReadSerieDocument(const QString &fileName)
 {
-    QByteArray bytes;
-    LetturaSerie result;
-    result.esito = LeggiFileDocumento(fileName, bytes);
-    if (!result.esito.riuscito())
-        return result;
-    return LeggiDocumentoSerie(bytes);
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoSerie);
 }
