@@ -2,16 +2,19 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
+#include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "reports/ChartOwners.h"
+#include "reports/MyPrintGrafDlg.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "stats/TabellaF.h"
+#include "validation/common/DocumentDispatch.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -419,6 +422,35 @@ private slots:
             QCOMPARE(dialogs->messages.size(), 2);
             QCOMPARE(dialogs->messages.last().text, define().MsgAcrobat);
         }
+    }
+
+    // The chart printed from its dialog, in English (the dialog's choice), through the printer.
+    void stampaGrafico()
+    {
+        Ripr w;
+        ScriptedDialogsGuard dialogs;
+        dialogs->fileNames.enqueue(dataPath(u"intermediate/ripr_caso1.RIP"_s));
+        QVERIFY(w.FileApri_Click());
+        w.show();
+        w.SSTab1->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString pdf = qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")
+                                ? u"/tmp/VtGrafRipr-en.pdf"_s
+                                : m_dir.filePath(u"grafico.pdf"_s);
+        QFile::remove(pdf);
+        dialogs->fileNames.enqueue(pdf);
+        StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
+        bool seen = false;
+        onModal<MyPrintGrafDlg>([&seen](MyPrintGrafDlg *dialog) {
+            seen = true;
+            dialog->findChild<QPushButton *>(u"Command1"_s)->click();
+        });
+        QVERIFY(w.FileStampaGrafico->isEnabled());
+        w.FileStampaGrafico->trigger();
+        QVERIFY(seen);
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+        QCOMPARE(w.VtGraf->title(), u"Reproducibility: means"_s);
+        QVERIFY(w.VtGraf->footnote().startsWith(u"Analytical method: Interlaboratorio HPLC"_s));
     }
 
     // The report definitions: their English texts, in order, and the note on the estimate.

@@ -158,17 +158,15 @@ void FinestraSerie::creaSchedaDati()
         collegaCampoDimensione(campo);
     }
 
-    // Risultato dell'elaborazione: a caption, a symbol and a value per group.
+    // Risultato dell'elaborazione: one row a result, its caption, symbol and value.
     Frame1 = Riquadro(page, u"Frame1"_s, u"Risultato dell'elaborazione"_s);
     auto *risultati = new QGridLayout(Frame1);
     const QStringList captionTrat = {u"Deviazione std. tra analisti"_s,
                                      u"Deviazione std. tra laboratori"_s,
                                      u"Deviazione std. tra serie"_s};
-    auto *tratCaption = new QVBoxLayout;
     for (int i = 0; i < 3; ++i) {
         LabelTrat.append(Etichetta(Frame1, u"LabelTrat_%1"_s.arg(i), captionTrat.at(i)));
         LabelTrat.at(i)->setWordWrap(true);
-        tratCaption->addWidget(LabelTrat.at(i));
     }
     STrat = EtichettaRisultato(Frame1, u"STrat"_s);
     LabelStima = Etichetta(Frame1, u"LabelStima"_s, u"(stima sulle medie)"_s);
@@ -176,36 +174,36 @@ void FinestraSerie::creaSchedaDati()
     SRipr = EtichettaRisultato(Frame1, u"SRipr"_s);
     PrecRipr = EtichettaRisultato(Frame1, u"PrecRipr"_s);
     struct Gruppo {
-        QLayout *caption;
-        QString simbolo;
+        QString nome, didascalia, simbolo;
         QLabel *valore;
     };
-    const auto etichettaGruppo = [this](const QString &name, const QString &text) {
-        auto *l = new QVBoxLayout;
-        QLabel *label = Etichetta(Frame1, name, text);
-        label->setWordWrap(true);
-        l->addWidget(label);
-        return l;
-    };
-    QList<Gruppo> gruppi{{tratCaption, u"S trat. ="_s, STrat}};
-    Gruppo ripr{etichettaGruppo(u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s),
-                u"S ripr. ="_s, SRipr};
-    Gruppo err{etichettaGruppo(u"LblSErr"_s, u"Deviazione std. tra analisi"_s), u"S err. ="_s, SErr};
-    Gruppo prec{etichettaGruppo(u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s),
-                u"P % = ±"_s, PrecRipr};
+    QList<Gruppo> gruppi{{{}, {}, u"S trat. ="_s, STrat}};
+    const Gruppo ripr{u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s, SRipr};
+    const Gruppo err{u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, SErr};
+    const Gruppo prec{u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s, PrecRipr};
     if (m_parametri.riproducibilita)
         gruppi << ripr << err << prec;
     else
         gruppi << err;
-    for (int g = 0; g < gruppi.size(); ++g) {
-        risultati->addLayout(gruppi.at(g).caption, 0, 2 * g, 1, 2);
-        QLabel *simbolo = Etichetta(Frame1, gruppi.at(g).valore->objectName() + u"Simbolo"_s,
-                                    gruppi.at(g).simbolo);
+    int riga = 0;
+    for (const Gruppo &g : std::as_const(gruppi)) {
+        if (g.nome.isEmpty()) {
+            for (QLabel *caption : std::as_const(LabelTrat))
+                risultati->addWidget(caption, riga, 0);
+        } else {
+            QLabel *caption = Etichetta(Frame1, g.nome, g.didascalia);
+            caption->setWordWrap(true);
+            risultati->addWidget(caption, riga, 0);
+        }
+        QLabel *simbolo = Etichetta(Frame1, g.valore->objectName() + u"Simbolo"_s, g.simbolo);
         simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        risultati->addWidget(simbolo, 1, 2 * g);
-        risultati->addWidget(gruppi.at(g).valore, 1, 2 * g + 1);
+        risultati->addWidget(simbolo, riga, 1);
+        risultati->addWidget(g.valore, riga, 2);
+        ++riga;
+        if (g.valore == STrat)
+            risultati->addWidget(LabelStima, riga++, 2);
     }
-    risultati->addWidget(LabelStima, 2, 0, 1, 2);
+    risultati->setColumnStretch(0, 1);
     // The reproducibility labels exist in both windows: the intermediate-precision one fills
     // them without showing them.
     if (!m_parametri.riproducibilita) {
@@ -231,7 +229,7 @@ void FinestraSerie::creaSchedaDati()
     medie->addWidget(GridMedieSerie);
     sinistra->addWidget(Frame3, 1);
     for (QGroupBox *frame : {Frame1, Frame4})
-        frame->setMaximumWidth(460);
+        frame->setMaximumWidth(400);
 
     // The data grid under its caption.
     LabelConc = Etichetta(page, u"LabelConc"_s, u"Serie"_s);
@@ -250,6 +248,15 @@ void FinestraSerie::creaSchedaDati()
     Frame2 = Riquadro(page, u"Frame2"_s, m_parametri.titoloVarianza);
     auto *anova = new QVBoxLayout(Frame2);
     SprLinearita = new FoglioVarianza(Frame2, TitoliRighe);
+    // The sources' captions are longer here, the numbers fewer.
+    const double larghezze[] = {22, 14, 5, 14, 15, 11};
+    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
+        larghezza += SprLinearita->columnWidth(c);
+    }
+    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame2);
 
