@@ -283,6 +283,27 @@ private slots:
         digita(w, Caso1);
         w.StrumentiCalcola_Click();
         QVERIFY(!w.LabelStima->isVisible());
+
+        // New: an empty 3 × 3 document; the option and the texts for the report stay.
+        digita(w, Caso2);
+        w.StrumentiCalcola_Click();
+        const auto testi = w.TestoConclusioni;
+        ScriptedDialogsGuard dialogs;
+        dialogs->answers.enqueue(Dialogs::Answer::No);
+        w.FileNuovo_Click();
+        QCOMPARE(w.windowTitle(), u"Precisione intermedia - no file"_s);
+        QCOMPARE(w.GridData->MaxCols(), 3);
+        QCOMPARE(w.GridData->cellText(1, 1), u"0.000"_s);
+        QCOMPARE(w.STrat->text(), u"0.000"_s);
+        QCOMPARE(w.SprLinearita->cellText(5, 2), u"0"_s);
+        QCOMPARE(medie(w), (QStringList{u"1 0.000"_s, u"2 0.000"_s, u"3 0.000"_s}));
+        QVERIFY(!w.LabelStima->isVisible());
+        QVERIFY(w.cConcl->toPlainText().isEmpty());
+        QVERIFY(w.OptionTrat.at(2)->isChecked());
+        QVERIFY(w.LabelTrat.at(2)->isVisible());
+        QCOMPARE(w.TestoConclusioni, testi);
+        QVERIFY(w.VtGraf->chart()->series().isEmpty());
+        QVERIFY(!w.StrumentiCalcola->isEnabled());
     }
 
     // An empty cell is named and made active; every result of the last calculation stays.
