@@ -13,8 +13,10 @@
 #include "platform/shell/Shell.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
+#include "validation/intermediate/Prin.h"
 #include "validation/limits/Limi.h"
 #include "validation/precision/Prec.h"
+#include "validation/reproducibility/Ripr.h"
 #include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
@@ -227,6 +229,8 @@ void registerTestWindows()
     Tara::registra();
     Spec::registra();
     Prec::registra();
+    Prin::registra();
+    Ripr::registra();
 }
 
 bool CaricaTraduzioniQt()

@@ -12,4 +12,8 @@ inline constexpr QStringView Spec = u"Spec";
 inline constexpr QStringView SpecTabella = u"SpecTabella";
 inline constexpr QStringView Prec = u"Prec";
 inline constexpr QStringView PrecTabella = u"PrecTabella";
+inline constexpr QStringView Prin = u"Prin";
+inline constexpr QStringView PrinTabella = u"PrinTabella";
+inline constexpr QStringView Ripr = u"Ripr";
+inline constexpr QStringView RiprTabella = u"RiprTabella";
 } // namespace TabelleReport
