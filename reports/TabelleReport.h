@@ -8,4 +8,6 @@ inline constexpr QStringView Limi = u"Limi";
 inline constexpr QStringView LimiTabella = u"LimiTabella";
 inline constexpr QStringView Tara = u"Tara";
 inline constexpr QStringView TaraTabella = u"TaraTabella";
+inline constexpr QStringView Accu = u"Accu";
+inline constexpr QStringView Accu3Tabella = u"Accu3Tabella";
 } // namespace TabelleReport
