@@ -1,5 +1,6 @@
 #include "validation/common/TestWindowRegistry.h"
 
+#include "validation/accuracy/Accu.h"
 #include "validation/calibration/Tara.h"
 #include "validation/limits/Limi.h"
 
@@ -8,4 +9,5 @@ void registerTestWindows()
 {
     TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
     Tara::registra();
+    Accu::registra();
 }
