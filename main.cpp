@@ -2,6 +2,7 @@
 #include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
+#include "frame/TitleArtwork.h"
 #include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
@@ -10,9 +11,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window and message title.
     QApplication::setApplicationName(QStringLiteral("Quorin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorin"));
     QApplication::setApplicationVersion(QStringLiteral("2.3.5"));
+    QApplication::setWindowIcon(IconaProgramma());
+    CaricaTraduzioniQt();
 
     InizializzaCostanti();
     if (!CaricaImpostazioni())

@@ -1,6 +1,6 @@
 #include "frame/IniManager.h"
 
-#include "platform/ini/PrivateProfile.h"
+#include "frame/PrivateProfile.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -6,9 +6,9 @@
 
 // A failure raised by the settings routines, with its number and description.
 struct IniError : std::runtime_error {
-    IniError(int number, const QString &source, const QString &description)
-        : std::runtime_error(description.toStdString()), number(number), source(source),
-          description(description) {}
+    IniError(int numero, const QString &origine, const QString &descrizione)
+        : std::runtime_error(descrizione.toStdString()), number(numero), source(origine),
+          description(descrizione) {}
     int number;
     QString source;
     QString description;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct Pattern {
@@ -97,4 +99,44 @@ QString FormattaNumero(double value, const QString &pattern, QChar decimalChar)
     if (value < 0 && !zero)
         text.prepend(u'-');
     return text;
+}
+
+QString TestoGenerale(double value)
+{
+    return TestoGenerale(value, CarattereDecimale());
+}
+
+QString TestoGenerale(double value, QChar decimalChar)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0)
+        return u"0"_s;
+    // The 15 significant digits and the decimal exponent of the first one.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 14);
+    const std::string text(buffer, result.ptr);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::stoi(text.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string integer, fraction;
+    if (exponent < 0) {
+        integer = "0";
+        fraction = std::string(std::size_t(-exponent - 1), '0') + digits;
+    } else if (std::size_t(exponent) + 1 >= digits.size()) {
+        integer = digits + std::string(std::size_t(exponent) + 1 - digits.size(), '0');
+    } else {
+        integer = digits.substr(0, std::size_t(exponent) + 1);
+        fraction = digits.substr(std::size_t(exponent) + 1);
+    }
+    QString out = QString::fromStdString(integer);
+    if (!fraction.empty())
+        out += decimalChar + QString::fromStdString(fraction);
+    if (value < 0)
+        out.prepend(u'-');
+    return out;
 }

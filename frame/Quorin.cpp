@@ -58,6 +58,7 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(u"Quorin"_s);
     setWindowTitle(define().TitoloMsg);
+    setWindowIcon(IconaProgramma());
     m_mdiArea = new MdiArea(this);
     m_mdiArea->setObjectName(u"MdiArea"_s);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -177,6 +178,7 @@ QWidget *Quorin::showWindow(const QString &name)
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(IconaProgramma());
     sub->show();
     m_mdiArea->setActiveSubWindow(sub);
     return window;

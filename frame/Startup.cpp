@@ -9,10 +9,14 @@
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,10 +111,14 @@ bool VerificaCartella(const QString &path, const quint32 &mask)
 
 bool CopiaDatabase(const QString &source, const QString &destination)
 {
-    if (!QFileInfo(destination).isFile() && !QFile::copy(source, destination)) {
-        // A missing or unreadable template ends the start: say which file and why.
-        critical(u"Impossibile copiare il database %1 in %2."_s.arg(source, destination));
-        return false;
+    if (!QFileInfo(destination).isFile()) {
+        QFile modello(source);
+        if (!modello.copy(destination)) {
+            // A missing or unreadable template ends the start: say which file, where and why.
+            critical(u"Impossibile copiare il database %1 in %2.\r\n\r\nErrore %3: %4"_s.arg(
+                source, destination, QString::number(int(modello.error())), modello.errorString()));
+            return false;
+        }
     }
     // The copy keeps the template's permissions, which may be read-only.
     QFile(destination).setPermissions(QFile(destination).permissions() | QFile::WriteOwner);
@@ -180,4 +188,18 @@ bool CaricaImpostazioni()
 
     d.PathLogo = LeggiLogo();
     return true;
+}
+
+bool CaricaTraduzioniQt()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    auto *translator = new QTranslator(app);
+    if (!translator->load(QLocale(QLocale::Italian, QLocale::Italy), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

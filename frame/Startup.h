@@ -27,3 +27,7 @@ QString GetSpecialFolder(int folder);
 
 // The logo path of the laboratory record; empty when there is none or it cannot be read.
 QString LeggiLogo();
+
+// Installs Qt's own Italian translations, so that standard buttons and dialogs speak the
+// program's language; false when they are not installed on this system.
+bool CaricaTraduzioniQt();

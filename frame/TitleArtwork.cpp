@@ -1,6 +1,7 @@
 #include "frame/TitleArtwork.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,4 +41,29 @@ QPixmap TitleArtwork()
                u"Validazione dei metodi analitici secondo la linea guida ICH Q2"_s);
     p.end();
     return picture;
+}
+
+// The program's emblem: a calibration line through measured points on a pale yellow tile.
+QPixmap EmblemaProgramma()
+{
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 120, 40), 1.5));
+    p.setBrush(QColor(255, 248, 200));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 61, 61), 8, 8);
+    p.setPen(QPen(QColor(150, 120, 40), 2));
+    p.drawLine(QPointF(10, 52), QPointF(54, 14));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 60, 20));
+    const QPointF points[] = {{15, 46}, {24, 40}, {32, 33}, {41, 24}, {49, 20}};
+    for (const QPointF &pt : points)
+        p.drawEllipse(pt, 3, 3);
+    return picture;
+}
+
+QIcon IconaProgramma()
+{
+    return QIcon(EmblemaProgramma());
 }

@@ -1,8 +1,11 @@
 #include "frame/WindowUtils.h"
 
+#include "platform/chart/ChartView.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,4 +56,26 @@ void CentraForm(QWidget *window)
     const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
+}
+
+void PulisciGrafico(ChartView *chart)
+{
+    chart->reset();
+}
+
+void AdattaGraficoAlTab(ChartView *chart, QTabWidget *tab, int tabIndex)
+{
+    QWidget *page = tab->widget(tabIndex);
+    if (!page)
+        return;
+    const int current = tab->currentIndex();
+    tab->setCurrentIndex(tabIndex);
+    if (chart->parentWidget() != page) {
+        chart->setParent(page);
+        chart->show();
+    }
+    // The page is the tab control's area less its tab strip.
+    chart->setGeometry(page->rect());
+    chart->raise();
+    tab->setCurrentIndex(current);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+class ChartView;
 class QPaintDevice;
+class QTabWidget;
 class QWidget;
 
 // Shared routines for the look of the windows.
@@ -17,3 +19,10 @@ void DisegnaSfondo(QPaintDevice *window);
 
 // Moves the window to the centre of its screen; its size is unchanged.
 void CentraForm(QWidget *window);
+
+// Back to an empty chart: one data column, no title and no footnote.
+void PulisciGrafico(ChartView *chart);
+
+// Places the chart over the page tabIndex of the tab control, filling it below the tab strip;
+// the tab control shows the same page afterwards as before.
+void AdattaGraficoAlTab(ChartView *chart, QTabWidget *tab, int tabIndex);

@@ -2,6 +2,7 @@
 
 #include "frame/Define.h"
 #include "frame/Help.h"
+#include "frame/TitleArtwork.h"
 #include "frame/WindowUtils.h"
 
 #include <QFrame>
@@ -22,26 +23,6 @@ constexpr QStringView IndirizzoProduttore = u"Via della Scienza 1 - 00000 Città
 constexpr QStringView EmailProduttore = u"info@example.com";
 constexpr QStringView Consulente = u"Mario Rossi";
 
-// The program's emblem: a calibration line through measured points on a pale yellow tile.
-QPixmap emblema()
-{
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 120, 40), 1.5));
-    p.setBrush(QColor(255, 248, 200));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 61, 61), 8, 8);
-    p.setPen(QPen(QColor(150, 120, 40), 2));
-    p.drawLine(QPointF(10, 52), QPointF(54, 14));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 60, 20));
-    const QPointF points[] = {{15, 46}, {24, 40}, {32, 33}, {41, 24}, {49, 20}};
-    for (const QPointF &pt : points)
-        p.drawEllipse(pt, 3, 3);
-    return picture;
-}
-
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
@@ -53,7 +34,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
         return l;
     };
     Image1 = label(u"Image1"_s);
-    Image1->setPixmap(emblema());
+    Image1->setPixmap(EmblemaProgramma());
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     lblTitle = label(u"lblTitle"_s);
     QFont titleFont(u"Arial"_s, 12, QFont::Bold);

@@ -8,6 +8,7 @@
 #include "platform/rights/Rights.h"
 
 #include <QDir>
+#include <QKeyEvent>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,6 +28,19 @@ frmOpzioni::frmOpzioni(QWidget *parent) : QDialog(parent), ui(std::make_unique<U
 }
 
 frmOpzioni::~frmOpzioni() = default;
+
+void frmOpzioni::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
 
 void frmOpzioni::Form_Load()
 {

@@ -19,6 +19,10 @@ public:
     explicit frmOpzioni(QWidget *parent = nullptr);
     ~frmOpzioni() override;
 
+protected:
+    // Neither Enter nor Esc answers the window: only its two buttons do.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Load();
     void sfoglia(QLineEdit *box, const QString &title, const QString &start);

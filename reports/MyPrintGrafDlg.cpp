@@ -8,6 +8,7 @@
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
 #include "validation/common/DocumentDispatch.h"
+#include "validation/common/FinestraTest.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -59,11 +60,10 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
         lingue->addWidget(OptLan[i]);
         connect(OptLan[i], &QToolButton::clicked, this, [this, i] { sceltaLingua(i); });
     }
+    // The picture box that a flag's focus calls: kept out of sight, it shows no third flag.
     Picture1 = new QLabel(Frame1);
     Picture1->setObjectName(u"Picture1"_s);
-    Picture1->setFixedSize(32, 22);
-    Picture1->setScaledContents(true);
-    lingue->addWidget(Picture1);
+    Picture1->hide();
 
     Frame2 = new QGroupBox(u"Grafico da stampare"_s, this);
     Frame2->setObjectName(u"Frame2"_s);
@@ -142,10 +142,9 @@ void MyPrintGrafDlg::attiva()
 void MyPrintGrafDlg::sceltaLingua(qint16 indice)
 {
     m_lingua = indice;
-    // The chosen flag shows its corner turned down, and again beside the two.
+    // The chosen flag shows its corner turned down.
     OptLan[0]->setIcon(BandieraItaliana(indice == 0));
     OptLan[1]->setIcon(BandieraInglese(indice == 1));
-    Picture1->setPixmap(indice == 0 ? BandieraItaliana(false) : BandieraInglese(false));
 }
 
 void MyPrintGrafDlg::ok()
@@ -209,5 +208,6 @@ bool MyPrintGrafDlg::StampaGrafico(QWidget *parent, ChartView *chart)
     const QList<ChartView *> charts = dialog.graficiDaStampare();
     if (charts.isEmpty())
         return false;
-    return printCharts(parent, &StampanteCorrente(), charts, define().TitoloMsg, define().CartellaDoc);
+    return printCharts(parent, &StampanteCorrente(), charts, define().TitoloMsg, define().CartellaDoc,
+                       NomeStampa(parent));
 }

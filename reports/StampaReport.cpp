@@ -6,8 +6,10 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
+#include "platform/report/ReportView.h"
 #include "reports/ReportLogo.h"
 #include "reports/frmRepView.h"
+#include "validation/common/FinestraTest.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -81,28 +83,34 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
     if (!report)
         return false;
     frmRepView viewer(parent);
+    viewer.CRViewer1()->setPdfName(NomeStampa(parent));
     viewer.MyShow(report);
     return true;
 }
 
-QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName)
+QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName,
+                                          bool conUnita)
 {
-    return {
+    QList<ReportText> texts{
         {u"Titolo"_s, u"CONVALIDA DEL METODO ANALITICO"_s, u"VALIDATION OF ANALYTICAL METHOD"_s},
         {u"NomeTest"_s, nomeTest, testName},
         {u"LblMetodo"_s, u"Metodo analitico"_s, u"Analytical method"_s},
         {u"LblAnalita"_s, u"Analita"_s, u"Analyte"_s},
         {u"LblCampione"_s, u"Campione"_s, u"Sample"_s},
-        {u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
-         u"Measure unit of the analyte concentration"_s},
     };
+    if (conUnita)
+        texts.append({u"LblUM"_s, u"U.M. della concentrazione dell'analita"_s,
+                      u"Measure unit of the analyte concentration"_s});
+    return texts;
 }
 
-ReportFieldsBlock BloccoDescrizioneReport()
+ReportFieldsBlock BloccoDescrizioneReport(bool conUnita)
 {
-    return ReportFieldsBlock{{},
-                             {{u"LblMetodo"_s, u"METODO"_s},
-                              {u"LblAnalita"_s, u"ANALITA"_s},
-                              {u"LblCampione"_s, u"CAMPIONE"_s},
-                              {u"LblUM"_s, u"UM"_s}}};
+    ReportFieldsBlock block{{},
+                            {{u"LblMetodo"_s, u"METODO"_s},
+                             {u"LblAnalita"_s, u"ANALITA"_s},
+                             {u"LblCampione"_s, u"CAMPIONE"_s}}};
+    if (conUnita)
+        block.rows.append({u"LblUM"_s, u"UM"_s});
+    return block;
 }

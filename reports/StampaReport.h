@@ -29,6 +29,8 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
 
 // What every report's head shares: the title text "Titolo", the test's name as the text
 // "NomeTest" (Italian and English), the labels of the description and the block that prints
-// method, analyte, sample and unit.
-QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName);
-ReportFieldsBlock BloccoDescrizioneReport();
+// method, analyte, sample and, with conUnita, the unit (tests without a unit have neither its
+// label nor its line).
+QList<ReportText> TestiIntestazioneReport(const QString &nomeTest, const QString &testName,
+                                          bool conUnita = true);
+ReportFieldsBlock BloccoDescrizioneReport(bool conUnita = true);

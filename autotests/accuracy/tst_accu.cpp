@@ -5,6 +5,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/accuracy/Accu.h"
+#include "validation/common/FoglioVarianza.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 

@@ -79,6 +79,7 @@ private slots:
     void esempi_data();
     void esempi();
     void virgolaDecimale();
+    void senzaDispersioneConDecimali();
     void arresti_data();
     void arresti();
     void grafico_data();
@@ -167,6 +168,19 @@ void TestAccuCalc::virgolaDecimale()
     QCOMPARE(t.livelli[1], u"100,000 ± 2,484"_s);
     QCOMPARE(t.foglio[0][4], u"5,14 (S)"_s);
     QVERIFY(ConclusioniAccu(r, u"##0.000"_s, 0).contains(u"con P = 0.05 è 5,143)"_s));
+}
+
+// Equal recoveries with decimals leave no spread, whatever the rounding of their mean.
+void TestAccuCalc::senzaDispersioneConDecimali()
+{
+    const RisultatoAccu r = CalcolaAccuratezza(
+        dati({{98.1, 98.1, 98.1}, {100.1, 100.1, 100.1}, {102.1, 102.1, 102.1}}));
+    QCOMPARE(r.anova.SSe, 0.0);
+    QVERIFY(!r.nonSignificativo);
+    const TestiAccu t = TestiAccuratezza(r, Formato);
+    QCOMPARE(t.foglio[0][3], u"      S       "_s);
+    QCOMPARE(t.foglio[0][4], u"5.14 (S)"_s);
+    QCOMPARE(t.foglio[1][2], u"0.000"_s);
 }
 
 // Runs that stop: nothing to show and, for an empty cell, where it is.
@@ -363,8 +377,7 @@ void TestAccuCalc::staging()
     DatiStampaAccu d;
     d.intestazione = {u"HPLC"_s, u"Caffeina"_s, u"Bevanda"_s, u" mg/l "_s};
     d.NDet = u"2"_s;
-    d.AccuOne = u"100.000 ± 2.484"_s;
-    d.AccuMed = u"NONE"_s;
+    d.Risultati = {{u"AccuOne"_s, u"100.000 ± 2.484"_s}, {u"AccuMed"_s, u"NONE"_s}};
     d.TestoConclusioni = {u"testo"_s, u"text"_s};
     for (std::size_t L = 0; L < 3; ++L)
         d.Celle[L] = {{u"1.000"_s, u"2.000"_s, u"%1"_s.arg(L)}, {u"3.000"_s, QString(), u"5"_s}};

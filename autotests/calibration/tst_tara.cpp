@@ -15,6 +15,7 @@
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QChart>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QXYSeries>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -117,11 +123,14 @@ private slots:
     void concentrazioniFormato();
     void concentrazioniDaIntestazione();
     void graficoTesti();
+    void graficoPuntiInterni_data();
+    void graficoPuntiInterni();
     void stampaGraficoDialogo();
     void layoutGrafico();
     void layoutMargineNonNumerico();
     void stampaGraficoPdf();
     void ingrandimento();
+    void finestraPiccola();
     void schermate();
 };
 
@@ -470,6 +479,16 @@ void TestTara::concentrazioni()
     QCOMPARE(dialog.GridConc->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(dialog.GridConc->maximumValue(), 9999999.999);
     QVERIFY(!dialog.PushOk->isDefault() && !dialog.PushAnnulla->isDefault());
+    // The largest value the format allows shows whole, not cut to "123456…".
+    dialog.GridConc->setCellValue(1, 4, 1234567.891);
+    QCOMPARE(dialog.GridConc->cellText(1, 4), u"1234567,891"_s);
+    const QModelIndex cella = dialog.GridConc->model()->index(3, 0);
+    QStyleOptionViewItem opzioni;
+    opzioni.initFrom(dialog.GridConc);
+    opzioni.rect = dialog.GridConc->visualRect(cella);
+    QVERIFY(dialog.GridConc->itemDelegate()->sizeHint(opzioni, cella).width()
+            <= dialog.GridConc->columnWidth(0));
+    dialog.GridConc->setCellValue(1, 4, 4);
 
     dialog.show();
     dialog.GridConc->setFocus();
@@ -554,6 +573,51 @@ void TestTara::concentrazioniDaIntestazione()
     QCOMPARE(shown, 2);
 }
 
+void TestTara::graficoPuntiInterni_data()
+{
+    QTest::addColumn<QString>("nome");
+    for (const char *nome : {"esatta", "curvatura", "decrescente", "proporzionale", "curvaesatta"})
+        QTest::newRow(nome) << QString::fromLatin1(nome);
+}
+
+// Every point of both charts is drawn whole inside the plot, its marker included: the axes
+// leave room beyond the highest and lowest values. Markers are 6 pixels.
+void TestTara::graficoPuntiInterni()
+{
+    QFETCH(QString, nome);
+    Tara &w = *m_tara;
+    ScriptedDialogsGuard dialogs;
+    QVERIFY(apri(dataPath(u"tara_"_s + nome + u".TAR"_s), *dialogs));
+    w.show();
+    w.SSTab1->setCurrentIndex(2);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (ChartView *grafico : {w.VtGrafRegr, w.VtGrafProp}) {
+        QChart *chart = grafico->chart();
+        const QRectF piano = chart->plotArea();
+        QVERIFY(!piano.isEmpty());
+        int punti = 0;
+        for (QAbstractSeries *serie : chart->series()) {
+            auto *xy = qobject_cast<QXYSeries *>(serie);
+            const bool marcatori = qobject_cast<QScatterSeries *>(serie) || xy->pointsVisible();
+            if (!marcatori)
+                continue;
+            const qreal raggio = qobject_cast<QScatterSeries *>(serie)
+                                     ? static_cast<QScatterSeries *>(serie)->markerSize() / 2
+                                     : 2;
+            if (auto *scatter = qobject_cast<QScatterSeries *>(serie))
+                QCOMPARE(scatter->markerSize(), 6.0);
+            for (const QPointF &p : xy->points()) {
+                const QPointF centro = chart->mapToPosition(p, serie);
+                const QRectF marcatore(centro - QPointF(raggio, raggio), QSizeF(2 * raggio, 2 * raggio));
+                QVERIFY2(piano.contains(marcatore),
+                         qPrintable(u"%1 (%2; %3)"_s.arg(grafico->objectName()).arg(p.x()).arg(p.y())));
+                ++punti;
+            }
+        }
+        QVERIFY(punti > 0);
+    }
+}
+
 // SetLanGraf: the charts' texts in Italian and English, the footnote from the description.
 void TestTara::graficoTesti()
 {
@@ -599,6 +663,22 @@ void TestTara::stampaGraficoDialogo()
         QCOMPARE(dialog.windowTitle(), u"Stampa grafico"_s);
         QVERIFY(dialog.findChild<QToolButton *>(u"OptLan_1"_s)->isChecked());
         QCOMPARE(dialog.lingua(), qint16(1));
+        // Two flags and no third picture beside them; light cyan behind the dialog, its frames
+        // and its check boxes.
+        auto *lingue = dialog.findChild<QGroupBox *>(u"Frame1"_s);
+        int figure = 0;
+        for (QWidget *child : lingue->findChildren<QWidget *>()) {
+            const auto *label = qobject_cast<QLabel *>(child);
+            figure += child->isVisible()
+                      && (qobject_cast<QToolButton *>(child) || (label && !label->pixmap().isNull()));
+        }
+        QCOMPARE(figure, 2);
+        for (const QString &name : {u"MyPrintGrafDlg"_s, u"Frame1"_s, u"Frame2"_s, u"Check1_0"_s,
+                                    u"Check1_1"_s}) {
+            QWidget *part = name == dialog.objectName() ? &dialog : dialog.findChild<QWidget *>(name);
+            QVERIFY2(part && part->autoFillBackground(), qPrintable(name));
+            QCOMPARE(part->palette().color(QPalette::Window), QColor(192, 255, 255));
+        }
         QVERIFY(dialog.findChild<QGroupBox *>(u"Frame2"_s)->isVisible());
         QVERIFY(dialog.findChild<QCheckBox *>(u"Check1_0"_s)->isChecked());
         QVERIFY(dialog.findChild<QCheckBox *>(u"Check1_1"_s)->isChecked());
@@ -655,6 +735,8 @@ void TestTara::layoutGrafico()
             QCOMPARE(layout->windowTitle(), u"Layout di stampa"_s);
             QVERIFY(layout->findChild<QRadioButton *>(u"OptOri_1"_s)->isChecked());
             QCOMPARE(layout->findChild<QLineEdit *>(u"TxtSin"_s)->text(), u"1,5"_s);
+            for (const QString &margine : {u"Sin"_s, u"Des"_s, u"Alt"_s, u"Bas"_s})
+                QCOMPARE(layout->findChild<QLabel *>(u"LblCm"_s + margine)->text(), u"cm"_s);
             QVERIFY(layout->findChild<QRadioButton *>(u"OptLay_1"_s)->isChecked());
             layout->findChild<QRadioButton *>(u"OptOri_0"_s)->setChecked(true);
             layout->findChild<QRadioButton *>(u"OptSca_0"_s)->setChecked(true);
@@ -796,6 +878,41 @@ void TestTara::ingrandimento()
     QCOMPARE(w.VtGrafProp->geometry().width(), area.width() / 2);
     w.VtGrafProp_MouseDown(Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(w.VtGrafProp->geometry(), area);
+}
+
+// A window much smaller than its contents scrolls them: no caption is drawn over another,
+// and every wrapped caption has the height its lines need.
+void TestTara::finestraPiccola()
+{
+    Tara &w = *m_tara;
+    w.resize(560, 300);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int tab = 0; tab < 2; ++tab) {
+        w.SSTab1->setCurrentIndex(tab);
+        QWidget *page = w.SSTab1->currentWidget();
+        QTest::qWait(20);
+        QList<QLabel *> etichette;
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                etichette << label;
+        }
+        QVERIFY(!etichette.isEmpty());
+        for (QLabel *a : etichette) {
+            if (a->wordWrap())
+                QVERIFY2(a->height() >= a->heightForWidth(a->width()), qPrintable(a->objectName()));
+            QVERIFY2(a->width() >= a->minimumSizeHint().width(), qPrintable(a->objectName()));
+            const QRect ra(a->mapTo(page, QPoint(0, 0)), a->size());
+            for (QLabel *b : etichette) {
+                const QRect rb(b->mapTo(page, QPoint(0, 0)), b->size());
+                QVERIFY2(a == b || !ra.intersects(rb),
+                         qPrintable(a->objectName() + u" / "_s + b->objectName()));
+            }
+        }
+    }
+    auto *area = w.findChild<QScrollArea *>(u"AreaSchede"_s);
+    QVERIFY(area);
+    QVERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
 }
 
 // Pictures of the three tabs and of the dialogs, for looking at them (QUORIN_SCREENSHOTS).

@@ -78,6 +78,7 @@ private slots:
     void norris();
     void difetti_data();
     void difetti();
+    void scartoPiccoloSuRisposteGrandi();
     void unitaConSegnaposto();
     void documentoRiscritto_data();
     void documentoRiscritto();
@@ -218,14 +219,16 @@ void TestTaraCalc::difetti_data()
     // Every level sums to 6: the slope is exactly 0.
     QTest::newRow("slope 0") << conc3 << QList<double>{1, 2, 3, 2, 1, 2, 3, 3, 1}
                              << TaraEsito::Impossibile << QString() << QString();
-    // Identical replicates with decimals: rounding leaves the deviances a hair from 0, on
-    // either side; they count as 0, as they do with sums that come out exact.
+    // Identical replicates with decimals: the error deviance is 0 because the data make it so,
+    // and rounding leaves the residual deviance a hair below 0, which counts as 0. The curvature
+    // deviance is whatever the sums leave: below 0 it counts as 0 ("NS"); a residue above 0
+    // stands, and over an error variance of 0 any curvature is significant ("S").
     QTest::newRow("residual deviance just below 0")
         << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 2.3, 3.5, 1.1, 2.3, 3.5, 1.1, 2.3, 3.5}
         << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
-    QTest::newRow("error deviance just below 0")
+    QTest::newRow("curvature deviance a hair above 0")
         << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.7, 1.4, 2.1, 0.7, 1.4, 2.1, 0.7, 1.4, 2.1}
-        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
+        << TaraEsito::Ok << u"      S       "_s << u"      S       "_s;
     QTest::newRow("identical replicates, curved")
         << QList<double>{0.7, 1.3, 2.9}
         << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << TaraEsito::Ok
@@ -264,6 +267,32 @@ void TestTaraCalc::difetti()
                                               QRegularExpression::CaseInsensitiveOption);
     QVERIFY(!testo.contains(nonFinito));
     QVERIFY(!testo.contains(u'#'));
+}
+
+// Responses near 10^4, replicates 10^-3 apart and level means 0.003 off the line: both the
+// curvature and the error deviance are tiny beside the responses, yet real. Exact arithmetic
+// gives SScurv = 6e-5, SSerr = 1.8e-5 and F = 90 (1 and 27 degrees of freedom): significant.
+// The one-pass sums keep about two digits of such deviances.
+void TestTaraCalc::scartoPiccoloSuRisposteGrandi()
+{
+    const double scarti[] = {-0.001, 0, 0.001, -0.001, 0, 0.001, -0.001, 0, 0.001, 0};
+    const double medie[] = {10000, 10001.003, 10002};
+    TaraDati d;
+    d.k = 3;
+    d.n = 10;
+    d.conc = {1, 2, 3};
+    for (double s : scarti) {
+        for (double m : medie)
+            d.dati.push_back(m + s);
+    }
+    const TaraRisultati r = CalcolaTaratura(d);
+    QCOMPARE(r.esito, TaraEsito::Ok);
+    QVERIFY(r.curvatura.calcolato);
+    QVERIFY2(relativamenteVicini(r.SScurv, 6e-5, 0.1), qPrintable(QString::number(r.SScurv)));
+    QVERIFY2(relativamenteVicini(r.SSerr, 1.8e-5, 0.2), qPrintable(QString::number(r.SSerr)));
+    QVERIFY2(relativamenteVicini(r.curvatura.F, 90, 0.25), qPrintable(QString::number(r.curvatura.F)));
+    QVERIFY(r.curvatura.significativo);
+    QVERIFY(ConclusioniTaratura(r, Formato, u"mg"_s, 0).contains(u"\r\nCurvatura significativa;"_s));
 }
 
 // A unit that holds a placeholder: the replacement ends and the text keeps the unit as typed.
@@ -371,6 +400,21 @@ void TestTaraCalc::documentoMalformato_data()
                                            << u"la risposta 2 del gruppo 2 alla riga 19 (\"x\")"_s;
     QTest::newRow("not a calibration document") << u"Report\r\n"_s
                                                 << u"il file non è un documento Taratura"_s;
+    // Each digit count is checked on its own: their sum would overflow.
+    QTest::newRow("integer digits 2147483647") << u"Quorin for Windows\r\n2147483647\r\n3\r\n4\r\n"_s
+                                               << u"il formato dei numeri (2147483647 interi, 3 decimali)"_s;
+    QTest::newRow("both digit counts 2147483647")
+        << u"Quorin for Windows\r\n2147483647\r\n2147483647\r\n4\r\n"_s
+        << u"il formato dei numeri (2147483647 interi, 2147483647 decimali)"_s;
+    QTest::newRow("decimals 13") << u"Quorin for Windows\r\n1\r\n13\r\n4\r\n"_s
+                                 << u"il formato dei numeri (1 interi, 13 decimali)"_s;
+    // The program writes "." only: a comma in a value is a malformed document, not a shorter number.
+    QTest::newRow("decimal comma in a concentration")
+        << testa + u"3\r\n3\r\n9\r\n\r\n3\r\n1\r\n2,5\r\n3\r\n"_s + righe
+        << u"la concentrazione 2 alla riga 16 (\"2,5\") non è un numero valido"_s;
+    QTest::newRow("decimal comma in a response")
+        << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc + u" 1,1,2,3\r\n2,1,2,5,3\r\n3,1,2,3\r\n"_s
+        << u"la riga 19 dei dati ha 5 campi invece di 4"_s;
     QTest::newRow("short data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                             + u" 1,1,2,3\r\n2,1,2\r\n3,1,2,3\r\n"_s
                                      << u"la riga 19 dei dati ha 3 campi invece di 4"_s;

@@ -13,13 +13,16 @@
 #include "validation/calibration/Tara.h"
 #include "validation/calibration/TaraPrint.h"
 #include "validation/calibration/TaraStaging.h"
+#include "validation/common/FinestraTest.h"
 #include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -168,6 +171,10 @@ private slots:
         QTest::newRow("whole") << u"1,000"_s << u"1"_s;
         QTest::newRow("trailing zeros") << u"0,250"_s << u"0,25"_s;
         QTest::newRow("large") << u"1234567,125"_s << u"1234567,125"_s;
+        QTest::newRow("small, no exponent") << u"0,00005"_s << u"0,00005"_s;
+        QTest::newRow("very small") << u"0,000000012"_s << u"0,000000012"_s;
+        QTest::newRow("15 significant digits") << u"0,1234567890123456"_s << u"0,123456789012346"_s;
+        QTest::newRow("large, no exponent") << u"9999999999999999999"_s << u"10000000000000000000"_s;
         QTest::newRow("not a number") << u"abc"_s << QString();
         QTest::newRow("point in a comma locale") << u"1.5"_s << QString();
     }
@@ -216,12 +223,23 @@ private slots:
         }
     }
 
+    // A print to PDF is named after the document, or after the caption of a new one.
+    void nomeStampa()
+    {
+        QCOMPARE(NomeStampa(m_tara.get()), u"Taratura - no file"_s);
+        apri(u"tara_esatta.TAR"_s);
+        QCOMPARE(NomeStampa(m_tara.get()), u"tara_esatta"_s);
+        QWidget other;
+        QVERIFY(NomeStampa(&other).isEmpty());
+    }
+
     // "&Stampa..." end to end: the language dialog, the staging, the viewer.
     void comandoStampa()
     {
         apri(u"tara_esatta.TAR"_s);
         const QString path = newDatabase();
         bool dialogSeen = false;
+        bool stampato = false;
         QStringList pagina;
         onModal<MyPrintLanDlg>([&](MyPrintLanDlg *dialog) {
             dialogSeen = true;
@@ -229,16 +247,30 @@ private slots:
             onModal<frmRepView>([&](frmRepView *viewer) {
                 if (const Report *report = viewer->CRViewer1()->report())
                     pagina = report->pageText(0);
+                if (QPrinterInfo::availablePrinters().isEmpty())
+                    stampato = viewer->CRViewer1()->printReport();
                 viewer->cmdChiudi()->click();
             });
             // Closed without OK: the report is printed all the same, in English.
             dialog->reject();
         });
         ScriptedDialogsGuard dialogs;
+        const QString pdf = m_dir.filePath(u"taratura.pdf"_s);
+        dialogs->fileNames.enqueue(pdf);
         QVERIFY(m_tara->FileStampa->isEnabled());
         m_tara->FileStampa->trigger();
         QVERIFY(dialogSeen);
         QVERIFY(dialogs->messages.isEmpty());
+        if (stampato) {
+            // The PDF is offered under the document's name and carries the report's title.
+            QCOMPARE(dialogs->fileRequests.last().fileName, u"tara_esatta.pdf"_s);
+            QProcess info;
+            info.start(u"pdfinfo"_s, {pdf});
+            QVERIFY(info.waitForFinished(10000));
+            const QString out = QString::fromUtf8(info.readAllStandardOutput());
+            QVERIFY2(out.contains(QRegularExpression(u"Title:\\s+VALIDATION OF ANALYTICAL METHOD\n"_s)),
+                     qPrintable(out));
+        }
         QVERIFY(pagina.contains(u"CALIBRATION"_s));
         QVERIFY(pagina.contains(u"Regression | 24,000 | 1 | 24,000 |       S        |   (S)"_s));
         QCOMPARE(rows(path, u"SELECT COUNT(*) FROM TaraTabella"_s).value(0).value(0).toInt(), 9);

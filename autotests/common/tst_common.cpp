@@ -5,16 +5,23 @@
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentText.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/common/GraficoMedie.h"
+#include "platform/chart/ChartView.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 #include "validation/limits/Limi.h"
 
 #include <QAction>
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -45,6 +52,21 @@ protected:
     void nuovoDocumento() override {}
     void aggiornaGriglie() override {}
     void stampaReport() override {}
+};
+
+// A test window whose size field sets its grid's rows: 3 to 99, "6" restored.
+class FintaDimensione : public Finta
+{
+public:
+    explicit FintaDimensione(const ParametriFinestra &p) : Finta(p)
+    {
+        campo = new QLineEdit(this);
+        collegaCampoDimensione({campo, 3, 99, true, [this] { return grid->MaxRows(); }, u"6"_s});
+    }
+    QLineEdit *campo = nullptr;
+
+protected:
+    void aggiornaGriglie() override { grid->setMaxRows(valoreCampo(campo->text())); }
 };
 
 ParametriFinestra parametriPrec()
@@ -80,6 +102,15 @@ int buttons(QToolBar *toolbar)
     return n;
 }
 
+// The main window on the screen with the limits window open in it.
+Limi *mostraLimi(Quorin &main)
+{
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    return qobject_cast<Limi *>(TestWindowRegistry::show(u"Limi"_s));
+}
+
 } // namespace
 
 class TestCommon : public QObject
@@ -92,8 +123,13 @@ private slots:
     void documentLines();
     void saveQuestionWithoutChanges();
     void frameParameters();
+    void documentSizeBelowMinimumStays();
+    void meansChart_data();
+    void meansChart();
     void windowSwitcher();
     void shutdownAsksEachWindow();
+    void closeFromInside_data();
+    void closeFromInside();
 };
 
 void TestCommon::initTestCase()
@@ -190,13 +226,91 @@ void TestCommon::frameParameters()
     QVERIFY(!limi.StrumentiConcentrazioni);
 }
 
+// A document may hold a size below the field's minimum: the commands keep it; only a value
+// the user typed and the grid does not have is refused.
+void TestCommon::documentSizeBelowMinimumStays()
+{
+    FintaDimensione w(parametriPrec());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // What a reader does with a document of two rows.
+    w.grid->setMaxRows(2);
+    w.campo->setText(u"2"_s);
+    w.StrumentiCalcola_Click();
+    QCOMPARE(w.calcoli, 1);
+    QCOMPARE(w.campo->text(), u"2"_s);
+    QCOMPARE(w.grid->MaxRows(), 2);
+    // Passing through the field keeps it too.
+    w.campo->setFocus();
+    w.grid->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    QCOMPARE(w.campo->text(), u"2"_s);
+
+    // Typed by the user and out of range: refused, the default restored.
+    w.campo->setText(u"1"_s);
+    w.StrumentiCalcola_Click();
+    QCOMPARE(w.campo->text(), u"6"_s);
+    QCOMPARE(w.grid->MaxRows(), 6);
+    QCOMPARE(w.calcoli, 2);
+}
+
+void TestCommon::meansChart_data()
+{
+    QTest::addColumn<QList<BarraMedia>>("barre");
+    QTest::newRow("three series")
+        << QList<BarraMedia>{{u"1"_s, 9.8, 10.4, 10.1}, {u"2"_s, 10.0, 10.9, 10.45},
+                             {u"3"_s, 9.5, 10.1, 9.8}};
+    QTest::newRow("a bar of zero height")
+        << QList<BarraMedia>{{u"A"_s, 5, 5, 5}, {u"B"_s, 4.2, 6.1, 5.15}};
+    QTest::newRow("every bar at zero")
+        << QList<BarraMedia>{{u"1"_s, 0, 0, 0}, {u"2"_s, 0, 0, 0}, {u"3"_s, 0, 0, 0}};
+    QTest::newRow("large offset")
+        << QList<BarraMedia>{{u"A"_s, 1e6 + 0.1, 1e6 + 0.3, 1e6 + 0.2}, {u"B"_s, 1e6, 1e6, 1e6}};
+}
+
+// Each bar from its lower to its upper limit with its mean marked, the categories in order
+// under them, no legend, every point strictly inside the axes.
+void TestCommon::meansChart()
+{
+    QFETCH(QList<BarraMedia>, barre);
+    ChartView chart;
+    chart.setLegendVisible(true);
+    RiempiGraficoMedie(&chart, barre);
+    RiempiGraficoMedie(&chart, barre);   // a second fill replaces the first
+    QVERIFY(!chart.chart()->legend()->isVisible());
+
+    const auto series = chart.chart()->series();
+    QCOMPARE(series.size(), barre.size() + 1);
+    auto *medie = qobject_cast<QScatterSeries *>(series.last());
+    QVERIFY(medie);
+    auto *x = qobject_cast<QCategoryAxis *>(chart.chart()->axes(Qt::Horizontal).value(0));
+    auto *y = qobject_cast<QValueAxis *>(chart.chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(x && y);
+    QStringList etichette;
+    for (const BarraMedia &b : barre)
+        etichette << b.etichetta;
+    QCOMPARE(x->categoriesLabels(), etichette);
+
+    for (qsizetype i = 0; i < barre.size(); ++i) {
+        auto *barra = qobject_cast<QLineSeries *>(series.at(i));
+        QVERIFY(barra);
+        const double pos = double(i + 1);
+        QCOMPARE(barra->points(), (QList<QPointF>{{pos, barre[i].inferiore}, {pos, barre[i].superiore}}));
+        QCOMPARE(medie->at(int(i)), QPointF(pos, barre[i].media));
+        // The category's label sits under its bar.
+        QCOMPARE(x->startValue(x->categoriesLabels().at(i)) < pos, true);
+        QCOMPARE(x->endValue(x->categoriesLabels().at(i)) > pos, true);
+        for (double v : {barre[i].inferiore, barre[i].superiore, barre[i].media})
+            QVERIFY2(v > y->min() && v < y->max(), qPrintable(u"%1 outside %2..%3"_s.arg(v).arg(y->min()).arg(y->max())));
+        QVERIFY(pos > x->min() && pos < x->max());
+    }
+}
+
 void TestCommon::windowSwitcher()
 {
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    auto *limi = qobject_cast<Limi *>(TestWindowRegistry::show(u"Limi"_s));
+    Limi *limi = mostraLimi(main);
     QVERIFY(limi);
     QCOMPARE(limi->windowTitle(), u"Limiti - no file"_s);
     QVERIFY(limi->menuBar()->isVisible());
@@ -267,6 +381,48 @@ void TestCommon::shutdownAsksEachWindow()
     QVERIFY(main->close());
     QCOMPARE(dialogs->messages.size(), 2);
     delete main;
+}
+
+void TestCommon::closeFromInside_data()
+{
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("File > Chiudi") << false;
+    QTest::newRow("toolbar Exit") << true;
+}
+
+// Closing from inside closes the whole child window, frame included, after the save question;
+// opening the test again gives one window.
+void TestCommon::closeFromInside()
+{
+    QFETCH(bool, toolbar);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    Limi *limi = mostraLimi(main);
+    QVERIFY(limi);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(limi->parentWidget());
+    QVERIFY(frame);
+    QTest::keyClicks(limi->aInputData[0], u"HPLC"_s);
+    const auto chiudi = [&] {
+        if (toolbar)
+            limi->Toolbar1_ButtonClick(u"Exit"_s);
+        else
+            limi->FileChiudi->trigger();
+    };
+
+    dialogs->answers.enqueue(Dialogs::Answer::Cancel);
+    chiudi();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(frame && frame->isVisible());
+    QCOMPARE(main.findWindow(u"Limi"_s), limi);
+
+    dialogs->answers.enqueue(Dialogs::Answer::No);
+    chiudi();
+    QCOMPARE(dialogs->messages.size(), 2);
+    QTRY_VERIFY(!frame);
+    QVERIFY(main.mdiArea()->subWindowList().isEmpty());
+
+    TestWindowRegistry::show(u"Limi"_s);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 1);
 }
 
 QTEST_MAIN(TestCommon)

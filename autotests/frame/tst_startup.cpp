@@ -5,8 +5,13 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/rights/Rights.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +49,7 @@ private slots:
     void rightsMessages();
     void missingTemplateEndsStart();
     void leggiLogoWithoutRecord();
+    void qtSpeaksItalian();
     void backupCopiesNormalFiles();
     void backupRefusesFolderInsideDocuments();
     void backupReportsFilesNotCopied();
@@ -185,8 +191,27 @@ void TestStartup::missingTemplateEndsStart()
     define().CartellaProgramma = m_home->path();
     QVERIFY(!CaricaImpostazioni());
     QCOMPARE((*m_dialogs)->messages.size(), 1);
-    QVERIFY((*m_dialogs)->messages.first().text.contains(u"QUORIN73.MDB"_s));
+    const QString text = (*m_dialogs)->messages.first().text;
+    QVERIFY(text.contains(u"QUORIN73.MDB"_s));
+    // The failure's number and reason, not only the two paths.
+    QVERIFY2(text.contains(QRegularExpression(u"\r\n\r\nErrore \\d+: \\S"_s)), qPrintable(text));
     QVERIFY(!QFile::exists(dataFolder() + u"DB/QUORIN73.MDB"_s));
+}
+
+// Qt's own buttons and dialogs read in Italian once its translations are loaded.
+void TestStartup::qtSpeaksItalian()
+{
+    QVERIFY(CaricaTraduzioniQt());
+    QMessageBox box(QMessageBox::Warning, u"Quorin 2006"_s, u"Vuoi salvare?"_s,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), u"Sì"_s);
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), u"No"_s);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), u"Annulla"_s);
+    QFileDialog files(nullptr, u"Apri"_s);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    auto *buttons = files.findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(u'&'), u"Annulla"_s);
 }
 
 void TestStartup::leggiLogoWithoutRecord()

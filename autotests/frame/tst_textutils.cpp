@@ -14,6 +14,8 @@ class TestTextUtils : public QObject
 private slots:
     void formattaNumero_data();
     void formattaNumero();
+    void testoGenerale_data();
+    void testoGenerale();
     void sostituisciTesto_data();
     void sostituisciTesto();
     void centraStringa_data();
@@ -55,6 +57,33 @@ void TestTextUtils::formattaNumero()
     QFETCH(QString, expected);
     QCOMPARE(FormattaNumero(value, pattern, u'.'), expected);
     QCOMPARE(FormattaNumero(value, pattern, u','), QString(expected).replace(u'.', u','));
+}
+
+void TestTextUtils::testoGenerale_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("three decimals") << 1.897 << u"1.897"_s;
+    QTest::newRow("no added zeros") << 0.5 << u"0.5"_s;
+    QTest::newRow("whole") << 12.0 << u"12"_s;
+    QTest::newRow("zero") << 0.0 << u"0"_s;
+    QTest::newRow("negative zero") << -0.0 << u"0"_s;
+    QTest::newRow("negative") << -3.918 << u"-3.918"_s;
+    QTest::newRow("binary sum cut to 15 digits") << 0.1 + 0.2 << u"0.3"_s;
+    QTest::newRow("fifteen digits kept") << 1.23456789012345 << u"1.23456789012345"_s;
+    QTest::newRow("sixteenth digit rounded") << 2.0 / 3.0 << u"0.666666666666667"_s;
+    QTest::newRow("small, no exponent") << 1.5e-7 << u"0.00000015"_s;
+    QTest::newRow("large, no exponent") << 1.25e20 << u"125000000000000000000"_s;
+    QTest::newRow("carry to a new digit") << 0.9999999999999999 << u"1"_s;
+    QTest::newRow("nan") << std::nan("") << QString();
+}
+
+void TestTextUtils::testoGenerale()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(TestoGenerale(value, u'.'), expected);
+    QCOMPARE(TestoGenerale(value, u','), QString(expected).replace(u'.', u','));
 }
 
 void TestTextUtils::sostituisciTesto_data()

@@ -60,6 +60,7 @@ private slots:
     void changeMadeOnlyByUserEdits();
     void typingWithCommaLocale();
     void readOnlySheet();
+    void lockedCells();
     void dropBlock_data();
     void dropBlock();
     void dropEvents();
@@ -354,6 +355,67 @@ void TestGrid::readOnlySheet()
     QTest::keyClick(&grid, Qt::Key_Return);
     QCOMPARE(cells(grid), before);
     QVERIFY(!grid.ChangeMade);
+}
+
+void TestGrid::lockedCells()
+{
+    // A 2 × 3 grid whose (2, 2) holds a locked program value and (1, 2) an open one.
+    ScriptedDialogsGuard dialogs;
+    dialogs->answers.enqueue(Dialogs::Answer::Yes);
+    SpreadGrid grid;
+    prepare(grid, 2, 3, 3, 0);
+    grid.setCellValue(1, 2, 4);
+    grid.setCellValue(2, 2, 8);
+    grid.setCellLocked(2, 2, true);
+    QVERIFY(grid.isCellLocked(2, 2));
+    QVERIFY(!grid.isCellLocked(1, 2));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    // Typing into the locked cell opens no editor.
+    grid.setActiveCell(2, 2);
+    QTest::keyClicks(&grid, u"5"_s);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(cells(grid), u"|/4|8/|"_s);
+
+    // Paste over a block that holds it: the open cells take the block, the locked one stays.
+    QApplication::clipboard()->setText(u"1\t2\n3\t4\n"_s);
+    grid.selectBlock(QRect(1, 1, 2, 2));
+    grid.pasteBlock();
+    QCOMPARE(cells(grid), u"1|2/3|8/|"_s);
+
+    // Delete and cut clear the open cells only.
+    grid.selectBlock(QRect(1, 2, 2, 1));
+    grid.clearBlock();
+    QCOMPARE(cells(grid), u"1|2/|8/|"_s);
+    grid.selectBlock(QRect(2, 1, 1, 2));
+    grid.cutBlock();
+    QCOMPARE(QApplication::clipboard()->text(), u"2\n8\n"_s);
+    QCOMPARE(cells(grid), u"1|/|8/|"_s);
+
+    // A block dropped onto it leaves it; moved out of it, it is copied, not cleared.
+    QVERIFY(grid.dropBlock(QRect(1, 1, 1, 1), QPoint(2, 2)));
+    QCOMPARE(cells(grid), u"|/|8/|"_s);
+    QVERIFY(grid.dropBlock(QRect(2, 2, 1, 1), QPoint(2, 3)));
+    QCOMPARE(cells(grid), u"|/|8/|8"_s);
+
+    // The program still writes it; unlocked, the user does too.
+    grid.setCellValue(2, 2, 6);
+    QCOMPARE(grid.cellText(2, 2), u"6"_s);
+    grid.setCellLocked(2, 2, false);
+    grid.setActiveCell(2, 2);
+    QTest::keyClicks(&grid, u"7"_s);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(grid.cellText(2, 2), u"7"_s);
+
+    // Drawn on the lock colour.
+    grid.setCellLocked(1, 1, true);
+    grid.setLockBackColor(QColor(200, 10, 10));
+    const QImage image = grid.viewport()->grab().toImage();
+    const QRect locked = grid.visualRect(grid.model()->index(0, 0));
+    const QRect open = grid.visualRect(grid.model()->index(0, 1));
+    QCOMPARE(image.pixelColor(locked.center() + QPoint(0, 2)), QColor(200, 10, 10));
+    QVERIFY(image.pixelColor(open.center() + QPoint(0, 2)) != QColor(200, 10, 10));
 }
 
 void TestGrid::dropBlock_data()

@@ -299,6 +299,11 @@ void TestLimits::malformedDocuments_data()
     QTest::newRow("negative value") << head + five + "5,-1.5\r\n" << u"\"-1.5\""_s;
     QTest::newRow("exponent") << head + five + "5,1e3\r\n" << u"\"1e3\""_s;
     QTest::newRow("no comma") << head + five + "5\r\n" << u"manca il valore della misura 5"_s;
+    QTest::newRow("digit counts 2147483647")
+        << QByteArray("Quorin for Windows\r\n2147483647\r\n2147483647\r\n2\r\n")
+        << u"2147483647 interi, 2147483647 decimali"_s;
+    QTest::newRow("decimal comma in a value") << head + five + "5,2,5\r\n"
+                                              << u"la misura 5 alla riga 16 (\"2,5\") non è un numero valido"_s;
 }
 
 void TestLimits::malformedDocuments()
@@ -407,7 +412,7 @@ void TestLimits::typeAndCalculate()
     QVERIFY(dialogs->messages.isEmpty());
 
     // The document keeps "." whatever the locale, and reads back to the same numbers.
-    const QString path = m_dir.filePath(u"typed_%1.LIM"_s.arg(QTest::currentDataTag()));
+    const QString path = m_dir.filePath(u"typed_%1.LIM"_s.arg(QLatin1StringView(QTest::currentDataTag())));
     dialogs->fileNames.enqueue(path);
     w.FileSalvaNome_Click();
     QVERIFY(readAll(path).endsWith("\r\n4,4.000\r\n5,5.000\r\n"));
@@ -513,11 +518,11 @@ void TestLimits::saveQuestion_data()
     QTest::addColumn<bool>("saved");
     for (const QString &command : {u"New"_s, u"Open"_s, u"Close"_s}) {
         const QByteArray c = command.toLatin1();
-        QTest::newRow(c + " yes") << command << QList<Answer>{Answer::Yes} << true << true << true;
-        QTest::newRow(c + " yes, save dialog cancelled")
+        QTest::newRow((c + " yes").constData()) << command << QList<Answer>{Answer::Yes} << true << true << true;
+        QTest::newRow((c + " yes, save dialog cancelled").constData())
             << command << QList<Answer>{Answer::Yes} << false << false << false;
-        QTest::newRow(c + " no") << command << QList<Answer>{Answer::No} << false << true << false;
-        QTest::newRow(c + " cancel")
+        QTest::newRow((c + " no").constData()) << command << QList<Answer>{Answer::No} << false << true << false;
+        QTest::newRow((c + " cancel").constData())
             << command << QList<Answer>{Answer::Cancel} << false << false << false;
     }
 }
@@ -530,7 +535,7 @@ void TestLimits::saveQuestion()
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
     ScriptedDialogsGuard dialogs;
-    const QString target = m_dir.filePath(u"question_%1.LIM"_s.arg(QTest::currentDataTag())
+    const QString target = m_dir.filePath(u"question_%1.LIM"_s.arg(QLatin1StringView(QTest::currentDataTag()))
                                               .replace(u' ', u'_')
                                               .remove(u','));
     QFile::remove(target);

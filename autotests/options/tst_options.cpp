@@ -11,6 +11,7 @@
 #include "frame/frmAbout.h"
 #include "frame/frmAnagraf.h"
 #include "frame/frmOpzioni.h"
+#include "platform/chart/ChartView.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/rights/Rights.h"
@@ -22,12 +23,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -119,6 +123,7 @@ private slots:
     void opzioni_data();
     void opzioni();
     void opzioniScriveAncheSenzaFileIni();
+    void opzioniSenzaTastiRisposta();
 
     void anagraficaRoundTrip();
     void anagraficaCampiVuoti();
@@ -139,6 +144,7 @@ private slots:
 
     void sfondo();
     void centraForm();
+    void graficoAlTab();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -290,6 +296,27 @@ void TestOptions::opzioniScriveAncheSenzaFileIni()
     QCOMPARE(dialogs->messages.size(), 1);
     QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
     QVERIFY(dialogs->messages[0].text.startsWith(u"Impossibile salvare le impostazioni"_s));
+}
+
+// Enter and Esc, wherever the focus is, leave the window open with nothing saved.
+void TestOptions::opzioniSenzaTastiRisposta()
+{
+    const QStringList before = iniLines(define().FileIni);
+    ScriptedDialogsGuard dialogs;
+    frmOpzioni window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QString &focus : {u"chkBkClose"_s, u"cmdOK"_s, u"cmdCancel"_s, u"txtOpenSave"_s}) {
+        auto *w = window.findChild<QWidget *>(focus);
+        w->setFocus();
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(w, key);
+            QVERIFY2(window.isVisible(), qPrintable(focus));
+            QCOMPARE(window.result(), 0);
+        }
+    }
+    QCOMPARE(iniLines(define().FileIni), before);
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 // Accents, apostrophes, quotes and SQL-like text go in and come back unchanged.
@@ -701,6 +728,32 @@ void TestOptions::centraForm()
     QCOMPARE(window.pos(), QPoint(screen.x() + (screen.width() - 300) / 2,
                                   screen.y() + (screen.height() - 200) / 2));
     QCOMPARE(window.size(), QSize(300, 200));
+}
+
+// A chart placed over a tab page fills it; the tab control keeps the page it showed. A reset
+// chart has no data, title or footnote.
+void TestOptions::graficoAlTab()
+{
+    QTabWidget tab;
+    tab.addTab(new QWidget, u"Dati"_s);
+    tab.addTab(new QWidget, u"Grafico"_s);
+    tab.resize(500, 400);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *chart = new ChartView;
+    chart->setTitle(u"Titolo"_s, 10);
+    chart->setFootnote(u"Nota"_s, 7);
+    chart->chart()->addSeries(new QLineSeries);
+    AdattaGraficoAlTab(chart, &tab, 1);
+    QCOMPARE(tab.currentIndex(), 0);
+    QCOMPARE(chart->parentWidget(), tab.widget(1));
+    QCOMPARE(chart->geometry(), tab.widget(1)->rect());
+    QVERIFY(chart->height() < tab.height() - tab.tabBar()->height() + 1);
+
+    PulisciGrafico(chart);
+    QVERIFY(chart->title().isEmpty());
+    QVERIFY(chart->footnote().isEmpty());
+    QVERIFY(chart->chart()->series().isEmpty());
 }
 
 QTEST_MAIN(TestOptions)

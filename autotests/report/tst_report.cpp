@@ -72,9 +72,7 @@ DatiStampaLimi datiLimi(int n = 10)
     d.intestazione.campione = u"Acqua potabile"_s;
     d.intestazione.unita = u" µg/l "_s;
     d.NDet = QString::number(n);
-    d.StDev = u"0,002"_s;
-    d.LimRil = u"0,004"_s;
-    d.LimDet = u"0,016"_s;
+    d.Risultati = {{u"StDev"_s, u"0,002"_s}, {u"LimRil"_s, u"0,004"_s}, {u"LimDet"_s, u"0,016"_s}};
     d.TestoConclusioni = testoConclusioni();
     for (int i = 1; i <= n; ++i)
         d.Celle << u"0,%1"_s.arg(10 + i, 3, 10, QChar(u'0'));
@@ -395,6 +393,25 @@ private slots:
         QCOMPARE(report->data().rows.size(), 6);
     }
 
+    // A test without a unit prints neither the unit's label nor its line, in either language.
+    void headWithoutUnit()
+    {
+        fillLaboratory(newDatabase());
+        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(6), 0)));
+        ReportDefinition d = CRLimi();
+        d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
+        d.blocks[1] = BloccoDescrizioneReport(false);
+        for (int lingua : {0, 1}) {
+            define().LinguaReport = lingua;
+            const auto report = PreparaReport(nullptr, d, 3, false);
+            QVERIFY(report);
+            const QString text = allPages(*report);
+            QVERIFY(text.contains(lingua ? u"Sample | Acqua potabile"_s : u"Campione | Acqua potabile"_s));
+            QVERIFY(!text.contains(u"U.M."_s));
+            QVERIFY(!text.contains(u"Measure unit"_s));
+        }
+    }
+
     // --- numeric fields ---
 
     void decimalText_data()
@@ -545,6 +562,51 @@ private slots:
             QVERIFY(dialogs->messages[0].text.contains(u"rotto.png"_s));
         }
         QCOMPARE(report->pageText(0).first(), u"Laboratorio Analisi Rossi S.r.l."_s);
+    }
+
+    // A table's last row stays with the row before it, wherever the page ends: a filler text
+    // of growing length pushes a four-row sheet across the foot of the first page.
+    void lastRowKeptWithTable()
+    {
+        ReportDefinition definition;
+        definition.name = u"Prova"_s;
+        definition.resultsTable = u"Prova"_s;
+        definition.texts = {{u"Riempitivo"_s, u"Testo"_s, {}},
+                            {u"Variazione"_s, u"Variazione"_s, {}},
+                            {u"Devianza"_s, u"Devianza"_s, {}},
+                            {u"Regressione"_s, u"Regressione"_s, {}},
+                            {u"Curvatura"_s, u"Curvatura"_s, {}},
+                            {u"Errore"_s, u"Errore"_s, {}},
+                            {u"Totali"_s, u"Totali"_s, {}}};
+        ReportSheetBlock sheet;
+        sheet.columns = {{u"Variazione"_s, {}, 2000}, {u"Devianza"_s, {}, 2000}};
+        for (const QString &row : {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s})
+            sheet.rows.append({row, {u"DEV"_s}});
+        definition.blocks = {ReportMemoBlock{{}, u"TESTO"_s}, sheet};
+
+        int spezzate = 0;
+        for (int righe = 40; righe < 80; ++righe) {
+            Report report(definition);
+            ReportDatabase::Data data;
+            QStringList testo;
+            for (int i = 0; i < righe; ++i)
+                testo << u"riga %1"_s.arg(i);
+            data.results = {{u"TESTO"_s, testo.join(u"\r\n"_s)}, {u"DEV"_s, u"1,0"_s}};
+            report.setData(data);
+            const auto pagina = [&](const QString &label) {
+                for (int p = 0; p < report.pageCount(); ++p) {
+                    for (const QString &line : report.pageText(p)) {
+                        if (line.startsWith(label + u" |"_s))
+                            return p;
+                    }
+                }
+                return -1;
+            };
+            QVERIFY(pagina(u"Totali"_s) >= 0);
+            QVERIFY2(pagina(u"Totali"_s) == pagina(u"Errore"_s), qPrintable(QString::number(righe)));
+            spezzate += pagina(u"Regressione"_s) != pagina(u"Totali"_s);
+        }
+        QVERIFY(spezzate > 0);
     }
 
     // --- printing ---

@@ -55,7 +55,7 @@ QRectF chartPageRect(const ChartView &chart, const QPrinter &printer)
 }
 
 bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &charts,
-                 const QString &messageTitle, const QString &pdfFolder)
+                 const QString &messageTitle, const QString &pdfFolder, const QString &pdfName)
 {
     if (!printer || charts.isEmpty())
         return false;
@@ -68,8 +68,9 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
     }
     if (printsToPdf(*printer)
         && !Dialogs::choosePdfFile(parent, printer, u"Stampa grafico su file PDF"_s, pdfFolder,
-                                   u"Grafico.pdf"_s))
+                                   (pdfName.isEmpty() ? u"Grafico"_s : pdfName) + u".pdf"_s))
         return false;
+    printer->setDocName(charts.first()->title());
     printer->setFullPage(true);
     printer->setPageOrientation(orientationOf(*charts.first()));
     QPainter painter;

@@ -17,10 +17,12 @@ QString printerDisplayName(const QPrinter &printer);
 
 // Prints the charts one a page, each with its own print settings (orientation, size, layout,
 // margins). For a PDF file the file name is asked first, through the dialog service, starting
-// in pdfFolder. False, after a message titled messageTitle, when the charts could not be
-// printed; false without a message when cancelled.
+// in pdfFolder with pdfName (without ".pdf"; empty: "Grafico"); the PDF takes the first chart's
+// title. False, after a message titled messageTitle, when the charts could not be printed;
+// false without a message when cancelled.
 bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &charts,
-                 const QString &messageTitle, const QString &pdfFolder);
+                 const QString &messageTitle, const QString &pdfFolder,
+                 const QString &pdfName = QString());
 
 // The rectangle of the page, in the printer's pixels, that a chart with these settings fills;
 // empty when the margins leave no room.

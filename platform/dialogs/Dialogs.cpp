@@ -1,12 +1,14 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace Dialogs {
 namespace {
@@ -79,6 +81,11 @@ public:
 
     bool printerSetup(QWidget *parent, QPrinter *printer) override
     {
+        return printerSetupDialog(printer, parent)->exec() == QDialog::Accepted;
+    }
+
+    bool printDialog(QWidget *parent, QPrinter *printer) override
+    {
         QPrintDialog dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
@@ -94,6 +101,38 @@ private:
         dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+    }
+};
+
+// Qt's print dialog names itself and its button after printing when it is shown; the set-up
+// dialog renames them each time.
+class PrinterSetupDialog final : public QPrintDialog
+{
+public:
+    PrinterSetupDialog(QPrinter *printer, QWidget *parent) : QPrintDialog(printer, parent)
+    {
+        setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        rename();
+    }
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (visible)
+            rename();
+    }
+
+private:
+    void rename()
+    {
+        setWindowTitle(QStringLiteral("Imposta stampante"));
+        const auto boxes = findChildren<QDialogButtonBox *>();
+        for (QDialogButtonBox *box : boxes) {
+            if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+                ok->setText(QStringLiteral("OK"));
+            if (QPushButton *cancel = box->button(QDialogButtonBox::Cancel))
+                cancel->setText(QStringLiteral("Annulla"));
+        }
     }
 };
 
@@ -115,6 +154,11 @@ std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement)
     std::unique_ptr<Service> previous = std::move(current());
     current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
     return previous;
+}
+
+std::unique_ptr<QDialog> printerSetupDialog(QPrinter *printer, QWidget *parent)
+{
+    return std::make_unique<PrinterSetupDialog>(printer, parent);
 }
 
 bool choosePdfFile(QWidget *parent, QPrinter *printer, const QString &title, const QString &folder,

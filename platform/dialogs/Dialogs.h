@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -36,9 +37,19 @@ public:
     virtual QString saveFileName(QWidget *parent, const FileRequest &request) = 0;
     // The chosen folder, or an empty text when cancelled.
     virtual QString folder(QWidget *parent, const QString &title, const QString &start) = 0;
-    // The printer set-up dialog; false when cancelled.
+    // The printer set-up dialog: chooses the printer and its settings for later printing, and
+    // prints nothing; false when cancelled.
     virtual bool printerSetup(QWidget *parent, QPrinter *printer) = 0;
+    // The print dialog of a print command; false when cancelled.
+    virtual bool printDialog(QWidget *parent, QPrinter *printer)
+    {
+        return printerSetup(parent, printer);
+    }
 };
+
+// The printer set-up dialog as production shows it: titled "Imposta stampante", answered
+// with "OK" and "Annulla", without the print range and copies of a print.
+std::unique_ptr<QDialog> printerSetupDialog(QPrinter *printer, QWidget *parent);
 
 Service &service();
 // Replaces the service; returns the one it replaces.

@@ -122,6 +122,13 @@ class SpreadGridDelegate : public QStyledItemDelegate
 public:
     explicit SpreadGridDelegate(SpreadGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_grid->m_lockColor.isValid()
+            && m_grid->isCellLocked(index.column() + 1, index.row() + 1))
+            option->backgroundBrush = m_grid->m_lockColor;
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &) const override
     {
@@ -274,7 +281,7 @@ void SpreadGrid::store(int col, int row, const Content &c)
 
 bool SpreadGrid::userStore(int col, int row, const Content &c)
 {
-    if (m_readOnly || !inGrid(col, row) || content(col, row) == c)
+    if (m_readOnly || !inGrid(col, row) || isCellLocked(col, row) || content(col, row) == c)
         return false;
     store(col, row, c);
     ChangeMade = true;
@@ -445,6 +452,35 @@ void SpreadGrid::setReadOnly(bool on)
 }
 
 bool SpreadGrid::isReadOnly() const { return m_readOnly; }
+
+void SpreadGrid::setCellLocked(int col, int row, bool locked)
+{
+    if (locked)
+        m_locked.insert(QPoint(col, row));
+    else
+        m_locked.remove(QPoint(col, row));
+    viewport()->update();
+}
+
+bool SpreadGrid::isCellLocked(int col, int row) const
+{
+    return m_locked.contains(QPoint(col, row));
+}
+
+void SpreadGrid::setLockBackColor(const QColor &color)
+{
+    m_lockColor = color;
+    viewport()->update();
+}
+
+QColor SpreadGrid::lockBackColor() const { return m_lockColor; }
+
+bool SpreadGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (index.isValid() && isCellLocked(index.column() + 1, index.row() + 1))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
+}
 
 void SpreadGrid::setColumnWiseEntry(bool on) { m_columnWise = on; }
 bool SpreadGrid::columnWiseEntry() const { return m_columnWise; }
@@ -759,10 +795,10 @@ QMimeData *SpreadGrid::blockMimeData(const QRect &block, const QPoint &grab) con
 {
     auto *mime = new QMimeData;
     mime->setText(blockText(block));
-    QByteArray data;
-    QDataStream stream(&data, QIODevice::WriteOnly);
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
     stream << quintptr(this) << block << grab;
-    mime->setData(BlockMime, data);
+    mime->setData(BlockMime, payload);
     return mime;
 }
 

@@ -2,7 +2,10 @@
 
 #include "platform/dialogs/Dialogs.h"
 
+#include <QColor>
+#include <QPoint>
 #include <QRect>
+#include <QSet>
 #include <QTableWidget>
 
 #include <optional>
@@ -87,6 +90,14 @@ public:
     void setReadOnly(bool on);
     bool isReadOnly() const;
 
+    // A locked cell keeps what the program wrote: no typing, paste, cut, delete or drop of the
+    // user writes or clears it (the other cells of a block still take their part). Locked cells
+    // are drawn on the lock colour, when one is set.
+    void setCellLocked(int col, int row, bool locked);
+    bool isCellLocked(int col, int row) const;
+    void setLockBackColor(const QColor &color);
+    QColor lockBackColor() const;
+
     // The selected block in grid coordinates (x = column, y = row, from 1); the active cell
     // when nothing is selected.
     QRect selectedBlock() const;
@@ -140,6 +151,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void changeEvent(QEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     // What a drag of the block carries: its text and where it comes from, grab being the
     // cell under the pointer relative to the block's top-left cell.
     QMimeData *blockMimeData(const QRect &block, const QPoint &grab) const;
@@ -182,6 +194,8 @@ private:
     QChar m_decimalChar = u'.';
     double m_widthChars = 0;
     bool m_readOnly = false;
+    QSet<QPoint> m_locked;    // grid coordinates of the locked cells
+    QColor m_lockColor;
     bool m_columnWise = true;
     QString m_corner;
     QPoint m_pressCell;       // grid coordinates of the last mouse press

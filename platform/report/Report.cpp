@@ -51,6 +51,15 @@ void Report::setEnglishTexts()
     }
 }
 
+QString Report::title() const
+{
+    for (const ReportBlock &block : m_definition.blocks) {
+        if (const auto *titles = std::get_if<ReportTitleBlock>(&block))
+            return titles->texts.isEmpty() ? QString() : text(titles->texts.first());
+    }
+    return {};
+}
+
 void Report::setNumericFormat(int decimals, const QString &symbol)
 {
     m_decimals = decimals;
@@ -149,7 +158,7 @@ bool Report::print(QPrinter *printer) const
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setFullPage(true);
-    printer->setDocName(m_definition.name);
+    printer->setDocName(title().isEmpty() ? m_definition.name : title());
     QPainter painter;
     if (!painter.begin(printer))
         return false;

@@ -43,6 +43,8 @@ public:
     void setText(qsizetype index, const QString &text);
     // Replaces, in the definition's order, every text object that has an English text.
     void setEnglishTexts();
+    // The report's title as it prints: the first line of its first title block.
+    QString title() const;
 
     // The numeric field objects: decimal places and decimal symbol. Unset (negative
     // decimals), they print their values as stored.

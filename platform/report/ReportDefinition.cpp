@@ -17,12 +17,12 @@ QStringList ReportDefinition::resultsFields() const
         if (const auto *b = std::get_if<ReportFieldsBlock>(&block)) {
             for (const auto &row : b->rows)
                 addOnce(fields, row.field);
-        } else if (const auto *b = std::get_if<ReportSheetBlock>(&block)) {
-            for (const auto &row : b->rows)
+        } else if (const auto *sheet = std::get_if<ReportSheetBlock>(&block)) {
+            for (const auto &row : sheet->rows)
                 for (const QString &field : row.fields)
                     addOnce(fields, field);
-        } else if (const auto *b = std::get_if<ReportMemoBlock>(&block)) {
-            addOnce(fields, b->field);
+        } else if (const auto *memo = std::get_if<ReportMemoBlock>(&block)) {
+            addOnce(fields, memo->field);
         }
     }
     return fields;

@@ -432,6 +432,10 @@ private:
             qsizetype m = rows.size() - start;
             while (m > 1 && chunkHeight(start, m) > available() - columnHead)
                 --m;
+            // The last row (a table's totals) never goes alone onto a page: the row before it
+            // goes along.
+            if (m > 1 && start + m == rows.size() - 1)
+                --m;
             const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
             const int usedGroups = m == 0 ? 1 : int((m + perGroup - 1) / perGroup);
 

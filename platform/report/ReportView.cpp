@@ -160,11 +160,12 @@ bool ReportView::printReport()
         return false;
     QPrinter printer(QPrinter::HighResolution);
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        if (!Dialogs::service().printerSetup(this, &printer))
+        if (!Dialogs::service().printDialog(this, &printer))
             return false;
     } else {
         if (!Dialogs::choosePdfFile(this, &printer, u"Stampa su file PDF"_s, m_pdfFolder,
-                                    m_report->definition().name + u".pdf"_s))
+                                    (m_pdfName.isEmpty() ? m_report->definition().name : m_pdfName)
+                                        + u".pdf"_s))
             return false;
     }
     if (!m_report->print(&printer)) {

@@ -33,6 +33,8 @@ public:
     // The folder a PDF is first offered in, and the title of the view's messages.
     void setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
     void setMessageTitle(const QString &title) { m_messageTitle = title; }
+    // The name a PDF file is first offered under, without ".pdf"; empty: the report's name.
+    void setPdfName(const QString &name) { m_pdfName = name; }
 
     // The print button: true when the report was printed or written.
     bool printReport();
@@ -47,4 +49,5 @@ private:
     QLabel *m_pages = nullptr;
     QString m_pdfFolder;
     QString m_messageTitle;
+    QString m_pdfName;
 };

@@ -14,6 +14,7 @@
 #include "validation/accuracy/AccuGrafico.h"
 #include "validation/accuracy/StampaAccu.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
@@ -97,21 +98,9 @@ void Accu::creaSchedaInfo()
     layout->setContentsMargins(10, 10, 10, 10);
 
     Frame2 = Riquadro(page, u"Frame2"_s, QString());
-    auto *info = new QGridLayout(Frame2);
-    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                  u"U.M. della conc. dell'analita"_s};
-    for (int i = 0; i < 4; ++i) {
-        LblData.append(Etichetta(Frame2, u"LblData_%1"_s.arg(i), captions.at(i)));
-        auto *field = new QLineEdit(Frame2);
-        field->setObjectName(u"aInputData_%1"_s.arg(i));
-        aInputData.append(field);
-        info->addWidget(LblData.at(i), i, 0);
-        info->addWidget(field, i, 1);
-    }
-    info->setColumnStretch(1, 1);
+    LblData = creaCampiInfo(Frame2, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
     layout->addWidget(Frame2);
-    for (int i = 0; i < 4; ++i)
-        collegaCampoIntestazione(aInputData.at(i), i);
 
     Frame1 = Riquadro(page, u"Frame1"_s, u"Conclusioni"_s);
     auto *conclusions = new QVBoxLayout(Frame1);
@@ -196,77 +185,33 @@ void Accu::creaSchedaDati()
     // Risultato dell'elaborazione.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione"_s);
     auto *risultati = new QGridLayout(Frame4);
-    struct Riga {
-        QString etichetta, nomeEtichetta, nome;
-        QLabel **label;
-        QLabel **valore;
-    };
-    const Riga righe[] = {
-        {u"Accuratezza"_s, u"LabOne"_s, u"AccuOne"_s, &LabOne, &AccuOne},
-        {u"Accuratezza livello superiore"_s, u"LabSup"_s, u"AccuSup"_s, &LabSup, &AccuSup},
-        {u"Accuratezza livello centrale"_s, u"LabCen"_s, u"AccuCen"_s, &LabCen, &AccuCen},
-        {u"Accuratezza livello inferiore"_s, u"LabInf"_s, u"AccuInf"_s, &LabInf, &AccuInf},
-        {u"Accuratezza media"_s, u"LabMed"_s, u"AccuMed"_s, &LabMed, &AccuMed},
-    };
-    int r = 0;
-    for (const Riga &riga : righe) {
-        *riga.label = Etichetta(Frame4, riga.nomeEtichetta, riga.etichetta);
-        *riga.valore = EtichettaRisultato(Frame4, riga.nome);
-        (*riga.valore)->setMinimumWidth(160);
-        risultati->addWidget(*riga.label, r, 0);
-        risultati->addWidget(*riga.valore, r, 1);
-        ++r;
-    }
-    risultati->setRowStretch(r, 1);
+    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiAccu());
+    const auto etichetta = [this](const QString &name) { return Frame4->findChild<QLabel *>(name); };
+    LabOne = etichetta(u"LabOne"_s);
+    LabSup = etichetta(u"LabSup"_s);
+    LabCen = etichetta(u"LabCen"_s);
+    LabInf = etichetta(u"LabInf"_s);
+    LabMed = etichetta(u"LabMed"_s);
+    AccuOne = m_etichette.value(u"AccuOne"_s);
+    AccuSup = m_etichette.value(u"AccuSup"_s);
+    AccuCen = m_etichette.value(u"AccuCen"_s);
+    AccuInf = m_etichette.value(u"AccuInf"_s);
+    AccuMed = m_etichette.value(u"AccuMed"_s);
+    for (QLabel *valore : std::as_const(m_etichette))
+        valore->setMinimumWidth(160);
+    risultati->setRowStretch(RisultatiAccu().size(), 1);
     sotto->addWidget(Frame4);
 
     FrameVarianza = Riquadro(page, u"FrameVarianza"_s, u"ACCURATEZZA: Analisi della varianza"_s);
-    creaFoglio(FrameVarianza);
+    auto *anova = new QVBoxLayout(FrameVarianza);
+    SprLinearita = new FoglioVarianza(FrameVarianza, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    anova->addWidget(SprLinearita);
+    anova->addStretch(1);
     sotto->addWidget(FrameVarianza, 1);
     layout->addLayout(sotto);
 
     impostaDescrizione(Frame4, define().DescrRisultati);
     impostaDescrizione(FrameVarianza, define().DescrRisultati);
-}
-
-// The analysis-of-variance sheet: headings in row 1, the sources in column 1, the cells that
-// never hold a value in the button colour.
-void Accu::creaFoglio(QWidget *parent)
-{
-    auto *layout = new QVBoxLayout(parent);
-    SprLinearita = new SpreadGrid(parent);
-    SprLinearita->setObjectName(u"SprLinearita"_s);
-    SprLinearita->setReadOnly(true);
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setFocusPolicy(Qt::NoFocus);
-    SprLinearita->setMaxCols(6);
-    SprLinearita->setMaxRows(4);
-    SprLinearita->horizontalHeader()->hide();
-    SprLinearita->verticalHeader()->hide();
-    const QStringList colonne = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s, u"F"_s,
-                                 u"Ft"_s};
-    const QStringList righe = {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s};
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->setCellText(c, 1, colonne.at(c - 1));
-    for (int row = 2; row <= 4; ++row)
-        SprLinearita->setCellText(1, row, righe.at(row - 2));
-    const QColor faccia = palette().color(QPalette::Button);
-    for (const auto &[col, row] : {std::pair{5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}}) {
-        auto *item = new QTableWidgetItem;
-        item->setBackground(faccia);
-        item->setForeground(faccia);
-        item->setFlags(Qt::ItemIsEnabled);
-        SprLinearita->setItem(row - 1, col - 1, item);
-    }
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    SprLinearita->setColumnWidth(0, 12 * carattere);
-    for (int c = 1; c < 6; ++c)
-        SprLinearita->setColumnWidth(c, 15 * carattere);
-    SprLinearita->setFixedHeight(4 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
-    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(SprLinearita);
-    layout->addStretch(1);
 }
 
 // ---- Levels, grids and the empty document
@@ -327,6 +272,8 @@ void Accu::AggiornaGriglie()
                     grid->setCellValue(col, row, 0);
             }
         }
+        for (int row = 1; row <= n; ++row)
+            grid->setCellLocked(3, row, true);
         grid->setUpdatesEnabled(true);
     }
     ImpostaColonne();
@@ -355,11 +302,10 @@ void Accu::NuovoDocumento()
         grid->setUpdatesEnabled(true);
     }
     FormatoNumeri = CreaFormatoNumeri(7, 3);
-    m_risultati = Risultati();
-    m_risultati.one = m_risultati.sup = m_risultati.cen = m_risultati.inf = m_risultati.med = u"0"_s;
-    m_risultati.foglio[0] = {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-    m_risultati.foglio[1] = {u"0"_s, u"0"_s, u"0"_s, {}, {}};
-    m_risultati.foglio[2] = {u"0"_s, u"0"_s, {}, {}, {}};
+    m_testi = TestiUguali(RisultatiAccu(), u"0"_s);
+    m_foglio[0] = {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+    m_foglio[1] = {u"0"_s, u"0"_s, u"0"_s, {}, {}};
+    m_foglio[2] = {u"0"_s, u"0"_s, {}, {}, {}};
     mostraRisultati();
     cConcl->clear();
     IsModify = false;
@@ -447,14 +393,14 @@ void Accu::CalcAccu()
     TestoConclusioni[0] = ConclusioniAccu(r, formato, 0);
     const TestiAccu t = TestiAccuratezza(r, formato);
     if (r.treLivelli) {
-        m_risultati.sup = t.livelli[0];
-        m_risultati.cen = t.livelli[1];
-        m_risultati.inf = t.livelli[2];
-        m_risultati.med = t.media;
+        m_testi[u"AccuSup"_s] = t.livelli[0];
+        m_testi[u"AccuCen"_s] = t.livelli[1];
+        m_testi[u"AccuInf"_s] = t.livelli[2];
+        m_testi[u"AccuMed"_s] = t.media;
     } else {
-        m_risultati.one = t.livelli[1];
+        m_testi[u"AccuOne"_s] = t.livelli[1];
     }
-    m_risultati.foglio = t.foglio;
+    m_foglio = t.foglio;
     mostraRisultati();
     const bool media = r.treLivelli && r.nonSignificativo;
     if (r.treLivelli) {
@@ -469,17 +415,11 @@ void Accu::CalcAccu()
 
 void Accu::mostraRisultati()
 {
-    AccuOne->setText(m_risultati.one);
-    AccuSup->setText(m_risultati.sup);
-    AccuCen->setText(m_risultati.cen);
-    AccuInf->setText(m_risultati.inf);
-    AccuMed->setText(m_risultati.med);
+    MostraRisultati(m_etichette, m_testi);
     SprLinearita->setUpdatesEnabled(false);
-    const int colonne[3] = {5, 3, 2};
     for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < colonne[row]; ++col)
-            SprLinearita->setCellText(col + 2, row + 2,
-                                      m_risultati.foglio[std::size_t(row)][std::size_t(col)]);
+        for (int col = 0; col < 5; ++col)
+            SprLinearita->impostaCella(col + 2, row + 2, m_foglio[std::size_t(row)][std::size_t(col)]);
     }
     SprLinearita->setUpdatesEnabled(true);
 }
@@ -540,39 +480,39 @@ void Accu::SetLanGraf(qint16 &nLan)
 
 EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
 {
-    const LetturaAccu lettura = ReadAccuDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaAccu lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadAccuDocument(file);
         return lettura.esito;
-    }
-    const DocumentoAccu &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-    impostaIntestazione(doc.intestazione);
-    nDet->setText(QString::number(doc.nDet));
-    if (doc.modo == 1) {
-        Option1->setChecked(true);
-        Option1_Click();
-    } else if (doc.modo == 3) {
-        Option3->setChecked(true);
-        Option3_Click();
-    }
-    for (std::size_t L = 0; L < 3; ++L) {
-        SpreadGrid *grid = GridData[L];
-        grid->setUpdatesEnabled(false);
-        grid->setMaxRows(doc.nDet);
-        grid->setMaxCols(3);
-        for (int row = 1; row <= doc.nDet; ++row) {
-            const DocumentoAccu::Riga &riga = doc.livelli[L][std::size_t(row - 1)];
-            for (int col = 1; col <= 3; ++col)
-                grid->setCellValue(col, row, riga[std::size_t(col - 1)].value_or(0));
+    };
+    const EsitoFile esito = leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const DocumentoAccu &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+        impostaIntestazione(doc.intestazione);
+        nDet->setText(QString::number(doc.nDet));
+        if (doc.modo == 1) {
+            Option1->setChecked(true);
+            Option1_Click();
+        } else if (doc.modo == 3) {
+            Option3->setChecked(true);
+            Option3_Click();
         }
-        applicaFormatoNumeri(grid, doc.interi, doc.decimali);
-        grid->setUpdatesEnabled(true);
-    }
-    impostaNomeDocumento(fileName);
+        for (std::size_t L = 0; L < 3; ++L) {
+            SpreadGrid *grid = GridData[L];
+            grid->setUpdatesEnabled(false);
+            grid->setMaxRows(doc.nDet);
+            grid->setMaxCols(3);
+            for (int row = 1; row <= doc.nDet; ++row) {
+                const DocumentoAccu::Riga &riga = doc.livelli[L][std::size_t(row - 1)];
+                for (int col = 1; col <= 3; ++col)
+                    grid->setCellValue(col, row, riga[std::size_t(col - 1)].value_or(0));
+            }
+            applicaFormatoNumeri(grid, doc.interi, doc.decimali);
+            grid->setUpdatesEnabled(true);
+        }
+    });
     AggiornaGriglie();
-    return {};
+    return esito;
 }
 
 EsitoFile Accu::WriAccuToFile(const QString &fileName)
@@ -591,12 +531,7 @@ EsitoFile Accu::WriAccuToFile(const QString &fileName)
             doc.livelli[L].push_back(riga);
         }
     }
-    const EsitoFile esito = WriAccuDocument(fileName, doc);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    azzeraModifiche();
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoAccu(doc));
 }
 
 // ---- Printing
@@ -607,13 +542,9 @@ DatiStampaAccu Accu::datiStampa() const
     d.intestazione = intestazione();
     d.NDet = nDet->text();
     d.unLivello = Option1->isChecked();
-    d.AccuOne = m_risultati.one;
-    d.AccuSup = m_risultati.sup;
-    d.AccuCen = m_risultati.cen;
-    d.AccuInf = m_risultati.inf;
-    d.AccuMed = m_risultati.med;
+    d.Risultati = m_testi;
     d.TestoConclusioni = TestoConclusioni;
-    d.Foglio = m_risultati.foglio;
+    d.Foglio = m_foglio;
     for (std::size_t L = 0; L < 3; ++L) {
         for (int row = 1; row <= GridData[L]->MaxRows(); ++row)
             d.Celle[L].append({GridData[L]->cellText(1, row), GridData[L]->cellText(2, row),

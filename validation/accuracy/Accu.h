@@ -2,6 +2,7 @@
 
 #include "validation/accuracy/AccuCalc.h"
 #include "validation/accuracy/AccuStaging.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <array>
 
 class ChartView;
+class FoglioVarianza;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -85,7 +87,7 @@ public:
     QLabel *AccuInf = nullptr;
     QLabel *LabMed = nullptr;
     QLabel *AccuMed = nullptr;
-    SpreadGrid *SprLinearita = nullptr;
+    FoglioVarianza *SprLinearita = nullptr;
     QPlainTextEdit *cConcl = nullptr;
     ChartView *VtGrafAccu = nullptr;
 
@@ -100,21 +102,19 @@ protected:
     void campoIntestazioneCambiato(int index) override;
 
 private:
-    // The results as shown: the labels and the analysis-of-variance sheet take them from here.
-    struct Risultati {
-        QString one, sup, cen, inf, med;
-        std::array<std::array<QString, 5>, 3> foglio;
-    };
 
     void creaSchedaInfo();
     void creaSchedaDati();
-    void creaFoglio(QWidget *parent);
     void NuovoDocumento();
     void AggiornaGriglie();
     void ImpostaLivelli();
     void mostraRisultati();
     void riempiGrafico(const RisultatoAccu &r);
 
-    Risultati m_risultati;
+    // The results as shown: the labels and the analysis-of-variance sheet take them from here,
+    // and so does the print command.
+    EtichetteRisultato m_etichette;
+    TestiRisultati m_testi;
+    std::array<std::array<QString, 5>, 3> m_foglio;
     QString m_chiaveGrafico;   // "CSOLO", "CMEDIA", "CSUP"; empty while the chart is empty
 };

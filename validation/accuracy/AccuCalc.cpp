@@ -2,32 +2,16 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
+#include "stats/Devianza.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 
 #include <cmath>
 #include <cstdint>
-#include <span>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-bool valoriUguali(std::span<const double> valori)
-{
-    for (const double v : valori) {
-        if (v != valori.front())
-            return false;
-    }
-    return true;
-}
-
-// The rule of every analysis of variance: 0 when the data make the deviance 0, or when
-// rounding leaves it below 0; otherwise the value as computed.
-double devianza(double calcolata, bool zeroDaiDati)
-{
-    return zeroDaiDati || calcolata < 0 ? 0.0 : calcolata;
-}
 
 bool contiene(double media, double h)
 {
@@ -45,13 +29,13 @@ AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
     for (std::size_t L = 0; L < 3; ++L) {
         for (int i = 0; i < n; ++i)
             SSe = SSe + std::pow(x[L][std::size_t(i)] - m[L], 2);
-        senzaDispersione = senzaDispersione && valoriUguali(x[L]);
+        senzaDispersione = senzaDispersione && ValoriUguali(x[L]);
     }
-    a.SSe = devianza(SSe, senzaDispersione);
+    a.SSe = Devianza(SSe, senzaDispersione);
     a.G = (m[1] + m[0] + m[2]) / 3;
     const double SSb = n * std::pow(m[1] - a.G, 2) + n * std::pow(m[0] - a.G, 2)
                        + n * std::pow(m[2] - a.G, 2);
-    a.SSb = devianza(SSb, valoriUguali(m));
+    a.SSb = Devianza(SSb, ValoriUguali(m));
     a.SSt = a.SSe + a.SSb;
     a.MSb = a.SSb / (3 - 1);
     a.MSe = a.SSe / ((n - 1) * 3);

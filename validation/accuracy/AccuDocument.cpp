@@ -56,51 +56,41 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
                         .arg(*campi)
                         .arg(DocumentoAccu::Campi));
 
+    // The description, the number of determinations and the level mode, each a whole line.
     QStringList items;
     QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 2, items, itemLine);
-        !esito.riuscito())
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
         return fail(esito.errore);
     doc.intestazione = IntestazioneDaVoci(items);
-    const std::optional<int> n = ConteggioDocumento(items[VociIntestazione]);
-    if (!n)
-        return fail(RigaNonIntera(itemLine[VociIntestazione], items[VociIntestazione]));
-    if (*n < DocumentoAccu::MinDeterminazioni || *n > DocumentoAccu::MaxDeterminazioni)
-        return fail(u"il numero di determinazioni alla riga %1 è %2: deve essere compreso tra "
-                    u"%3 e %4"_s
-                        .arg(itemLine[VociIntestazione])
-                        .arg(*n)
-                        .arg(DocumentoAccu::MinDeterminazioni)
-                        .arg(DocumentoAccu::MaxDeterminazioni));
-    doc.nDet = *n;
+    if (const EsitoFile esito = righe.conteggio(u"il numero di determinazioni"_s,
+                                                DocumentoAccu::MinDeterminazioni,
+                                                DocumentoAccu::MaxDeterminazioni, doc.nDet);
+        !esito.riuscito())
+        return fail(esito.errore);
+    QString text;
+    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+        return fail(esito.errore);
     // The level mode: 1 or 3; anything else leaves the window's mode as it is.
-    const std::optional<double> modo = NumeroDocumento(items[VociIntestazione + 1]);
+    const std::optional<double> modo = NumeroDocumento(text);
     doc.modo = modo && (*modo == 1 || *modo == 3) ? int(*modo) : 0;
 
+    // Three blocks of n lines: label (ignored), weighed, found, recovery; an empty field is 0.
+    const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
+    const QString nomi[3] = {u"il peso"_s, u"il trovato"_s, u"il recupero"_s};
     for (std::size_t L = 0; L < 3; ++L) {
         doc.livelli[L].assign(std::size_t(doc.nDet), DocumentoAccu::Riga{});
         for (int r = 0; r < doc.nDet; ++r) {
-            if (righe.fine())
-                return fail(DocumentoIncompleto(righe.numero()));
-            const int line = righe.numero();
-            const QStringList fields = righe.leggi().split(u',');
-            if (fields.size() != DocumentoAccu::Campi)
-                return fail(u"la riga %1 dei dati ha %2 campi invece di %3"_s.arg(line)
-                                .arg(fields.size())
-                                .arg(DocumentoAccu::Campi));
+            QStringList fields;
+            if (const EsitoFile esito = righe.campi(DocumentoAccu::Campi, fields); !esito.riuscito())
+                return fail(esito.errore);
             for (std::size_t c = 0; c < 3; ++c) {
-                const QString field = fields.at(qsizetype(c) + 1).trimmed();
-                if (field.isEmpty()) {
-                    doc.livelli[L][std::size_t(r)][c] = 0.0;
-                    continue;
-                }
-                const std::optional<double> v = NumeroDocumento(field);
-                if (!v)
-                    return fail(u"il valore %1 della riga %2 (\"%3\") non è un numero valido"_s
-                                    .arg(c + 1)
-                                    .arg(line)
-                                    .arg(field));
-                doc.livelli[L][std::size_t(r)][c] = *v;
+                std::optional<double> v;
+                if (const EsitoFile esito = righe.cella(fields.at(qsizetype(c) + 1),
+                                                        nomi[c] + u" della riga %1"_s.arg(r + 1),
+                                                        valore, v);
+                    !esito.riuscito())
+                    return fail(esito.errore);
+                doc.livelli[L][std::size_t(r)][c] = v.value_or(0.0);
             }
         }
     }
@@ -114,13 +104,5 @@ EsitoFile WriAccuDocument(const QString &fileName, const DocumentoAccu &doc)
 
 LetturaAccu ReadAccuDocument(const QString &fileName)
 {
-    QByteArray bytes;
-    LetturaAccu result;
-    result.esito = LeggiFileDocumento(fileName, bytes);
-    if (!result.esito.riuscito())
-        return result;
-    // An accuracy document holds a few kilobytes; anything far larger is not one.
-    if (bytes.size() > 1024 * 1024)
-        return LetturaAccu{DocumentoAccu(), {u"il file è troppo grande per un documento Accuratezza"_s}, false};
-    return LeggiDocumentoAccu(bytes);
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoAccu);
 }

@@ -4,6 +4,23 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+const TabellaRisultati &RisultatiAccu()
+{
+    static const TabellaRisultati righe = {
+        {u"AccuOne"_s, u"LabOne"_s, u"Accuratezza"_s, {}, u"ACCUONE"_s,
+         {u"LblAccuratezza"_s, u"Accuratezza"_s, u"Accuracy"_s}},
+        {u"AccuSup"_s, u"LabSup"_s, u"Accuratezza livello superiore"_s, {}, u"ACCUSUP"_s,
+         {u"LblAccuSup"_s, u"Accuratezza livello superiore"_s, u"Accuracy higher level"_s}},
+        {u"AccuCen"_s, u"LabCen"_s, u"Accuratezza livello centrale"_s, {}, u"ACCUCEN"_s,
+         {u"LblAccuCen"_s, u"Accuratezza livello centrale"_s, u"Accuracy center level"_s}},
+        {u"AccuInf"_s, u"LabInf"_s, u"Accuratezza livello inferiore"_s, {}, u"ACCUINF"_s,
+         {u"LblAccuInf"_s, u"Accuratezza livello inferiore"_s, u"Accuracy lower level"_s}},
+        {u"AccuMed"_s, u"LabMed"_s, u"Accuratezza media"_s, {}, u"ACCUMED"_s,
+         {u"LblAccuMed"_s, u"Accuratezza media"_s, u"Accuracy mean"_s}},
+    };
+    return righe;
+}
+
 ReportStaging StagingAccu(const DatiStampaAccu &dati, int lingua)
 {
     ReportStaging staging;
@@ -12,12 +29,8 @@ ReportStaging StagingAccu(const DatiStampaAccu &dati, int lingua)
     staging.Risultati = CampiDescrizione(dati.intestazione);
     staging.Risultati += CampiStaging{
         {u"NDET"_s, ValoreConteggio(dati.NDet)},
-        {u"ACCUONE"_s, TestoStaging(dati.AccuOne)},
-        {u"ACCUSUP"_s, TestoStaging(dati.AccuSup)},
-        {u"ACCUCEN"_s, TestoStaging(dati.AccuCen)},
-        {u"ACCUINF"_s, TestoStaging(dati.AccuInf)},
-        {u"ACCUMED"_s, TestoStaging(dati.AccuMed)},
     };
+    staging.Risultati += CampiRisultati(RisultatiAccu(), dati.Risultati);
     if (lingua == 0 || lingua == 1) {
         const QString livelli = lingua == 1
                                     ? (dati.unLivello ? u"1 Level of concentration"_s

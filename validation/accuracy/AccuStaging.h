@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportStaging.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@ struct DatiStampaAccu {
     Intestazione intestazione;       // aInputData(0) to aInputData(3)
     QString NDet;                    // the size field's text
     bool unLivello = true;           // Option1 selected at print
-    QString AccuOne, AccuSup, AccuCen, AccuInf, AccuMed;
+    TestiRisultati Risultati;        // AccuOne, AccuSup, AccuCen, AccuInf, AccuMed
     std::array<QString, 2> TestoConclusioni;  // Italian, English
     // The ten value cells of SprLinearita: rows 2 to 4, columns 2 to 6 (empty where the sheet
     // has no value).
@@ -22,6 +23,10 @@ struct DatiStampaAccu {
     std::array<QList<std::array<QString, 3>>, 3> Celle;
     int Decimali = 3;                // decimal places of the central grid's number cells
 };
+
+// The result rows of the accuracy window: the one-level result, the three levels and their
+// total mean ("NONE" when the level means differ).
+const TabellaRisultati &RisultatiAccu();
 
 // The Accu record and the Accu3Tabella rows: with three levels the three grids row by row;
 // with one level the central grid alone, the fields of the other two left out (NULL).

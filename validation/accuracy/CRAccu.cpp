@@ -2,6 +2,8 @@
 
 #include "reports/StampaReport.h"
 #include "reports/TabelleReport.h"
+#include "validation/accuracy/AccuStaging.h"
+#include "validation/common/EtichetteRisultato.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,17 +46,18 @@ ReportDefinition CRAccu1(const QString &suffisso)
         {u"LblTrovati"_s, u"Trovati"_s, u"Measured"_s},
         {u"LblCentrale"_s, u"Livello centrale"_s + suffisso, u"Central level"_s + suffisso},
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
-        {u"LblAccuratezza"_s, u"Accuratezza"_s, u"Accuracy"_s},
         {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
         {u"NomeBreve"_s, u"Accuratezza"_s, u"Accuracy"_s},
         {u"LblDati"_s, u"N."_s, {}},
         {u"LblPerc"_s, u"%"_s, {}},
     };
+    const TabellaRisultati uno = RisultatiAccu().mid(0, 1);
+    d.texts += TestiReport(uno);
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         tabellaLivello(1, u"LblCentrale"_s, u"LblPesati"_s, u"LblTrovati"_s),
-        ReportFieldsBlock{u"LblRisultati"_s, {{u"LblAccuratezza"_s, u"ACCUONE"_s}}},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(uno)},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;
@@ -65,10 +68,6 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
     ReportDefinition d = base(u"CRAccu3"_s);
     d.texts += {
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
-        {u"LblAccuSup"_s, u"Accuratezza livello superiore"_s, u"Accuracy higher level"_s},
-        {u"LblAccuCen"_s, u"Accuratezza livello centrale"_s, u"Accuracy center level"_s},
-        {u"LblAccuInf"_s, u"Accuratezza livello inferiore"_s, u"Accuracy lower level"_s},
-        {u"LblAccuMed"_s, u"Accuratezza media"_s, u"Accuracy mean"_s},
         {u"LblAnova"_s, u"ACCURATEZZA: AN.O.VA."_s, u"ACCURACY: AN.O.VA."_s},
         {u"LblVariazione"_s, u"Variazione"_s, u"Variation"_s},
         {u"LblDevianza"_s, u"Devianza"_s, u"Deviance"_s},
@@ -94,22 +93,20 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
         {u"LblFt"_s, u"Ft"_s, {}},
     };
 
-    ReportFieldsBlock risultati{u"LblRisultati"_s,
-                                {{u"LblAccuSup"_s, u"ACCUSUP"_s},
-                                 {u"LblAccuCen"_s, u"ACCUCEN"_s},
-                                 {u"LblAccuInf"_s, u"ACCUINF"_s}}};
-    if (!senzaMedia)
-        risultati.rows.append({u"LblAccuMed"_s, u"ACCUMED"_s});
+    // The three levels and, unless the means differ, their total mean.
+    const TabellaRisultati livelli = RisultatiAccu().mid(1, senzaMedia ? 3 : 4);
+    d.texts += TestiReport(livelli);
+    const ReportFieldsBlock risultati{u"LblRisultati"_s, RigheReport(livelli)};
 
     ReportSheetBlock anova;
     anova.heading = u"LblAnova"_s;
     anova.columns = {
-        {u"LblVariazione"_s, {}, 1700, Qt::AlignLeft, false},
-        {u"LblDevianza"_s, {}, 1800, Qt::AlignRight, false},
-        {u"LblGdL"_s, {}, 700, Qt::AlignRight, false},
-        {u"LblVarianza"_s, {}, 1800, Qt::AlignRight, false},
-        {u"LblF"_s, {}, 1800, Qt::AlignRight, false},
-        {u"LblFt"_s, {}, 1638, Qt::AlignLeft, false},
+        {u"LblVariazione"_s, {}, 2100, Qt::AlignLeft, false},
+        {u"LblDevianza"_s, {}, 1700, Qt::AlignRight, false},
+        {u"LblGdL"_s, {}, 600, Qt::AlignRight, false},
+        {u"LblVarianza"_s, {}, 1700, Qt::AlignRight, false},
+        {u"LblF"_s, {}, 1700, Qt::AlignRight, false},
+        {u"LblFt"_s, {}, 1838, Qt::AlignLeft, false},
     };
     anova.rows = {
         {u"LblTraLivelli"_s, {u"TRALIVDEV"_s, u"TRALIVGDL"_s, u"TRALIVVAR"_s, u"TRALIVF"_s, u"TRALIVFT"_s}},

@@ -13,13 +13,16 @@ QString SuffissoUnita(const QString &unita)
     return u.isEmpty() ? QString() : u" ("_s + u + u')';
 }
 
+ReportDefinition DefinizioneAccu(const DatiStampaAccu &dati)
+{
+    const QString suffisso = SuffissoUnita(dati.intestazione.unita);
+    return dati.unLivello ? CRAccu1(suffisso)
+                          : CRAccu3(suffisso, dati.Risultati.value(u"AccuMed"_s) == u"NONE");
+}
+
 void StampaAccu(QWidget *parent, const DatiStampaAccu &dati)
 {
     MostraMyPrintLanDlg(parent);
-    const QString suffisso = SuffissoUnita(dati.intestazione.unita);
-    const ReportDefinition definizione = dati.unLivello
-                                             ? CRAccu1(suffisso)
-                                             : CRAccu3(suffisso, dati.AccuMed == u"NONE");
-    StampaReport(parent, StagingAccu(dati, define().LinguaReport), definizione, dati.Decimali,
-                 SogliaAccu(dati));
+    StampaReport(parent, StagingAccu(dati, define().LinguaReport), DefinizioneAccu(dati),
+                 dati.Decimali, SogliaAccu(dati));
 }

@@ -2,6 +2,8 @@
 
 #include "reports/StampaReport.h"
 #include "reports/TabelleReport.h"
+#include "validation/calibration/TaraStaging.h"
+#include "validation/common/EtichetteRisultato.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,14 +35,9 @@ ReportDefinition CRTara()
         {u"NomeBreve"_s, u"Taratura"_s, u"Calibration"_s},
         // The symbols are the same in both languages.
         {u"LblF"_s, u"F"_s, {}},
-        {u"LblR"_s, u"r ="_s, {}},
-        {u"LblA"_s, u"a ="_s, {}},
-        {u"LblB"_s, u"b ="_s, {}},
-        {u"LblSa"_s, u"Sa ="_s, {}},
-        {u"LblSb"_s, u"Sb ="_s, {}},
-        {u"LblProp1"_s, u"a+ts(a) ="_s, {}},
-        {u"LblProp2"_s, u"a-ts(a) ="_s, {}},
     };
+    d.texts += TestiReport(RisultatiRetta());
+    d.texts += TestiReport(RisultatiProporzionalita());
     d.footer = u"NomeBreve"_s;
 
     // The responses level by level, each with its concentration: the two numeric fields.
@@ -72,14 +69,8 @@ ReportDefinition CRTara()
         BloccoDescrizioneReport(),
         dati,
         ReportFieldsBlock{u"LblRisultati"_s, {}},
-        ReportFieldsBlock{u"LblRetta"_s,
-                          {{u"LblR"_s, u"R"_s},
-                           {u"LblA"_s, u"A"_s},
-                           {u"LblB"_s, u"B"_s},
-                           {u"LblSa"_s, u"SA"_s},
-                           {u"LblSb"_s, u"SB"_s}}},
-        ReportFieldsBlock{u"LblProporzionalita"_s,
-                          {{u"LblProp1"_s, u"PROP1"_s}, {u"LblProp2"_s, u"PROP2"_s}}},
+        ReportFieldsBlock{u"LblRetta"_s, RigheReport(RisultatiRetta())},
+        ReportFieldsBlock{u"LblProporzionalita"_s, RigheReport(RisultatiProporzionalita())},
         anova,
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };

@@ -4,6 +4,7 @@
 #include "frame/EditServices.h"
 #include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
+#include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -14,8 +15,10 @@
 #include "validation/calibration/TaraDocument.h"
 #include "validation/calibration/TaraGrafici.h"
 #include "validation/calibration/TaraPrint.h"
+#include "validation/calibration/TaraStaging.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
@@ -38,8 +41,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor GrigioFoglio(230, 230, 230);
-
 ParametriFinestra parametri()
 {
     ParametriFinestra p;
@@ -56,16 +57,6 @@ ParametriFinestra parametri()
     return p;
 }
 
-// The analysis-of-variance sheet's fixed texts and the cells that never get a value.
-const QStringList TitoliColonne = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
-                                   u"F"_s, u"Signif. (0,05%)"_s};
-const QStringList TitoliRighe = {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s};
-
-bool cellaVuota(int col, int row)
-{
-    return (row == 4 && col >= 5) || (row == 5 && col >= 4);
-}
-
 } // namespace
 
 Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
@@ -73,8 +64,8 @@ Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
     creaControlli();
 
     // The load step of the calibration window.
-    VtGrafRegr->reset();
-    VtGrafProp->reset();
+    PulisciGrafico(VtGrafRegr);
+    PulisciGrafico(VtGrafProp);
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
@@ -107,18 +98,8 @@ void Tara::creaSchedaInfo()
     layout->setContentsMargins(10, 10, 10, 10);
 
     Frame1 = Riquadro(page, u"Frame1"_s, QString());
-    auto *info = new QGridLayout(Frame1);
-    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                  u"U.M. della conc. dell'analita"_s};
-    for (int i = 0; i < 4; ++i) {
-        LblData.append(Etichetta(Frame1, u"LblData_%1"_s.arg(i), captions.at(i)));
-        auto *field = new QLineEdit(Frame1);
-        field->setObjectName(u"aInputData_%1"_s.arg(i));
-        aInputData.append(field);
-        info->addWidget(LblData.at(i), i, 0);
-        info->addWidget(field, i, 1);
-    }
-    info->setColumnStretch(1, 1);
+    LblData = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
     layout->addWidget(Frame1);
 
     Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
@@ -128,10 +109,6 @@ void Tara::creaSchedaInfo()
     cConcl->setReadOnly(true);
     conclusions->addWidget(cConcl);
     layout->addWidget(Frame6, 1);
-
-    // The fields are wired once they all exist: a change of any of them rewrites FrameConc.
-    for (int i = 0; i < 4; ++i)
-        collegaCampoIntestazione(aInputData.at(i), i);
 }
 
 void Tara::creaSchedaDati()
@@ -212,40 +189,20 @@ void Tara::creaSchedaDati()
     // Risultato dell'elaborazione: the line and its standard deviations.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
     auto *risultati = new QGridLayout(Frame4);
-    struct Riga {
-        QString descrizione, simbolo, nome;
-        QLabel **label;
-    };
-    const Riga righe[] = {
-        {u"Coefficiente di correlazione"_s, u"r ="_s, u"Regr"_s, &Regr},
-        {u"Ordinata all'origine"_s, u"a ="_s, u"CoeffA"_s, &CoeffA},
-        {u"Coefficiente di regressione"_s, u"b ="_s, u"CoeffB"_s, &CoeffB},
-        {u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s, u"Sa"_s, &Sa},
-        {u"Deviazione standard del coefficiente di regressione"_s, u"Sb ="_s, u"Sb"_s, &Sb},
-    };
-    int r = 0;
-    for (const Riga &riga : righe) {
-        QLabel *descrizione = Etichetta(Frame4, u"Label%1"_s.arg(riga.nome), riga.descrizione);
-        descrizione->setWordWrap(true);
-        risultati->addWidget(descrizione, r, 0);
-        auto *simbolo = Etichetta(Frame4, u"Simbolo%1"_s.arg(riga.nome), riga.simbolo);
-        simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        risultati->addWidget(simbolo, r, 1);
-        *riga.label = EtichettaRisultato(Frame4, riga.nome);
-        risultati->addWidget(*riga.label, r, 2);
-        ++r;
-    }
+    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta());
     risultati->setColumnStretch(0, 1);
 
     // Proporzionalità: the confidence limits of the intercept.
     Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
     auto *prop = new QGridLayout(Frame3);
-    prop->addWidget(Etichetta(Frame3, u"LabelConfLim1"_s, u"a+ts(a) ="_s), 0, 0);
-    ConfLim1 = EtichettaRisultato(Frame3, u"ConfLim1"_s);
-    prop->addWidget(ConfLim1, 0, 1);
-    prop->addWidget(Etichetta(Frame3, u"LabelConfLim2"_s, u"a-ts(a) ="_s), 1, 0);
-    ConfLim2 = EtichettaRisultato(Frame3, u"ConfLim2"_s);
-    prop->addWidget(ConfLim2, 1, 1);
+    m_etichette.insert(CreaRigheRisultato(Frame3, prop, RisultatiProporzionalita()));
+    Regr = m_etichette.value(u"Regr"_s);
+    CoeffA = m_etichette.value(u"CoeffA"_s);
+    CoeffB = m_etichette.value(u"CoeffB"_s);
+    Sa = m_etichette.value(u"Sa"_s);
+    Sb = m_etichette.value(u"Sb"_s);
+    ConfLim1 = m_etichette.value(u"ConfLim1"_s);
+    ConfLim2 = m_etichette.value(u"ConfLim2"_s);
     prop->setColumnStretch(2, 1);
     sinistra->addWidget(Frame3);
     sinistra->addWidget(Frame4);
@@ -256,51 +213,10 @@ void Tara::creaSchedaDati()
     // LINEARITA': the analysis-of-variance sheet.
     Frame5 = Riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(Frame5);
-    SprLinearita = new SpreadGrid(Frame5);
-    SprLinearita->setObjectName(u"SprLinearita"_s);
-    SprLinearita->setReadOnly(true);
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setMaxCols(6);
-    SprLinearita->setMaxRows(5);
-    SprLinearita->horizontalHeader()->hide();
-    SprLinearita->verticalHeader()->hide();
-    SprLinearita->setSelectionMode(QAbstractItemView::NoSelection);
-    SprLinearita->setFocusPolicy(Qt::NoFocus);
-    const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
-        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-        larghezza += SprLinearita->columnWidth(c);
-    }
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->setCellText(c, 1, TitoliColonne.at(c - 1));
-    for (int row = 2; row <= 5; ++row)
-        SprLinearita->setCellText(1, row, TitoliRighe.at(row - 2));
-    // The cells that never hold a value read as empty grey cells.
-    const QColor faccia = palette().color(QPalette::Button);
-    for (int row = 4; row <= 5; ++row) {
-        for (int col = 4; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                continue;
-            auto *item = new QTableWidgetItem;
-            item->setBackground(faccia);
-            item->setForeground(faccia);
-            item->setFlags(Qt::ItemIsEnabled);
-            SprLinearita->setItem(row - 1, col - 1, item);
-        }
-    }
-    SprLinearita->setFixedHeight(5 * SprLinearita->rowHeight(0) + 2 * SprLinearita->frameWidth());
-    SprLinearita->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SprLinearita->clearSelection();
-    SprLinearita->setCurrentCell(-1, -1);
-    QFont titoli = SprLinearita->font();
-    titoli.setBold(true);
-    for (int c = 1; c <= 6; ++c)
-        SprLinearita->item(0, c - 1)->setFont(titoli);
-
-    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita = new FoglioVarianza(Frame5, {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s,
+                                               u"Totali"_s});
+    SprLinearita->impostaTitoloColonna(6, u"Signif. (0,05%)"_s);
+    SprLinearita->impostaColoriAlterni(true);
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame5);
 
@@ -329,8 +245,8 @@ void Tara::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
-    VtGrafRegr->reset();
-    VtGrafProp->reset();
+    PulisciGrafico(VtGrafRegr);
+    PulisciGrafico(VtGrafProp);
 }
 
 void Tara::NuovoDocumento()
@@ -356,17 +272,16 @@ void Tara::NuovoDocumento()
     PulisciGriglia(GridData);
     GridData->setUpdatesEnabled(true);
 
+    // The results of a new document: zero labels and "0" in the sheet's value cells.
     const QString zero = FormattaNumero(0, define().FormatoCorrente);
-    for (QLabel *label : {Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2})
-        label->setText(zero);
-    SprLinearita->setUpdatesEnabled(false);
+    TaraTesti vuoti{zero, zero, zero, zero, zero, zero, zero, {}};
     for (int row = 2; row <= 5; ++row) {
         for (int col = 2; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                scriviFoglio(col, row, u"0"_s);
+            if (SprLinearita->cellaValore(col, row))
+                vuoti.celle[std::size_t(row - 2)][std::size_t(col - 2)] = u"0"_s;
         }
     }
-    SprLinearita->setUpdatesEnabled(true);
+    mostraTesti(vuoti);
 
     cConcl->clear();
     IsModify = false;
@@ -429,13 +344,6 @@ TaraDati Tara::LeggiDatiGriglia() const
     return d;
 }
 
-void Tara::scriviFoglio(int col, int row, const QString &text)
-{
-    SprLinearita->setCellText(col, row, text);
-    if (QTableWidgetItem *item = SprLinearita->item(row - 1, col - 1))
-        item->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioFoglio);
-}
-
 // ---- The calculation
 
 void Tara::CalcRegr()
@@ -481,29 +389,26 @@ void Tara::CalcRegr()
 void Tara::mostraRisultati(const TaraRisultati &r)
 {
     const QString &formato = define().FormatoCorrente;
-    const TaraTesti t = TestiTaratura(r, formato);
-    Regr->setText(t.Regr);
-    CoeffA->setText(t.CoeffA);
-    CoeffB->setText(t.CoeffB);
-    Sa->setText(t.Sa);
-    Sb->setText(t.Sb);
-    ConfLim1->setText(t.ConfLim1);
-    ConfLim2->setText(t.ConfLim2);
-
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col) {
-            if (!cellaVuota(col, row))
-                scriviFoglio(col, row, t.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
-        }
-    }
-    SprLinearita->setUpdatesEnabled(true);
+    mostraTesti(TestiTaratura(r, formato));
 
     const QString unita = aInputData.at(3)->text();
     TestoConclusioni[1] = ConclusioniTaratura(r, formato, unita, 1);
     TestoConclusioni[0] = ConclusioniTaratura(r, formato, unita, 0);
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     ImpostaToolTip(this);
+}
+
+// The labels and the sheet show the texts, which the print command stages.
+void Tara::mostraTesti(const TaraTesti &testi)
+{
+    m_testi = testi;
+    MostraRisultati(m_etichette, TestiRisultatiTara(testi));
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 2; row <= 5; ++row) {
+        for (int col = 2; col <= 6; ++col)
+            SprLinearita->impostaCella(col, row, testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
+    }
+    SprLinearita->setUpdatesEnabled(true);
 }
 
 // ---- The charts
@@ -601,34 +506,33 @@ void Tara::MostraConcentrazioni()
 
 EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
 {
-    const LetturaTara lettura = ReadTaraDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaTara lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadTaraDocument(file);
         return lettura.esito;
-    }
-    const TaraDocumento &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
-    impostaIntestazione(doc.intestazione);
-    Dimensioni.at(0)->setText(QString::number(doc.k));
-    Dimensioni.at(1)->setText(QString::number(doc.n));
-    nDatiTot->setText(QString::number(doc.k * doc.n));
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const TaraDocumento &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
+        impostaIntestazione(doc.intestazione);
+        Dimensioni.at(0)->setText(QString::number(doc.k));
+        Dimensioni.at(1)->setText(QString::number(doc.n));
+        nDatiTot->setText(QString::number(doc.k * doc.n));
 
-    GridData->setUpdatesEnabled(false);
-    GridData->setMaxCols(doc.k);
-    GridData->setMaxRows(doc.n);
-    for (int j = 1; j <= doc.k; ++j)
-        impostaConcentrazione(j, doc.conc.at(std::size_t(j - 1)));
-    for (int i = 1; i <= doc.n; ++i) {
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxCols(doc.k);
+        GridData->setMaxRows(doc.n);
         for (int j = 1; j <= doc.k; ++j)
-            GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
-    }
-    applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
-    nInteri = qint16(doc.nInteri);
-    nDecimali = qint16(doc.nDecimali);
-    GridData->setUpdatesEnabled(true);
-    impostaNomeDocumento(fileName);
-    return {};
+            impostaConcentrazione(j, doc.conc.at(std::size_t(j - 1)));
+        for (int i = 1; i <= doc.n; ++i) {
+            for (int j = 1; j <= doc.k; ++j)
+                GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
+        }
+        applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
+        nInteri = qint16(doc.nInteri);
+        nDecimali = qint16(doc.nDecimali);
+        GridData->setUpdatesEnabled(true);
+    });
 }
 
 EsitoFile Tara::WriTaraToFile(const QString &fileName)
@@ -647,13 +551,7 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
             doc.dati.push_back(v ? *v : std::numeric_limits<double>::quiet_NaN());
         }
     }
-    const EsitoFile esito = WriTaraDocument(fileName, doc);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    IsModify = false;
-    GridData->ChangeMade = false;
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoTara(doc));
 }
 
 // ---- Printing

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "validation/calibration/TaraCalc.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/common/FoglioVarianza.h"
 
 #include <QList>
 #include <QString>
@@ -50,6 +52,9 @@ public:
     // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
     std::array<QString, 2> TestoConclusioni;
 
+    // The texts of the last calculation, or of the new document, as the window shows them.
+    const TaraTesti &ultimiTesti() const { return m_testi; }
+
     // The concentration of level j (from 1) as its header shows it, NaN when it is no number.
     double concentrazione(int j) const;
     // Sets the header of level j from a value, formatted with the window's number format.
@@ -58,7 +63,7 @@ public:
     void MostraConcentrazioni();
 
     SpreadGrid *GridData = nullptr;
-    SpreadGrid *SprLinearita = nullptr;
+    FoglioVarianza *SprLinearita = nullptr;
     QList<QLabel *> LblData;
     QList<QLineEdit *> Dimensioni;    // levels, replicates
     QLineEdit *nDatiTot = nullptr;
@@ -106,12 +111,14 @@ private:
     void AggiornaGriglie();
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;
-    void scriviFoglio(int col, int row, const QString &text);
     void mostraRisultati(const TaraRisultati &r);
+    void mostraTesti(const TaraTesti &testi);
     void disegnaGrafici(const TaraDati &dati, const TaraRisultati &r);
     void collocaGrafici();
     void ingrandisci(ChartView *chart, ChartView *other, bool &flag, Qt::KeyboardModifiers shift);
 
+    TaraTesti m_testi;
+    EtichetteRisultato m_etichette;
     QWidget *m_schedaGrafici = nullptr;
     bool m_regrIngrandito = false;
     bool m_propIngrandito = false;

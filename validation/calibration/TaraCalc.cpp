@@ -2,31 +2,15 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
+#include "stats/Devianza.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 
-#include <cfloat>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The rounding a one-pass sum of squares over N values can leave on a total of size scale.
-double arrotondamento(double N, double scale)
-{
-    return 4.0 * N * DBL_EPSILON * std::fabs(scale);
-}
-
-// A deviance, a difference of sums that cannot be negative: a value that lies within the
-// rounding of 0 (identical replicates with decimals leave such residues, on either side)
-// counts as 0. A value further below 0 stays as it is, for the caller to refuse.
-double devianza(double value, double N, double scale)
-{
-    if (std::fabs(value) <= arrotondamento(N, scale))
-        return 0;
-    return value;
-}
 
 bool finiti(std::initializer_list<double> values)
 {
@@ -79,17 +63,17 @@ TaraSomme SommeTaratura(const TaraDati &d)
     return s;
 }
 
-TaraRetta CalcolaRetta(const TaraSomme &s)
+TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali, bool yUguali)
 {
     const double N = s.N;
     TaraRetta r;
-    r.SSxx = devianza(s.Sxx - s.Sx * s.Sx / N, N, s.Sxx);
-    r.SSyy = devianza(s.Syy - s.Sy * s.Sy / N, N, s.Syy);
+    r.SSxx = Devianza(s.Sxx - s.Sx * s.Sx / N, xUguali);
+    r.SSyy = Devianza(s.Syy - s.Sy * s.Sy / N, yUguali);
     r.SSxy = s.Sxy - s.Sx * s.Sy / N;
     r.b = r.SSxy / r.SSxx;
     r.a = s.Sy / N - r.b * s.Sx / N;
     r.SSreg = r.SSxy * r.SSxy / r.SSxx;
-    r.SSres = devianza(r.SSyy - r.SSreg, N, s.Syy);
+    r.SSres = Devianza(r.SSyy - r.SSreg, false);
     r.sb = std::sqrt(r.SSres / (N - 2) / r.SSxx);
     r.sx = std::sqrt(r.SSxx / (N - 1));
     r.sy = std::sqrt(r.SSyy / (N - 1));
@@ -142,17 +126,17 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
     const double N = s.N;
     const double k = d.k;
     r.B = SommaArray(quadratiTotali) / d.n;
-    r.retta = CalcolaRetta(s);
+    r.retta = CalcolaRetta(s, ValoriUguali(d.conc), ValoriUguali(d.dati));
     const TaraRetta &t = r.retta;
     // Equal concentrations or equal responses leave no line to fit, nor does a slope of 0.
-    if (t.SSxx <= arrotondamento(N, s.Sxx) || t.SSyy <= arrotondamento(N, s.Syy)
-        || t.SSres < 0 || t.b == 0) {
+    if (t.SSxx == 0 || t.SSyy == 0 || t.b == 0) {
         r.esito = TaraEsito::Impossibile;
         return r;
     }
 
-    r.SScurv = devianza((r.B - s.Sy * s.Sy / N) - t.SSreg, N, s.Syy);
-    r.SSerr = devianza(t.SSres - r.SScurv, N, s.Syy);
+    // Replicates equal within every level leave no error deviance.
+    r.SScurv = Devianza((r.B - s.Sy * s.Sy / N) - t.SSreg, false);
+    r.SSerr = Devianza(t.SSres - r.SScurv, GruppiCostanti(d.dati, std::size_t(d.k)));
     r.MScurv = r.SScurv / (k - 2);
     r.MSerr = r.SSerr / (N - k);
     r.t1 = ValoreT(std::int16_t(r.N), 1);
@@ -160,9 +144,8 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
     r.L = t.a - r.t1 * t.sa;
     r.t2 = ValoreT(std::int16_t(r.N), std::int16_t(d.k));
     r.D = (std::sqrt(r.MSerr) / t.b) * r.t2;
-    if (r.SScurv < 0 || r.SSerr < 0
-        || !finiti({t.SSxx, t.SSyy, t.SSxy, t.b, t.a, t.SSreg, t.SSres, t.sb, t.sx, t.sy, t.r,
-                    t.sa, r.B, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
+    if (!finiti({t.SSxx, t.SSyy, t.SSxy, t.b, t.a, t.SSreg, t.SSres, t.sb, t.sx, t.sy, t.r,
+            t.sa, r.B, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
         r.esito = TaraEsito::Impossibile;
         return r;
     }

@@ -87,9 +87,11 @@ struct TaraRisultati {
 // The sums, in the order of the calculation: levels for Sx and Sxx, then rows and levels.
 TaraSomme SommeTaratura(const TaraDati &dati);
 
-// SSxx, SSyy, SSxy, b, a, SSreg and SSres, then sb, sx, sy, r and sa. A deviance that lies
-// within the rounding of 0 counts as 0; N > 2 and SSxx > 0 are the caller's to check.
-TaraRetta CalcolaRetta(const TaraSomme &s);
+// SSxx, SSyy, SSxy, b, a, SSreg and SSres, then sb, sx, sy, r and sa. The deviances follow
+// the rule of stats/Devianza.h: SSxx is 0 when the concentrations are all equal (xUguali), SSyy
+// when the responses are (yUguali), and one that rounding leaves below 0 counts as 0.
+// N > 2 and SSxx > 0 are the caller's to check.
+TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali = false, bool yUguali = false);
 
 // The whole calculation; on any esito but Ok the other fields are not to be used.
 TaraRisultati CalcolaTaratura(const TaraDati &dati);

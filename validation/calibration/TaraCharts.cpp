@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,16 +23,27 @@ QColor coloreCasuale()
     return QColor(red, green, blue);
 }
 
+// The range an axis covers: the values plotted, 0 and, apart, the points drawn with a marker.
 struct Intervallo {
     double min = 0, max = 0;
+    double puntoMin = std::numeric_limits<double>::infinity();
+    double puntoMax = -std::numeric_limits<double>::infinity();
     void include(double v)
     {
         min = std::min(min, v);
         max = std::max(max, v);
     }
+    void includePunto(double v)
+    {
+        include(v);
+        puntoMin = std::min(puntoMin, v);
+        puntoMax = std::max(puntoMax, v);
+    }
 };
 
-// Axes over the range, from 0 when the values lie on one side of it, with round ends.
+// Axes over the range, from 0 when the values lie on one side of it, with round ends. An end
+// that a point lies on or near moves out by a twentieth of the range, so that the point and
+// its marker are drawn whole inside the plot.
 void assi(ChartView *chart, Intervallo x, Intervallo y)
 {
     auto *assex = new QValueAxis;
@@ -42,6 +54,11 @@ void assi(ChartView *chart, Intervallo x, Intervallo y)
             range->min -= d;
             range->max += d;
         }
+        const double margine = (range->max - range->min) / 20;
+        if (range->max - range->puntoMax < margine)
+            range->max = range->puntoMax + margine;
+        if (range->puntoMin - range->min < margine)
+            range->min = range->puntoMin - margine;
         axis->setRange(range->min, range->max);
         axis->applyNiceNumbers();
     }
@@ -66,14 +83,14 @@ void RiempiGraficoRegressione(ChartView *chart, const TaraDatiGrafici &dati)
         if (!livello) {
             livello = new QScatterSeries;
             livello->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-            livello->setMarkerSize(8);
+            livello->setMarkerSize(6);
             livello->setColor(colore);
             livello->setBorderColor(colore);
         }
         const PuntoGrafico &pt = dati.punti[p];
         livello->append(pt.x, pt.y);
-        x.include(pt.x);
-        y.include(pt.y);
+        x.includePunto(pt.x);
+        y.includePunto(pt.y);
         // The last replicate of a level: the next level gets a colour of its own.
         if ((p + 1) % std::size_t(dati.n) == 0) {
             chart->chart()->addSeries(livello);
@@ -103,8 +120,8 @@ void RiempiGraficoProporzionalita(ChartView *chart, const TaraDatiGrafici &dati)
         s->setPointsVisible(true);
         for (const PuntoGrafico &pt : serie) {
             s->append(pt.x, pt.y);
-            x.include(pt.x);
-            y.include(pt.y);
+            x.includePunto(pt.x);
+            y.includePunto(pt.y);
         }
         chart->chart()->addSeries(s);
     }

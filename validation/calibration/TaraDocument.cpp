@@ -72,40 +72,28 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     // The description and the four size items, each a whole line.
     QStringList items;
     QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 4, items, itemLine);
-        !esito.riuscito())
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
         return fail(esito.errore);
     doc.intestazione = IntestazioneDaVoci(items);
-    const std::optional<int> n = ConteggioDocumento(items[5]);
-    if (!n)
-        return fail(RigaNonIntera(itemLine[5], items[5]));
-    const std::optional<int> k = ConteggioDocumento(items[6]);
-    if (!k)
-        return fail(RigaNonIntera(itemLine[6], items[6]));
-    if (*k < TaraDocumento::MinLivelli || *k > TaraDocumento::MaxLivelli)
-        return fail(u"il numero di gruppi (concentrazioni) alla riga %1 è %2: deve essere "
-                    u"compreso tra %3 e %4"_s
-                        .arg(itemLine[6])
-                        .arg(*k)
-                        .arg(TaraDocumento::MinLivelli)
-                        .arg(TaraDocumento::MaxLivelli));
-    if (*n < TaraDocumento::MinRepliche || *n > TaraDocumento::MaxRepliche)
-        return fail(u"il numero di dati per gruppo alla riga %1 è %2: deve essere compreso tra "
-                    u"%3 e %4"_s
-                        .arg(itemLine[5])
-                        .arg(*n)
-                        .arg(TaraDocumento::MinRepliche)
-                        .arg(TaraDocumento::MaxRepliche));
-    doc.k = *k;
-    doc.n = *n;
+    if (const EsitoFile esito = righe.conteggio(u"il numero di dati per gruppo"_s,
+                                                TaraDocumento::MinRepliche,
+                                                TaraDocumento::MaxRepliche, doc.n);
+        !esito.riuscito())
+        return fail(esito.errore);
+    if (const EsitoFile esito = righe.conteggio(u"il numero di gruppi (concentrazioni)"_s,
+                                                TaraDocumento::MinLivelli,
+                                                TaraDocumento::MaxLivelli, doc.k);
+        !esito.riuscito())
+        return fail(esito.errore);
+    if (const EsitoFile esito = LeggiVoci(righe, 2, items, itemLine); !esito.riuscito())
+        return fail(esito.errore); // the total and the empty item
     if (*campi != doc.k + 1)
         return fail(u"i campi per riga (%1) non corrispondono ai %2 gruppi"_s.arg(*campi).arg(doc.k));
 
-    // The concentrations.
-    if (righe.fine())
-        return fail(DocumentoIncompleto(righe.numero()));
-    line = righe.numero();
-    text = righe.leggi();
+    // The concentrations, one a line; an empty line is no concentration.
+    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+        return fail(esito.errore);
+    line = righe.ultima();
     const std::optional<int> nConc = InteroDocumento(text.section(u',', 0, 0));
     if (!nConc)
         return fail(RigaNonIntera(line, text));
@@ -115,46 +103,34 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
                         .arg(*nConc)
                         .arg(doc.k));
     doc.conc.assign(std::size_t(doc.k), Nessuno);
+    const RegoleCella concentrazione{.conSegno = true, .nil = false, .vuota = true};
     for (int j = 0; j < doc.k; ++j) {
-        if (righe.fine())
-            return fail(DocumentoIncompleto(righe.numero()));
-        line = righe.numero();
-        const QString field = righe.leggi().section(u',', 0, 0).trimmed();
-        if (field.isEmpty())
-            continue;
-        const std::optional<double> v = NumeroDocumentoConSegno(field);
-        if (!v)
-            return fail(u"la concentrazione %1 alla riga %2 (\"%3\") non è un numero valido"_s
-                            .arg(j + 1)
-                            .arg(line)
-                            .arg(field));
-        doc.conc[std::size_t(j)] = *v;
+        std::optional<double> v;
+        if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+            return fail(esito.errore);
+        if (const EsitoFile esito = righe.cella(text, u"la concentrazione %1"_s.arg(j + 1), concentrazione, v);
+            !esito.riuscito())
+            return fail(esito.errore);
+        if (v)
+            doc.conc[std::size_t(j)] = *v;
     }
 
-    // The data lines: the label, then one response per level.
+    // The data lines: the label, then one response per level; an empty field reads as 0.
     doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), 0.0);
+    const RegoleCella risposta{.conSegno = true, .nil = false, .vuota = true};
     for (int i = 0; i < doc.n; ++i) {
-        if (righe.fine())
-            return fail(DocumentoIncompleto(righe.numero()));
-        line = righe.numero();
-        const QStringList fields = righe.leggi().split(u',');
-        if (fields.size() != doc.k + 1)
-            return fail(u"la riga %1 dei dati ha %2 campi invece di %3"_s.arg(line)
-                            .arg(fields.size())
-                            .arg(doc.k + 1));
+        QStringList fields;
+        if (const EsitoFile esito = righe.campi(doc.k + 1, fields); !esito.riuscito())
+            return fail(esito.errore);
         for (int j = 0; j < doc.k; ++j) {
-            const QString field = fields.at(j + 1).trimmed();
-            if (field.isEmpty())
-                continue;
-            const std::optional<double> v = NumeroDocumentoConSegno(field);
-            if (!v)
-                return fail(u"la risposta %1 del gruppo %2 alla riga %3 (\"%4\") non è un numero "
-                            u"valido"_s
-                                .arg(i + 1)
-                                .arg(j + 1)
-                                .arg(line)
-                                .arg(field));
-            doc.dati[std::size_t(i) * std::size_t(doc.k) + std::size_t(j)] = *v;
+            std::optional<double> v;
+            if (const EsitoFile esito = righe.cella(fields.at(j + 1),
+                                                    u"la risposta %1 del gruppo %2"_s.arg(i + 1).arg(j + 1),
+                                                    risposta, v);
+                !esito.riuscito())
+                return fail(esito.errore);
+            if (v)
+                doc.dati[std::size_t(i) * std::size_t(doc.k) + std::size_t(j)] = *v;
         }
     }
     return result;
@@ -167,13 +143,5 @@ EsitoFile WriTaraDocument(const QString &fileName, const TaraDocumento &doc)
 
 LetturaTara ReadTaraDocument(const QString &fileName)
 {
-    QByteArray bytes;
-    LetturaTara result;
-    result.esito = LeggiFileDocumento(fileName, bytes);
-    if (!result.esito.riuscito())
-        return result;
-    // A calibration document holds a few kilobytes; anything far larger is not one.
-    if (bytes.size() > 1024 * 1024)
-        return LetturaTara{TaraDocumento(), {u"il file è troppo grande per un documento Taratura"_s}, false};
-    return LeggiDocumentoTara(bytes);
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoTara);
 }

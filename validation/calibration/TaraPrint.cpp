@@ -7,26 +7,15 @@
 #include "validation/calibration/CRTara.h"
 #include "validation/calibration/Tara.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 DatiStampaTara DatiStampa(const Tara &w)
 {
     DatiStampaTara d;
     d.intestazione = w.intestazione();
-    d.Regr = w.Regr->text();
-    d.CoeffA = w.CoeffA->text();
-    d.CoeffB = w.CoeffB->text();
-    d.Sa = w.Sa->text();
-    d.Sb = w.Sb->text();
-    d.ConfLim1 = w.ConfLim1->text();
-    d.ConfLim2 = w.ConfLim2->text();
+    d.Risultati = TestiRisultatiTara(w.ultimiTesti());
     d.TestoConclusioni = w.TestoConclusioni;
-    const int colonne[4] = {5, 5, 3, 2};
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < colonne[r]; ++c)
-            d.Foglio[std::size_t(r)][std::size_t(c)] = w.SprLinearita->cellText(c + 2, r + 2);
-    }
+    d.Foglio = w.ultimiTesti().celle;
     for (int j = 1; j <= w.GridData->MaxCols(); ++j) {
         d.Concentrazioni << w.GridData->columnHeader(j);
         QStringList risposte;

@@ -1,16 +1,26 @@
 #pragma once
 
 #include "reports/ReportStaging.h"
+#include "validation/calibration/TaraCalc.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-// What the calibration window hands its print command: its texts as the window shows them.
+// The results of the calibration window: the regression line (frame "Risultato
+// dell'elaborazione") and the intercept's confidence limits (frame "Proporzionalità").
+const TabellaRisultati &RisultatiRetta();
+const TabellaRisultati &RisultatiProporzionalita();
+// The texts of both tables' rows from the texts of a calculation.
+TestiRisultati TestiRisultatiTara(const TaraTesti &testi);
+
+// What the calibration window hands its print command: the texts of its last calculation,
+// as the window shows them.
 struct DatiStampaTara {
     Intestazione intestazione;      // aInputData(0) to aInputData(3)
-    QString Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2; // the result labels' captions
+    TestiRisultati Risultati;       // the texts of the last calculation, by result row
     std::array<QString, 2> TestoConclusioni;                  // Italian, English
     // The fifteen value cells of SprLinearita: rows 2 to 5, columns 2 to 6 (empty where the
     // sheet has no value).

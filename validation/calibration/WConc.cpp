@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +82,16 @@ void WConc::Form_Load()
         else
             GridConc->clearCell(1, j);
     }
+    // The column holds the largest value the format allows, all its digits shown.
+    const QString massimo = QString(interi, u'9')
+                            + (decimali > 0 ? CarattereDecimale() + QString(decimali, u'9') : QString());
+    QStyleOptionViewItem opzioni;
+    opzioni.initFrom(GridConc);
+    opzioni.text = massimo;
+    opzioni.features = QStyleOptionViewItem::HasDisplay;
+    const int larghezza =
+        GridConc->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opzioni, QSize(), GridConc).width();
+    GridConc->setColumnWidth(0, std::max(GridConc->columnWidth(0), larghezza + 8));
     GridConc->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridConc->setVerticalScrollBarPolicy(m_livelli > 6 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const int righe = std::min(m_livelli, 6);

@@ -26,6 +26,60 @@ QStringList RigheDocumento(const QByteArray &bytes)
     return lines;
 }
 
+EsitoFile RigheLette::riga(QString &testo)
+{
+    if (fine())
+        return {DocumentoIncompleto(numero())};
+    testo = leggi();
+    return {};
+}
+
+EsitoFile RigheLette::conteggio(const QString &cosa, int minimo, int massimo, int &valore)
+{
+    QString testo;
+    if (EsitoFile esito = riga(testo); !esito.riuscito())
+        return esito;
+    const std::optional<int> n = ConteggioDocumento(testo);
+    if (!n)
+        return {u"%1 alla riga %2 (\"%3\") non è un numero intero"_s.arg(cosa).arg(ultima()).arg(testo.trimmed())};
+    if (*n < minimo || *n > massimo)
+        return {u"%1 alla riga %2 è %3: deve essere compreso tra %4 e %5"_s.arg(cosa)
+                    .arg(ultima())
+                    .arg(*n)
+                    .arg(minimo)
+                    .arg(massimo)};
+    valore = *n;
+    return {};
+}
+
+EsitoFile RigheLette::campi(int quanti, QStringList &campi)
+{
+    QString testo;
+    if (EsitoFile esito = riga(testo); !esito.riuscito())
+        return esito;
+    campi = testo.split(u',');
+    if (campi.size() != quanti)
+        return {u"la riga %1 dei dati ha %2 campi invece di %3"_s.arg(ultima())
+                    .arg(campi.size())
+                    .arg(quanti)};
+    return {};
+}
+
+EsitoFile RigheLette::cella(const QString &campo, const QString &nome, RegoleCella regole,
+                            std::optional<double> &valore) const
+{
+    const QString testo = campo.trimmed();
+    valore.reset();
+    if ((regole.vuota && testo.isEmpty()) || (regole.nil && testo == u"NIL"))
+        return {};
+    const std::optional<double> v = regole.conSegno ? NumeroDocumentoConSegno(testo)
+                                                    : NumeroDocumento(testo);
+    if (!v)
+        return {u"%1 alla riga %2 (\"%3\") non è un numero valido"_s.arg(nome).arg(ultima()).arg(testo)};
+    valore = v;
+    return {};
+}
+
 QString DocumentoIncompleto(int line)
 {
     return u"il documento è incompleto: termina prima della riga %1"_s.arg(line);
@@ -56,7 +110,8 @@ EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
             return {RigaNonIntera(line, text)};
         digits = *n;
     }
-    if (format[0] < 1 || format[1] < 0 || format[0] + format[1] > 13)
+    if (format[0] < 1 || format[0] > 13 || format[1] < 0 || format[1] > 12
+        || format[0] + format[1] > 13)
         return {u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
                 u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
                     .arg(format[0])
@@ -153,10 +208,17 @@ EsitoFile LeggiFileDocumento(const QString &fileName, QByteArray &bytes)
         return {u"il file non esiste"_s};
     if (info.isDir())
         return {u"il nome indica una cartella, non un file"_s};
+    if (!info.isFile())
+        return {u"il nome non indica un file su disco (è una pipe o un dispositivo)"_s};
+    if (info.size() > MaxDimensioneDocumento)
+        return {u"il file è troppo grande per un documento (%1 byte)"_s.arg(info.size())};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {u"il file non può essere letto (%1)"_s.arg(file.errorString())};
-    bytes = file.readAll();
+    // Read no further than the limit, should the file grow meanwhile.
+    bytes = file.read(MaxDimensioneDocumento + 1);
+    if (bytes.size() > MaxDimensioneDocumento)
+        return {u"il file è troppo grande per un documento (%1 byte)"_s.arg(bytes.size())};
     if (file.error() != QFileDevice::NoError)
         return {u"errore durante la lettura del file (%1)"_s.arg(file.errorString())};
     return {};

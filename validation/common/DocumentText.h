@@ -21,14 +21,46 @@ struct EsitoFile {
 // The lines of a document; a last line without a line break counts as a line.
 QStringList RigheDocumento(const QByteArray &bytes);
 
-// The lines of a document as read, each known by its number in the file.
+// How a reader takes a value field of a data line.
+struct RegoleCella {
+    bool conSegno = false;  // a leading minus sign is allowed
+    bool nil = false;       // "NIL" (blanks around it allowed) is an empty cell
+    bool vuota = false;     // an empty field is an empty cell
+};
+
+// The small line reader of the document readers: the lines of a document, each known by its
+// number in the file, so that every reason names the line it is about. Every method that reads
+// returns the reason when the line is missing or malformed; nothing is returned otherwise.
+//
+//     RigheLette righe(RigheDocumento(bytes));
+//     int n = 0;
+//     if (EsitoFile e = righe.conteggio(u"il numero dei risultati"_s, 3, 99, n); !e.riuscito())
+//         return fail(e.errore);
+//     QStringList campi;
+//     if (EsitoFile e = righe.campi(2, campi); !e.riuscito()) ...   // " 1,10.100": label, value
+//     std::optional<double> v;
+//     if (EsitoFile e = righe.cella(campi.at(1), u"il risultato 1"_s, {.nil = true}, v); ...
 class RigheLette
 {
 public:
     explicit RigheLette(const QStringList &lines) : m_lines(lines) {}
     bool fine() const { return m_next >= m_lines.size(); }
     int numero() const { return int(m_next) + 1; }  // the number of the line read next
+    int ultima() const { return int(m_next); }      // the number of the line read last
     QString leggi() { return m_lines.at(m_next++); }
+
+    // The next line as it is.
+    EsitoFile riga(QString &testo);
+    // A count line: a whole number (ConteggioDocumento) from minimo to massimo; cosa names it
+    // in the reason ("il numero delle misure alla riga 10 è 100: deve essere compreso tra 5 e 99").
+    EsitoFile conteggio(const QString &cosa, int minimo, int massimo, int &valore);
+    // A data line of exactly quanti fields separated by commas (the label and the values).
+    EsitoFile campi(int quanti, QStringList &campi);
+    // A value field of the line read last, by the rules: a number with "." as decimal character
+    // (never a comma, which the program does not write), blanks around it allowed; nothing for
+    // an empty cell. nome says which value it is in the reason ("la misura 5").
+    EsitoFile cella(const QString &campo, const QString &nome, RegoleCella regole,
+                    std::optional<double> &valore) const;
 
 private:
     QStringList m_lines;
@@ -50,7 +82,8 @@ struct InizioDocumento {
     QString testo;
 };
 // Reads the start from the first lines; the reason when the document is empty, ends early or
-// holds a number format that is not valid (integer digits at least 1, with the decimals at most 13).
+// holds a number format that is not valid: integer digits 1 to 13, decimals 0 to 12, together
+// at most 13 (each count is checked on its own first, so no count overflows the sum).
 EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio);
 
 // Builds a document line by line.
@@ -97,8 +130,27 @@ std::optional<double> NumeroLocale(const QString &text);
 // A value as a document holds it: formatted with the window's pattern and "." as decimal character.
 QString NumeroPerDocumento(double value, const QString &pattern);
 
-// Reads a whole file; a missing or unreadable file gives the reason.
+// The largest document a reader takes: a test document holds a few kilobytes.
+constexpr qint64 MaxDimensioneDocumento = 1024 * 1024;
+
+// Reads a whole file; the reason when it is missing, not a regular file (a folder, a named pipe
+// or a device, which could keep the reader waiting), larger than MaxDimensioneDocumento or
+// unreadable.
 EsitoFile LeggiFileDocumento(const QString &fileName, QByteArray &bytes);
+
+// A reader on a file: reads it with LeggiFileDocumento and hands its bytes to analizza (the
+// type's reader of a document's text). Lettura has the field esito.
+template <class Lettura>
+Lettura LeggiDocumentoDaFile(const QString &fileName, Lettura (*analizza)(const QByteArray &))
+{
+    QByteArray bytes;
+    if (EsitoFile esito = LeggiFileDocumento(fileName, bytes); !esito.riuscito()) {
+        Lettura lettura{};
+        lettura.esito = esito;
+        return lettura;
+    }
+    return analizza(bytes);
+}
 
 // Writes a whole file through a temporary file: when it fails, the old file stays as it was.
 EsitoFile ScriviFileDocumento(const QString &fileName, const QByteArray &bytes);

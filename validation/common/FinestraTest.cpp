@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -91,10 +93,21 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(u"SSTab1"_s);
     SSTab1->setDocumentMode(false);
-    auto *tabArea = new QHBoxLayout;
+    // A window made smaller than its contents keeps them at their places and sizes and scrolls
+    // them, instead of squeezing them over one another.
+    auto *scorrimento = new QScrollArea(this);
+    scorrimento->setObjectName(u"AreaSchede"_s);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->viewport()->setAutoFillBackground(false);
+    auto *schede = new QWidget(scorrimento);
+    schede->setAutoFillBackground(false);
+    auto *tabArea = new QHBoxLayout(schede);
     tabArea->setContentsMargins(8, 4, 8, 4);
+    SSTab1->setParent(schede);
     tabArea->addWidget(SSTab1);
-    m_layout->addLayout(tabArea, 1);
+    scorrimento->setWidget(schede);
+    m_layout->addWidget(scorrimento, 1);
     SSTab1->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
 
@@ -152,7 +165,7 @@ void FinestraTest::creaMenu()
                 &FinestraTest::FileStampaGrafico_Click);
     connect(FileImpostaStampante, &QAction::triggered, this,
             &FinestraTest::FileImpostaStampante_Click);
-    connect(FileChiudi, &QAction::triggered, this, &QWidget::close);
+    connect(FileChiudi, &QAction::triggered, this, &FinestraTest::FileChiudi_Click);
 
     Modifica = m_menuBar->addMenu(u"&Modifica"_s);
     Modifica->setObjectName(u"Modifica"_s);
@@ -289,6 +302,16 @@ void FinestraTest::impostaNomeDocumento(const QString &fileName)
         setWindowTitle(t->caption(fileName));
 }
 
+QString NomeStampa(const QWidget *window)
+{
+    const auto *finestra = qobject_cast<const FinestraTest *>(window);
+    if (!finestra)
+        return {};
+    if (finestra->nomeDocumento().isEmpty())
+        return finestra->windowTitle();
+    return QFileInfo(finestra->nomeDocumento()).completeBaseName();
+}
+
 // ---- Commands
 
 bool FinestraTest::domandaSalvataggio()
@@ -349,6 +372,15 @@ void FinestraTest::FileStampaGrafico_Click()
 {
     applicaDimensioniInSospeso();
     stampaGrafico();
+}
+
+// Inside the main window the whole child window closes, frame and all, exactly as its close
+// box does; its close runs the save question first.
+bool FinestraTest::FileChiudi_Click()
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        return sub->close();
+    return close();
 }
 
 void FinestraTest::FileImpostaStampante_Click()
@@ -422,7 +454,7 @@ void FinestraTest::Toolbar1_ButtonClick(const QString &key)
     } else if (key == u"Libro") {
         ApriDocumento(define().PathLibro, define().MsgAcrobat, 3);
     } else if (key == u"Exit") {
-        close();
+        FileChiudi_Click();
     }
 }
 
@@ -525,12 +557,18 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
     aggiornaGriglie();
 }
 
+bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
+{
+    return size.dimensioneAttuale && value == size.dimensioneAttuale();
+}
+
 void FinestraTest::applicaDimensioniInSospeso()
 {
     for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
         const int v = valoreCampo(size.campo->text());
         if (v < size.minimo || v > size.massimo) {
-            rifiutaDimensione(size);
+            if (!valoreDelDocumento(size, v))
+                rifiutaDimensione(size);
         } else if (size.dimensioneAttuale && v != size.dimensioneAttuale()) {
             aggiornaGriglie();
             IsModify = true;
@@ -618,10 +656,10 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
             if (size.campo != watched)
                 continue;
             const int v = valoreCampo(size.campo->text());
-            if (v < size.minimo || v > size.massimo)
+            if ((v < size.minimo || v > size.massimo) && !valoreDelDocumento(size, v))
                 QTimer::singleShot(0, this, [this, size] {
                     const int now = valoreCampo(size.campo->text());
-                    if (now < size.minimo || now > size.massimo)
+                    if ((now < size.minimo || now > size.massimo) && !valoreDelDocumento(size, now))
                         rifiutaDimensione(size);
                 });
         }

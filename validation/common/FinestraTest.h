@@ -15,6 +15,7 @@
 
 class PanelStatusBar;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -22,6 +23,10 @@ class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
 class SpreadGrid;
+
+// The name a print to a PDF file offers for a test window: its document's file name without
+// folder and extension, or the window caption for a new document; empty for any other widget.
+QString NomeStampa(const QWidget *window);
 
 // What the test windows differ in, as far as the frame is concerned.
 struct ParametriFinestra {
@@ -134,6 +139,8 @@ public:
     void FileStampa_Click();
     void FileStampaGrafico_Click();
     void FileImpostaStampante_Click();
+    // Close: true when the window closed.
+    bool FileChiudi_Click();
     void StrumentiCalcola_Click();
     void StrumentiSetup_Click();
     void Toolbar1_ButtonClick(const QString &key);
@@ -143,7 +150,8 @@ public:
     void AttivaMetodo(int index);
 
     // Applies or refuses what was typed into a size field and not yet applied; every command
-    // runs it first, so the grid, the document and the calculation always agree.
+    // runs it first, so the grid, the document and the calculation always agree. A value out
+    // of range that is the grid's own size (a document read with it) stays.
     void applicaDimensioniInSospeso();
 
     // The activation step: the common file dialog and the window-switcher panels.
@@ -174,6 +182,25 @@ protected:
     void collegaGriglia(SpreadGrid *grid);
     // Header field aInputData(index): a change marks the document modified, focus selects all.
     void collegaCampoIntestazione(QLineEdit *field, int index);
+    // The Info frame's header fields, one for each caption: a caption label (object name
+    // nomeEtichette_i, "LblData_0", ...) and a field aInputData(i) ("aInputData_0", ...), laid
+    // out on a grid in frame, coppie caption-field pairs to a row, the fields stretching. The
+    // fields are appended to aInputData and wired as header fields once they all exist.
+    // Returns the caption labels.
+    QList<QLabel *> creaCampiInfo(QWidget *frame, const QStringList &captions, int coppie = 1,
+                                  const QString &nomeEtichette = QStringLiteral("LblData"));
+
+    // ---- The document glue of the readers and writers (ReadXxxFromFile, WriXxxToFile).
+    // Reads a document into the window: leggi reads and checks the file (the reason when it
+    // cannot), then the window is reset to a new document (nuovoDocumento) whatever the outcome;
+    // when the read succeeded riempi fills the window from what leggi kept and the window takes
+    // the file's name. It neither calculates nor clears the modified flags.
+    EsitoFile leggiNellaFinestra(const QString &fileName,
+                                 const std::function<EsitoFile(const QString &)> &leggi,
+                                 const std::function<void()> &riempi);
+    // Writes the window's document text through a temporary file; when it succeeded the window
+    // takes the file's name and its modified flags are cleared, otherwise nothing changes.
+    EsitoFile scriviDallaFinestra(const QString &fileName, const QByteArray &testo);
     // A size field and its rules.
     void collegaCampoDimensione(const CampoDimensione &size);
     // The text that panel "DescrBar" shows while the pointer is over the area itself
@@ -205,6 +232,9 @@ private:
     // The save question of New and Close: true when the command may go on.
     bool domandaSalvataggio();
     void rifiutaDimensione(const CampoDimensione &size);
+    // A value out of the field's range that the grid already has (a document's own size) is
+    // not refused: only what the user typed and the grid does not show yet is.
+    static bool valoreDelDocumento(const CampoDimensione &size, int value);
 
     ParametriFinestra m_parametri;
     QString m_nomeDocumento;

@@ -4,6 +4,7 @@
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/TabelleReport.h"
+#include "validation/common/EtichetteRisultato.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,9 +20,9 @@ ReportDefinition CRLimi()
         {u"LblDati"_s, u"Dati"_s, u"Data"_s},
         {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
-        {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s},
-        {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s},
-        {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s},
+    };
+    d.texts += TestiReport(RisultatiLimi());
+    d.texts += {
         {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
         {u"NomeBreve"_s, u"Limiti"_s, u"Limits"_s},
     };
@@ -38,10 +39,7 @@ ReportDefinition CRLimi()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s,
-                          {{u"LblStDev"_s, u"STDEV"_s},
-                           {u"LblLimRil"_s, u"LIMRIL"_s},
-                           {u"LblLimDet"_s, u"LIMDET"_s}}},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(RisultatiLimi())},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;

@@ -13,6 +13,7 @@
 #include "validation/limits/LimiCalc.h"
 #include "validation/limits/LimiConclusions.h"
 #include "validation/limits/LimiDocument.h"
+#include "validation/limits/LimiStaging.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -68,22 +69,9 @@ void Limi::creaControlli()
 
     // Info: method and analyte in the first row, sample and unit in the second.
     Frame1 = Riquadro(page, u"Frame1"_s, u"Info"_s);
-    auto *info = new QGridLayout(Frame1);
-    const QStringList captions = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                  u"U.M. della conc. dell'analita"_s};
-    for (int i = 0; i < 4; ++i) {
-        LabelInfo.append(Etichetta(Frame1, u"LabelInfo_%1"_s.arg(i), captions.at(i)));
-        auto *field = new QLineEdit(Frame1);
-        field->setObjectName(u"aInputData_%1"_s.arg(i));
-        aInputData.append(field);
-        collegaCampoIntestazione(field, i);
-        const int row = i / 2;
-        const int col = (i % 2) * 2;
-        info->addWidget(LabelInfo.at(i), row, col);
-        info->addWidget(field, row, col + 1);
-    }
-    info->setColumnStretch(1, 1);
-    info->setColumnStretch(3, 1);
+    LabelInfo = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                       u"U.M. della conc. dell'analita"_s},
+                              2, u"LabelInfo"_s);
     pageLayout->addWidget(Frame1, 0, 0, 1, 2);
 
     // Dimensioni: the number of measurements and the choice of the limit.
@@ -128,32 +116,32 @@ void Limi::creaControlli()
 
     // Risultati: the data grid.
     Frame5 = Riquadro(page, u"Frame5"_s, u"Risultati"_s);
-    auto *data = new QVBoxLayout(Frame5);
+    auto *dataLayout = new QVBoxLayout(Frame5);
     GridData = new SpreadGrid(Frame5);
     GridData->setObjectName(u"GridData"_s);
     GridData->setCornerText(u"Dati"_s);
     GridData->setDecimalChar(CarattereDecimale());
     GridData->setColumnWiseEntry(true);
-    data->addWidget(GridData);
+    dataLayout->addWidget(GridData);
     collegaGriglia(GridData);
     pageLayout->addWidget(Frame5, 2, 0, 2, 1);
 
     // Risultato dell'elaborazione: the standard deviation and the chosen limit.
     Frame2 = Riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
     auto *results = new QGridLayout(Frame2);
-    Label1 = Etichetta(Frame2, u"Label1"_s, u"Dev. standard"_s);
-    StDev = EtichettaRisultato(Frame2, u"StDev"_s);
-    LabelRil = Etichetta(Frame2, u"LabelRil"_s, u"Limite di rilevazione"_s);
-    LimRil = EtichettaRisultato(Frame2, u"LimRil"_s);
-    LimDet = EtichettaRisultato(Frame2, u"LimDet"_s);
-    LimDet->setVisible(false);
-    LabelDet = Etichetta(Frame2, u"LabelDet"_s, u"Limite di determinazione"_s);
-    LabelDet->setVisible(false);
-    results->addWidget(Label1, 0, 0);
-    results->addWidget(StDev, 0, 1);
-    results->addWidget(LabelRil, 1, 0);
-    results->addWidget(LimRil, 1, 1);
+    m_etichette = CreaRigheRisultato(Frame2, results, RisultatiLimi());
+    StDev = m_etichette.value(u"StDev"_s);
+    LimRil = m_etichette.value(u"LimRil"_s);
+    LimDet = m_etichette.value(u"LimDet"_s);
+    Label1 = Frame2->findChild<QLabel *>(u"Label1"_s);
+    LabelRil = Frame2->findChild<QLabel *>(u"LabelRil"_s);
+    LabelDet = Frame2->findChild<QLabel *>(u"LabelDet"_s);
+    // One limit at a time, in the same place: LabelRil names the one shown.
+    results->removeWidget(LabelDet);
+    results->removeWidget(LimDet);
     results->addWidget(LimDet, 1, 1);
+    LabelDet->setVisible(false);
+    LimDet->setVisible(false);
     results->setColumnStretch(2, 1);
     pageLayout->addWidget(Frame2, 2, 1);
 
@@ -190,8 +178,6 @@ void Limi::NuovoDocumento()
     nDet->setText(u"10"_s);
     OptionRilDet.at(0)->setChecked(true);
     OptionRilDet_Click(0);
-    LimRil->setText(u"0"_s);
-    LimDet->setText(u"0"_s);
 
     GridData->setUpdatesEnabled(false);
     GridData->setMaxRows(valoreCampo(nDet->text()));
@@ -201,10 +187,7 @@ void Limi::NuovoDocumento()
     GridData->setUpdatesEnabled(true);
 
     FormatoNumeri = CreaFormatoNumeri(3, 3);
-    const QString zero = FormattaNumero(0, define().FormatoCorrente);
-    StDev->setText(zero);
-    LimRil->setText(zero);
-    LimDet->setText(zero);
+    mostraRisultati(TestiUguali(RisultatiLimi(), FormattaNumero(0, define().FormatoCorrente)));
 
     cConcl->clear();
     IsModify = false;
@@ -278,58 +261,57 @@ void Limi::CalcLimi()
     const QString &formato = define().FormatoCorrente;
     TestoConclusioni = TestiConclusioniLimi(unita, r, formato);
     mostraConclusione(rilevazione ? 0 : 1);
-    StDev->setText(FormattaNumero(r.devStandard, formato));
-    LimRil->setText(FormattaNumero(r.limiteRilevazione, formato));
-    LimDet->setText(FormattaNumero(r.limiteDeterminazione, formato));
+    mostraRisultati({{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
+                     {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
+                     {u"LimDet"_s, FormattaNumero(r.limiteDeterminazione, formato)}});
     ImpostaToolTip(this);
     unsetCursor();
 }
 
 EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
 {
-    const LetturaLimi lettura = ReadLimiDocument(fileName);
-    NuovoDocumento();
-    if (!lettura.esito.riuscito()) {
-        AggiornaGriglie();
+    LetturaLimi lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadLimiDocument(file);
         return lettura.esito;
-    }
-    const DocumentoLimi &doc = lettura.documento;
-    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const DocumentoLimi &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
 
-    impostaIntestazione(doc.intestazione);
-    nDet->setText(QString::number(doc.nDet));
-    switch (doc.limite) {
-    case DocumentoLimi::Limite::Rilevazione:
-        OptionRilDet.at(0)->setChecked(true);
-        OptionRilDet_Click(0);
-        break;
-    case DocumentoLimi::Limite::Determinazione:
-        OptionRilDet.at(1)->setChecked(true);
-        OptionRilDet_Click(1);
-        break;
-    case DocumentoLimi::Limite::Nessuno: {
-        QButtonGroup *group = OptionRilDet.at(0)->group();
-        group->setExclusive(false);
-        OptionRilDet.at(0)->setChecked(false);
-        OptionRilDet.at(1)->setChecked(false);
-        group->setExclusive(true);
-        break;
-    }
-    }
+        impostaIntestazione(doc.intestazione);
+        nDet->setText(QString::number(doc.nDet));
+        switch (doc.limite) {
+        case DocumentoLimi::Limite::Rilevazione:
+            OptionRilDet.at(0)->setChecked(true);
+            OptionRilDet_Click(0);
+            break;
+        case DocumentoLimi::Limite::Determinazione:
+            OptionRilDet.at(1)->setChecked(true);
+            OptionRilDet_Click(1);
+            break;
+        case DocumentoLimi::Limite::Nessuno: {
+            QButtonGroup *group = OptionRilDet.at(0)->group();
+            group->setExclusive(false);
+            OptionRilDet.at(0)->setChecked(false);
+            OptionRilDet.at(1)->setChecked(false);
+            group->setExclusive(true);
+            break;
+        }
+        }
 
-    GridData->setUpdatesEnabled(false);
-    GridData->setMaxRows(doc.nDet);
-    for (int row = 1; row <= doc.nDet; ++row) {
-        const std::optional<double> &v = doc.misure.at(row - 1);
-        if (v)
-            GridData->setCellValue(1, row, *v);
-        else
-            GridData->clearCell(1, row);
-    }
-    applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
-    GridData->setUpdatesEnabled(true);
-    impostaNomeDocumento(fileName);
-    return {};
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxRows(doc.nDet);
+        for (int row = 1; row <= doc.nDet; ++row) {
+            const std::optional<double> &v = doc.misure.at(row - 1);
+            if (v)
+                GridData->setCellValue(1, row, *v);
+            else
+                GridData->clearCell(1, row);
+        }
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+        GridData->setUpdatesEnabled(true);
+    });
 }
 
 EsitoFile Limi::WriLimiToFile(const QString &fileName)
@@ -343,25 +325,22 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
                                                  : DocumentoLimi::Limite::Determinazione;
     for (int row = 1; row <= GridData->MaxRows(); ++row)
         doc.misure.append(GridData->cellValue(1, row));
-
-    const EsitoFile esito = WriLimiDocument(fileName, doc, FormatoNumeri);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    IsModify = false;
-    GridData->ChangeMade = false;
-    return esito;
+    return scriviDallaFinestra(fileName, ScriviDocumentoLimi(doc, FormatoNumeri));
 }
 
-// The report takes the texts as the window shows them.
+void Limi::mostraRisultati(const TestiRisultati &testi)
+{
+    m_risultati = testi;
+    MostraRisultati(m_etichette, testi);
+}
+
+// The report takes the texts of the last calculation, as the window shows them.
 void Limi::stampaReport()
 {
     DatiStampaLimi dati;
     dati.intestazione = intestazione();
     dati.NDet = nDet->text();
-    dati.StDev = StDev->text();
-    dati.LimRil = LimRil->text();
-    dati.LimDet = LimDet->text();
+    dati.Risultati = m_risultati;
     dati.TestoConclusioni = QStringList(TestoConclusioni.begin(), TestoConclusioni.end());
     for (int row = 1; row <= GridData->MaxRows(); ++row)
         dati.Celle.append(GridData->cellText(1, row));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 
 #include <QList>
@@ -73,4 +74,8 @@ private:
     void NuovoDocumento();
     void AggiornaGriglie();
     void mostraConclusione(int index);
+    void mostraRisultati(const TestiRisultati &testi);
+
+    TestiRisultati m_risultati;     // the texts of the last calculation, as shown
+    EtichetteRisultato m_etichette;
 };

@@ -8,7 +8,6 @@ namespace {
 
 const QString Vero = u"Vero"_s;
 const QString Falso = u"Falso"_s;
-const QString Nil = u"NIL"_s;
 
 } // namespace
 
@@ -56,50 +55,39 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
     // The description, the number of measurements and the chosen limit, each a whole line.
     QStringList items;
     QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione + 2, items, itemLine);
-        !esito.riuscito())
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
         return fail(esito.errore);
     doc.intestazione = IntestazioneDaVoci(items);
-    const std::optional<int> n = ConteggioDocumento(items[5]);
-    if (!n)
-        return fail(u"la riga %1 (\"%2\") non contiene il numero delle misure"_s.arg(itemLine[5])
-                        .arg(items[5].trimmed()));
-    if (*n < DocumentoLimi::MinMisure || *n > DocumentoLimi::MaxMisure)
-        return fail(u"il numero delle misure (%1, riga %2) deve essere compreso tra %3 e %4"_s
-                        .arg(*n)
-                        .arg(itemLine[5])
-                        .arg(DocumentoLimi::MinMisure)
-                        .arg(DocumentoLimi::MaxMisure));
-    doc.nDet = *n;
-    const QString chosen = items[6].trimmed();
+    if (const EsitoFile esito = righe.conteggio(u"il numero delle misure"_s, DocumentoLimi::MinMisure,
+                                                DocumentoLimi::MaxMisure, doc.nDet);
+        !esito.riuscito())
+        return fail(esito.errore);
+    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+        return fail(esito.errore);
+    const QString chosen = text.trimmed();
     doc.limite = chosen == Vero    ? DocumentoLimi::Limite::Rilevazione
                  : chosen == Falso ? DocumentoLimi::Limite::Determinazione
                                    : DocumentoLimi::Limite::Nessuno;
 
     // The data lines: label (ignored), comma, value or NIL. Lines after the n-th are not read.
+    const RegoleCella misura{.conSegno = false, .nil = true, .vuota = false};
     for (int row = 1; row <= doc.nDet; ++row) {
         if (righe.fine())
             return fail(u"il documento è incompleto: contiene %1 misure delle %2 indicate"_s
                             .arg(row - 1)
                             .arg(doc.nDet));
-        line = righe.numero();
         text = righe.leggi();
         const qsizetype comma = text.indexOf(u',');
         if (comma < 0)
-            return fail(u"alla riga %1 (\"%2\") manca il valore della misura %3"_s.arg(line)
+            return fail(u"alla riga %1 (\"%2\") manca il valore della misura %3"_s.arg(righe.ultima())
                             .arg(text.trimmed())
                             .arg(row));
-        const QString field = text.mid(comma + 1).section(u',', 0, 0).trimmed();
-        if (field == Nil) {
-            doc.misure.append(std::nullopt);
-            continue;
-        }
-        const std::optional<double> v = NumeroDocumento(field);
-        if (!v)
-            return fail(u"la misura %1 alla riga %2 (\"%3\") non è un numero valido"_s.arg(row)
-                            .arg(line)
-                            .arg(field));
-        doc.misure.append(*v);
+        // The whole rest of the line is the value: "1,2,5" holds the value "2,5", which is none.
+        std::optional<double> v;
+        if (const EsitoFile esito = righe.cella(text.mid(comma + 1), u"la misura %1"_s.arg(row), misura, v);
+            !esito.riuscito())
+            return fail(esito.errore);
+        doc.misure.append(v);
     }
     return result;
 }
@@ -111,10 +99,5 @@ EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, con
 
 LetturaLimi ReadLimiDocument(const QString &fileName)
 {
-    QByteArray bytes;
-    LetturaLimi result;
-    result.esito = LeggiFileDocumento(fileName, bytes);
-    if (!result.esito.riuscito())
-        return result;
-    return LeggiDocumentoLimi(bytes);
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoLimi);
 }

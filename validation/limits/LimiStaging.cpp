@@ -33,6 +33,19 @@ QString ConclusioniReportLimi(const QStringList &testoConclusioni, int lingua)
     return u""_s;
 }
 
+const TabellaRisultati &RisultatiLimi()
+{
+    static const TabellaRisultati righe = {
+        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+         {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
+        {u"LimRil"_s, u"LabelRil"_s, u"Limite di rilevazione"_s, {}, u"LIMRIL"_s,
+         {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s}},
+        {u"LimDet"_s, u"LabelDet"_s, u"Limite di determinazione"_s, {}, u"LIMDET"_s,
+         {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s}},
+    };
+    return righe;
+}
+
 ReportStaging StagingLimi(const DatiStampaLimi &dati, int lingua)
 {
     ReportStaging staging;
@@ -41,11 +54,9 @@ ReportStaging StagingLimi(const DatiStampaLimi &dati, int lingua)
     staging.Risultati = CampiDescrizione(dati.intestazione);
     staging.Risultati += CampiStaging{
         {u"NDET"_s, ValoreConteggio(dati.NDet)},
-        {u"STDEV"_s, TestoStaging(dati.StDev)},
-        {u"LIMRIL"_s, TestoStaging(dati.LimRil)},
-        {u"LIMDET"_s, TestoStaging(dati.LimDet)},
-        {u"CONCLUSIONI"_s, ConclusioniReportLimi(dati.TestoConclusioni, lingua)},
     };
+    staging.Risultati += CampiRisultati(RisultatiLimi(), dati.Risultati);
+    staging.Risultati.append({u"CONCLUSIONI"_s, ConclusioniReportLimi(dati.TestoConclusioni, lingua)});
     for (const QString &cella : dati.Celle)
         staging.Righe.append({{u"COLA"_s, TestoStaging(cella)}});
     return staging;

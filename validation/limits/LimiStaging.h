@@ -1,17 +1,20 @@
 #pragma once
 
 #include "reports/ReportStaging.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QString>
 #include <QStringList>
 
-// What the limits window hands its print command: its texts as the window shows them.
+// The results of the limits window: the standard deviation and both limits.
+const TabellaRisultati &RisultatiLimi();
+
+// What the limits window hands its print command: the texts of its last calculation, as the
+// window shows them.
 struct DatiStampaLimi {
     Intestazione intestazione;      // aInputData(0) to aInputData(3)
     QString NDet;                   // the text of nDet
-    QString StDev;                  // captions of StDev, LimRil and LimDet
-    QString LimRil;
-    QString LimDet;
+    TestiRisultati Risultati;       // StDev, LimRil and LimDet, by result row
     QStringList TestoConclusioni;   // the four texts of the last calculation (0..3)
     QStringList Celle;              // column 1 of GridData, rows 1 to MaxRows, as shown
     int Decimali = 3;               // decimal places of GridData's number cells

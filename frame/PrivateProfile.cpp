@@ -1,4 +1,4 @@
-#include "platform/ini/PrivateProfile.h"
+#include "frame/PrivateProfile.h"
 
 #include "frame/Cp1252.h"
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+// The rule every analysis of variance applies to a deviance (a sum of squared deviations)
+// computed by the designed one-pass formulas, such as Σy² - (Σy)²/n. Such a difference of sums
+// keeps the rounding of its terms: identical values with decimals leave a residue a hair from 0,
+// on either side. The data, not a tolerance, decide when a deviance is 0:
+//  - a deviance is exactly 0 when the data make it so (every value of each group equal,
+//    compared as values);
+//  - a deviance that rounding leaves below 0 counts as 0;
+//  - any other value stands as computed, however small beside the data.
+
+// True when every value equals the first (compared as values); true for no values or one.
+bool ValoriUguali(std::span<const double> valori);
+
+// True when, in each of the `gruppi` groups, every value is equal. The values are laid out as
+// a grid is, row by row: replicate i of group j at i·gruppi + j (groups in columns).
+// True for no groups; the size of `valori` must be a multiple of `gruppi`.
+bool GruppiCostanti(std::span<const double> valori, std::size_t gruppi);
+
+// The deviance to use: 0 when `zeroDaiDati` (the data make it 0) or when `calcolata` < 0,
+// otherwise `calcolata` as it is. A NaN stays NaN, for the caller to refuse.
+double Devianza(double calcolata, bool zeroDaiDati);
+
+// The within-group (error) deviance of values laid out as GruppiCostanti reads them.
+inline double DevianzaEntroGruppi(double calcolata, std::span<const double> valori,
+                                  std::size_t gruppi)
+{
+    return Devianza(calcolata, GruppiCostanti(valori, gruppi));
+}

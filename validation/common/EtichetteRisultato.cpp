@@ -1,0 +1,59 @@
+#include "validation/common/EtichetteRisultato.h"
+
+#include "validation/common/Controlli.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
+                                      const TabellaRisultati &righe, int primaRiga)
+{
+    const bool simboli = std::any_of(righe.begin(), righe.end(),
+                                     [](const RigaRisultato &r) { return !r.simbolo.isEmpty(); });
+    const int colonnaValore = simboli ? 2 : 1;
+    EtichetteRisultato etichette;
+    int row = primaRiga;
+    for (const RigaRisultato &riga : righe) {
+        QLabel *didascalia = Etichetta(parent, riga.nomeDidascalia, riga.didascalia);
+        didascalia->setWordWrap(true);
+        layout->addWidget(didascalia, row, 0);
+        if (!riga.simbolo.isEmpty()) {
+            QLabel *simbolo = Etichetta(parent, u"Simbolo"_s + riga.nome, riga.simbolo);
+            simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            layout->addWidget(simbolo, row, 1);
+        }
+        QLabel *valore = EtichettaRisultato(parent, riga.nome);
+        layout->addWidget(valore, row, colonnaValore);
+        etichette.insert(riga.nome, valore);
+        ++row;
+    }
+    return etichette;
+}
+
+void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &testi)
+{
+    for (auto it = testi.cbegin(); it != testi.cend(); ++it) {
+        if (QLabel *label = etichette.value(it.key()))
+            label->setText(it.value());
+    }
+}
+
+QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe)
+{
+    QList<ReportFieldsBlock::Row> rows;
+    for (const RigaRisultato &riga : righe)
+        rows.append({riga.testoReport.nome, riga.campo});
+    return rows;
+}
+
+QList<ReportText> TestiReport(const TabellaRisultati &righe)
+{
+    QList<ReportText> texts;
+    for (const RigaRisultato &riga : righe)
+        texts.append({riga.testoReport.nome, riga.testoReport.italiano, riga.testoReport.inglese});
+    return texts;
+}

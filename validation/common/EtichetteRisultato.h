@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+#include "validation/common/RigheRisultato.h"
+
+#include <QHash>
+#include <QList>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+// The result labels of a window, keyed by row name (RigaRisultato::nome).
+using EtichetteRisultato = QHash<QString, QLabel *>;
+
+// Lays the rows out on layout from grid row `primaRiga`, one row a result: the caption
+// (word-wrapped) in column 0, the symbol right-aligned in column 1 when the table has symbols,
+// and the value label (EtichettaRisultato) after them. The labels are children of parent and
+// named as the rows say. Returns the value labels.
+EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
+                                      const TabellaRisultati &righe, int primaRiga = 0);
+
+// Shows each text in the label of its row; a row without a label or a text is left alone.
+void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &testi);
+
+// The report's rows of the results (caption text object and field, in the table's order) and
+// the captions' text objects, for the report definition.
+QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe);
+QList<ReportText> TestiReport(const TabellaRisultati &righe);

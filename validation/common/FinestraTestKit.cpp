@@ -1,0 +1,58 @@
+// The parts of the frame that the windows build with: the Info frame and the document glue.
+#include "validation/common/FinestraTest.h"
+
+#include "validation/common/Controlli.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+QList<QLabel *> FinestraTest::creaCampiInfo(QWidget *frame, const QStringList &captions, int coppie,
+                                            const QString &nomeEtichette)
+{
+    auto *layout = new QGridLayout(frame);
+    QList<QLabel *> etichette;
+    const qsizetype primo = aInputData.size();
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const qsizetype indice = primo + i;
+        QLabel *label = Etichetta(frame, u"%1_%2"_s.arg(nomeEtichette).arg(indice), captions.at(i));
+        auto *field = new QLineEdit(frame);
+        field->setObjectName(u"aInputData_%1"_s.arg(indice));
+        aInputData.append(field);
+        etichette.append(label);
+        const int row = int(i) / coppie;
+        const int col = (int(i) % coppie) * 2;
+        layout->addWidget(label, row, col);
+        layout->addWidget(field, row, col + 1);
+        layout->setColumnStretch(col + 1, 1);
+    }
+    // Wired once they all exist: a change of one may read the others.
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        collegaCampoIntestazione(aInputData.at(primo + i), int(primo + i));
+    return etichette;
+}
+
+EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
+                                           const std::function<EsitoFile(const QString &)> &leggi,
+                                           const std::function<void()> &riempi)
+{
+    const EsitoFile esito = leggi(fileName);
+    nuovoDocumento();
+    if (!esito.riuscito())
+        return esito;
+    riempi();
+    impostaNomeDocumento(fileName);
+    return {};
+}
+
+EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByteArray &testo)
+{
+    const EsitoFile esito = ScriviFileDocumento(fileName, testo);
+    if (!esito.riuscito())
+        return esito;
+    impostaNomeDocumento(fileName);
+    azzeraModifiche();
+    return esito;
+}

@@ -1,0 +1,125 @@
+#include "validation/common/FoglioVarianza.h"
+
+#include <QHeaderView>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor GrigioChiaro(230, 230, 230);
+
+} // namespace
+
+FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) : SpreadGrid(parent)
+{
+    setObjectName(u"SprLinearita"_s);
+    setReadOnly(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMaxCols(6);
+
+    // Widths in characters of the sheet's font.
+    const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
+    const int carattere = fontMetrics().horizontalAdvance(u'0');
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
+        larghezza += columnWidth(c);
+    }
+    setMinimumWidth(larghezza + 2 * frameWidth());
+
+    const QStringList titoli = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
+                                u"F"_s, u"Ft"_s};
+    setMaxRows(1);
+    for (int c = 1; c <= 6; ++c)
+        impostaTitoloColonna(c, titoli.at(c - 1));
+    impostaTitoliRighe(titoliRighe);
+}
+
+void FoglioVarianza::impostaTitoliRighe(const QStringList &titoli)
+{
+    setMaxRows(1 + int(titoli.size()));
+    for (int row = 2; row <= MaxRows(); ++row) {
+        for (int col = 2; col <= 6; ++col)
+            delete takeItem(row - 1, col - 1);
+    }
+    for (int row = 2; row <= MaxRows(); ++row)
+        setCellText(1, row, titoli.at(row - 2));
+    setFixedHeight(MaxRows() * rowHeight(0) + 2 * frameWidth());
+    coloraCelle();
+    clearSelection();
+    setCurrentCell(-1, -1);
+}
+
+void FoglioVarianza::impostaTitoloColonna(int col, const QString &titolo)
+{
+    setCellText(col, 1, titolo);
+    QFont grassetto = font();
+    grassetto.setBold(true);
+    item(0, col - 1)->setFont(grassetto);
+}
+
+void FoglioVarianza::impostaColoriAlterni(bool on)
+{
+    m_coloriAlterni = on;
+    coloraCelle();
+}
+
+bool FoglioVarianza::cellaValore(int col, int row) const
+{
+    const int totali = MaxRows();
+    if (col < 2 || col > 6 || row < 2 || row > totali)
+        return false;
+    return !(row == totali - 1 && col >= 5) && !(row == totali && col >= 4);
+}
+
+void FoglioVarianza::impostaCella(int col, int row, const QString &text)
+{
+    if (!cellaValore(col, row))
+        return;
+    setCellText(col, row, text);
+    if (m_coloriAlterni) {
+        if (QTableWidgetItem *cella = item(row - 1, col - 1))
+            cella->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioChiaro);
+    }
+}
+
+void FoglioVarianza::azzera()
+{
+    setUpdatesEnabled(false);
+    for (int row = 2; row <= MaxRows(); ++row) {
+        for (int col = 2; col <= 6; ++col)
+            impostaCella(col, row, u"0"_s);
+    }
+    setUpdatesEnabled(true);
+}
+
+// The grey cells in the button colour, so that they read as empty; the value cells in theirs.
+void FoglioVarianza::coloraCelle()
+{
+    const QColor faccia = palette().color(QPalette::Button);
+    for (int row = 2; row <= MaxRows(); ++row) {
+        for (int col = 2; col <= 6; ++col) {
+            QTableWidgetItem *cella = item(row - 1, col - 1);
+            if (cellaValore(col, row)) {
+                if (cella && m_coloriAlterni)
+                    cella->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioChiaro);
+                continue;
+            }
+            if (!cella) {
+                cella = new QTableWidgetItem;
+                setItem(row - 1, col - 1, cella);
+            }
+            cella->setText(QString());
+            cella->setBackground(faccia);
+            cella->setForeground(faccia);
+            cella->setFlags(Qt::ItemIsEnabled);
+        }
+    }
+}
