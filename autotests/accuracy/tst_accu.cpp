@@ -147,6 +147,9 @@ private slots:
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         digita(grid, 1, 1, u"0"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
+        // The recovery column takes no typing.
+        digita(grid, 3, 1, u"50"_s);
+        QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         QVERIFY(grid->ChangeMade);
         QVERIFY(w.StrumentiCalcola->isEnabled());
         QVERIFY(w.modificato());
@@ -326,6 +329,21 @@ private slots:
         QVERIFY(!w.modificato());
         QCOMPARE(w.windowTitle(), u"Accuratezza - "_s + copia);
         QCOMPARE(leggiFile(copia), leggiFile(dataPath(u"tre_livelli.ACC"_s)));
+
+        // A document's size below the field's minimum stays, through the calculation too.
+        const QString due = m_dir.filePath(u"due.ACC"_s);
+        {
+            QFile f(due);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\nA\r\n\r\nC\r\n\r\n2\r\n1\r\n"
+                    " 1,0,0,0\r\n2,0,0,0\r\n 1,100,99,99\r\n2,100,101,101\r\n 1,0,0,0\r\n2,0,0,0\r\n");
+        }
+        dialogs->fileNames.enqueue(due);
+        QVERIFY(w.FileApri_Click());
+        QCOMPARE(w.nDet->text(), u"2"_s);
+        w.StrumentiCalcola->trigger();
+        QCOMPARE(w.GridData[1]->MaxRows(), 2);
+        QCOMPARE(w.AccuOne->text(), u"100.000 ± 12.706"_s);
 
         // A document that cannot be read leaves a new, empty document.
         dialogs->fileNames.enqueue(m_dir.filePath(u"manca.ACC"_s));
