@@ -205,9 +205,22 @@ void Accu::creaSchedaDati()
     FrameVarianza = Riquadro(page, u"FrameVarianza"_s, u"ACCURATEZZA: Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(FrameVarianza);
     SprLinearita = new FoglioVarianza(FrameVarianza, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    // The accuracy's figures are short: narrower columns leave the level grids their room.
+    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
+    const double larghezze[] = {11, 12, 5, 12, 14, 12};
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        SprLinearita->setColumnWidth(c, int(larghezze[c] * carattere) + 6);
+        larghezza += SprLinearita->columnWidth(c);
+    }
+    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita->setMaximumWidth(larghezza + 2 * SprLinearita->frameWidth());
     anova->addWidget(SprLinearita);
     anova->addStretch(1);
-    sotto->addWidget(FrameVarianza, 1);
+    sotto->addWidget(FrameVarianza);
+    sotto->addStretch(1);
+    Frame3->setMaximumWidth(320);
+    Frame4->setMinimumWidth(380);
     layout->addLayout(sotto);
 
     impostaDescrizione(Frame4, define().DescrRisultati);

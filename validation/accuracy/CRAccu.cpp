@@ -106,7 +106,7 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
         {u"LblGdL"_s, {}, 600, Qt::AlignRight, false},
         {u"LblVarianza"_s, {}, 1700, Qt::AlignRight, false},
         {u"LblF"_s, {}, 1700, Qt::AlignRight, false},
-        {u"LblFt"_s, {}, 1838, Qt::AlignLeft, false},
+        {u"LblFt"_s, {}, 1838, Qt::AlignRight, false},
     };
     anova.rows = {
         {u"LblTraLivelli"_s, {u"TRALIVDEV"_s, u"TRALIVGDL"_s, u"TRALIVVAR"_s, u"TRALIVF"_s, u"TRALIVFT"_s}},
