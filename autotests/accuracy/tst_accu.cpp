@@ -1,4 +1,6 @@
+#include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
+#include "frame/FormNumero.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartView.h"
@@ -6,6 +8,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "validation/accuracy/Accu.h"
 #include "validation/common/FoglioVarianza.h"
+#include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
@@ -16,6 +19,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -134,6 +138,17 @@ private slots:
         QCOMPARE(w.AccuOne->text(), u"0"_s);
         QCOMPARE(w.SprLinearita->cellText(6, 2), u"0"_s);
         QVERIFY(!w.StrumentiCalcola->isEnabled());
+
+        // The methods menu and its window switchers.
+        QStringList metodi, keys;
+        for (QAction *a : std::as_const(w.MnuMetod))
+            metodi << a->text();
+        QCOMPARE(metodi, (QStringList{u"&Specificità..."_s, u"&Taratura..."_s, u"&Ripetibilità..."_s,
+                                      u"&Limite ril. e det..."_s, u"&Riproducibilità..."_s,
+                                      u"Precisione &intermedia..."_s}));
+        for (int i = 3; i <= w.StatusBar1->count(); ++i)
+            keys << w.StatusBar1->key(i);
+        QCOMPARE(keys, (QStringList{u"Spec"_s, u"Tara"_s, u"Ripe"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s}));
     }
 
     // The recovery of a row as soon as both amounts are there; a weighed 0 keeps it.
@@ -218,6 +233,26 @@ private slots:
             QCOMPARE(w.AccuMed->text(), u"0"_s);
             QVERIFY(w.AccuMed->isVisible());
         }
+    }
+
+    // A confirmed number format goes to the three grids and recalculates.
+    void formatoNumeri()
+    {
+        Accu &w = *m_accu;
+        ScriptedDialogsGuard dialogs;
+        dialogs->fileNames.enqueue(dataPath(u"tre_livelli.ACC"_s));
+        QVERIFY(w.FileApri_Click());
+        onModal<FormNumero>([](FormNumero *dialog) {
+            dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"3"_s);
+            dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(u"1"_s);
+            dialog->findChild<QPushButton *>(u"Command1_0"_s)->click();
+        });
+        w.StrumentiSetup_Click();
+        for (SpreadGrid *grid : w.GridData)
+            QCOMPARE(grid->decimals(), 1);
+        QCOMPARE(w.GridData[2]->cellText(2, 3), u"102.5"_s);
+        QCOMPARE(w.AccuCen->text(), u"100.0 ± 2.5"_s);
+        QVERIFY(!w.modificato());
     }
 
     // A "%" cell without a number is reported and nothing is calculated; a level of zeros

@@ -223,8 +223,7 @@ void Accu::creaSchedaDati()
     Frame4->setMinimumWidth(380);
     layout->addLayout(sotto);
 
-    impostaDescrizione(Frame4, define().DescrRisultati);
-    impostaDescrizione(FrameVarianza, define().DescrRisultati);
+    // Only the level grids describe themselves in the status bar.
 }
 
 // ---- Levels, grids and the empty document
