@@ -2,6 +2,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/FormNumero.h"
 #include "frame/Define.h"
+#include "frame/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"

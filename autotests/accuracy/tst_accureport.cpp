@@ -1,5 +1,6 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "frame/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
