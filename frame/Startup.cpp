@@ -11,6 +11,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
+#include "validation/accuracy/Accu.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/intermediate/Prin.h"
@@ -231,6 +232,7 @@ void registerTestWindows()
     Prec::registra();
     Prin::registra();
     Ripr::registra();
+    Accu::registra();
 }
 
 bool CaricaTraduzioniQt()

@@ -16,4 +16,6 @@ inline constexpr QStringView Prin = u"Prin";
 inline constexpr QStringView PrinTabella = u"PrinTabella";
 inline constexpr QStringView Ripr = u"Ripr";
 inline constexpr QStringView RiprTabella = u"RiprTabella";
+inline constexpr QStringView Accu = u"Accu";
+inline constexpr QStringView Accu3Tabella = u"Accu3Tabella";
 } // namespace TabelleReport
