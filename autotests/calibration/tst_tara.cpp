@@ -3,8 +3,10 @@
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
+#include "frame/ScritturaFile.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
@@ -110,6 +112,7 @@ private slots:
     void layoutGrafico();
     void layoutMargineNonNumerico();
     void stampaGraficoPdf();
+    void discoPieno();
     void ingrandimento();
     void finestraPiccola();
     void schermate();
@@ -824,6 +827,64 @@ void TestTara::stampaGraficoPdf()
     QVERIFY(!stampato.contains(u"Proporzionalit"_s));
     if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
         QFile::copy(pdf, u"/tmp/tara-grafici.pdf"_s);
+}
+
+// On a full disk neither Save nor the chart print replaces the old file: each says so, and
+// the document stays modified, so closing still asks to save it.
+void TestTara::discoPieno()
+{
+    Tara &w = *m_tara;
+    ScriptedDialogsGuard dialogs;
+    const QString path = m_dir.filePath(u"pieno.TAR"_s);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(dataPath(u"tara_curvatura.TAR"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(apri(path, *dialogs));
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray document = bytes(path);
+    w.aInputData.at(1)->setText(u"Analita cambiato"_s);
+
+    ScritturaFile::simulaSpazioLibero(100);
+    w.FileSalva_Click();
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+    QVERIFY(dialogs->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(dialogs->messages[0].text.endsWith(u"Le modifiche non sono state salvate."_s));
+    QVERIFY(w.modificato());
+    QCOMPARE(bytes(path), document);
+    QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden),
+             QStringList{u"pieno.TAR"_s});
+
+    const QString pdf = m_dir.filePath(u"pieno.pdf"_s);
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 the charts printed before");
+    }
+    dialogs->fileNames.enqueue(pdf);
+    StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
+    PdfOutput::setAfterPrint([](const QString &temporary) { QFile::resize(temporary, 4096); });
+    onModal<MyPrintGrafDlg>([](MyPrintGrafDlg *dialog) {
+        dialog->findChild<QPushButton *>(u"Command1"_s)->click();
+    });
+    w.FileStampaGrafico->trigger();
+    PdfOutput::setAfterPrint({});
+    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::Critical);
+    QCOMPARE(dialogs->messages[1].text,
+             u"Impossibile stampare il grafico su %1."_s.arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4 the charts printed before"));
+    QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden).size(), 2);
+
+    // With room again the save goes through.
+    w.FileSalva_Click();
+    QCOMPARE(dialogs->messages.size(), 2);
+    QVERIFY(!w.modificato());
+    QVERIFY(bytes(path).contains("\r\nAnalita cambiato\r\n"));
 }
 
 // Ctrl and a mouse press make a chart fill the tab and put it back; a calculation places both
