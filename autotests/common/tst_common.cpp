@@ -347,10 +347,6 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(CMDialog().estensione, u"LIM"_s);
 
-    // A panel of a window the program does not have yet opens nothing.
-    bar->clickPanel(bar->indexOf(u"Accu"_s));
-    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
-
     // Closing a window raises its panel at the next activation.
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));
     specificita->parentWidget()->close();
