@@ -1,9 +1,8 @@
 #pragma once
 
+#include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
-
-#include "frame/Define.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -16,6 +15,16 @@
 inline QString templateDb()
 {
     return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
+}
+
+// A fresh copy of the template database at path, made the working database (PathDB).
+inline QString newDatabaseAt(const QString &path)
+{
+    if (!QFile::copy(templateDb(), path))
+        qFatal("cannot copy the template database");
+    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    define().PathDB = path;
+    return path;
 }
 
 inline QList<QVariantList> rows(const QString &path, const QString &sql)

@@ -10,4 +10,6 @@ inline constexpr QStringView Tara = u"Tara";
 inline constexpr QStringView TaraTabella = u"TaraTabella";
 inline constexpr QStringView Spec = u"Spec";
 inline constexpr QStringView SpecTabella = u"SpecTabella";
+inline constexpr QStringView Prec = u"Prec";
+inline constexpr QStringView PrecTabella = u"PrecTabella";
 } // namespace TabelleReport
