@@ -27,6 +27,15 @@ inline QString newDatabaseAt(const QString &path)
     return path;
 }
 
+// The laboratory record the stored report pages show: name and town, no logo.
+inline void laboratorioDiProva(const QString &path)
+{
+    Database db(path);
+    db.exec(QStringLiteral("UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"),
+            {QStringLiteral("Laboratorio Analisi Rossi S.r.l."), QStringLiteral("Milano"),
+             QStringLiteral("20100"), 1});
+}
+
 inline QList<QVariantList> rows(const QString &path, const QString &sql)
 {
     Database db(path, Database::Mode::ReadOnly);
@@ -48,15 +57,8 @@ inline QString allPages(const Report &report)
 // laboratory of the stored report pages (no logo).
 inline void copiaDatabaseProva(const QString &path)
 {
-    if (!QFile::copy(templateDb(), path))
-        qFatal("cannot copy the template database");
-    QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    define().PathDB = path;
-    Database db(path);
-    db.exec(QStringLiteral("UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? "
-                           "WHERE ID = 1"),
-            {QStringLiteral("Laboratorio Analisi Rossi S.r.l."), QStringLiteral("Milano"),
-             QStringLiteral("20100"), 1});
+    newDatabaseAt(path);
+    laboratorioDiProva(path);
 }
 
 // Compares the report's pages with the stored ones in file; QUORIN_WRITE_EXPECTED stores them

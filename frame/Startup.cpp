@@ -11,10 +11,13 @@
 #include "platform/grid/SpreadGrid.h"
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
+#include "validation/accuracy/Accu.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
+#include "validation/intermediate/Prin.h"
 #include "validation/limits/Limi.h"
 #include "validation/precision/Prec.h"
+#include "validation/reproducibility/Ripr.h"
 #include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
@@ -227,6 +230,9 @@ void registerTestWindows()
     Tara::registra();
     Spec::registra();
     Prec::registra();
+    Prin::registra();
+    Ripr::registra();
+    Accu::registra();
 }
 
 bool CaricaTraduzioniQt()

@@ -52,11 +52,8 @@ private:
 
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        newDatabaseAt(path);
-        Database db(path);
-        db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
-                {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, u"20100"_s, 1});
+        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
+        laboratorioDiProva(path);
         return path;
     }
 

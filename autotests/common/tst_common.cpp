@@ -348,7 +348,7 @@ void TestCommon::windowSwitcher()
     QCOMPARE(CMDialog().estensione, u"LIM"_s);
 
     // A panel of a window the program does not have yet opens nothing.
-    bar->clickPanel(bar->indexOf(u"Ripr"_s));
+    bar->clickPanel(bar->indexOf(u"Accu"_s));
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
 
     // Closing a window raises its panel at the next activation.

@@ -107,9 +107,7 @@ private:
     // A fresh copy of the template database, made the working database.
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        newDatabaseAt(path);
-        return path;
+        return newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
     }
 
     void fillLaboratory(const QString &path, bool noLogo = false)
