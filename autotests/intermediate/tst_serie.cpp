@@ -1,6 +1,8 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "frame/Startup.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"

@@ -1,5 +1,5 @@
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "validation/precision/PrecCalc.h"
 #include "validation/precision/PrecConclusions.h"
 #include "validation/precision/PrecDocument.h"
