@@ -1,4 +1,5 @@
 #include "frame/Define.h"
+#include "frame/Startup.h"
 #include "frame/Quorin.h"
 #include "frame/Startup.h"
 #include "platform/chart/ChartView.h"
