@@ -347,6 +347,14 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(CMDialog().estensione, u"LIM"_s);
 
+    // Every panel opens its window: the accuracy window is the third.
+    bar->clickPanel(bar->indexOf(u"Accu"_s));
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 3);
+    QWidget *accuratezza = main.findWindow(u"Accu"_s);
+    QVERIFY(accuratezza);
+    accuratezza->parentWidget()->close();
+    QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 2);
+
     // Closing a window raises its panel at the next activation.
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));
     specificita->parentWidget()->close();
