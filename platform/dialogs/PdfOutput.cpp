@@ -83,7 +83,6 @@ bool PdfOutput::finish(bool painted)
     m_printer.setOutputFileName(m_target);
     if (afterPrint())
         afterPrint()(temporary);
-    // The rename replaces the old PDF in one step, so it is either the old file or the new one.
     const bool whole =
         painted && m_printer.printerState() != QPrinter::Error && pdfIsWhole(temporary);
     // A temporary file is private to its owner; the PDF keeps the permissions a new file has.
@@ -91,8 +90,11 @@ bool PdfOutput::finish(bool painted)
         QFile::exists(m_target) ? QFile::permissions(m_target)
                                 : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
                                       | QFile::ReadOther;
-    if (whole && QFile::setPermissions(temporary, permissions) && std::rename(QFile::encodeName(temporary).constData(),
-                             QFile::encodeName(m_target).constData()) == 0)
+    // The rename replaces the old PDF in one step: it is either the old file or the new one.
+    if (whole && QFile::setPermissions(temporary, permissions)
+        && std::rename(QFile::encodeName(temporary).constData(),
+                       QFile::encodeName(m_target).constData())
+               == 0)
         return true;
     QFile::remove(temporary);
     return false;
