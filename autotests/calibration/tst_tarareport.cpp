@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
@@ -36,11 +37,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
 
 
 } // namespace
@@ -56,14 +52,8 @@ private:
 
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        if (!QFile::copy(templateDb(), path))
-            qFatal("cannot copy the template database");
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        define().PathDB = path;
-        Database db(path);
-        db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
-                {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, u"20100"_s, 1});
+        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
+        laboratorioDiProva(path);
         return path;
     }
 

@@ -1,7 +1,7 @@
 #include "validation/accuracy/AccuDocument.h"
 
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,0 +1,491 @@
+#include "frame/Define.h"
+#include "frame/FTableDb.h"
+#include "stats/TabellaF.h"
+#include "stats/ValoriCritici.h"
+#include "validation/intermediate/SerieCalc.h"
+#include "validation/intermediate/SerieConclusions.h"
+#include "validation/intermediate/SerieDocument.h"
+#include "validation/intermediate/SerieStaging.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Formato = u"######0.000"_s;
+const double Vuota = std::numeric_limits<double>::quiet_NaN();
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA "/intermediate/") + name;
+}
+
+QByteArray leggiFile(const QString &name)
+{
+    QFile f(dataPath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Series given one by one, as the cases are written, into the grid's row-by-row layout.
+SerieDati dati(const QList<QList<double>> &serie, const QString &formato = Formato)
+{
+    SerieDati d;
+    d.k = int(serie.size());
+    d.n = int(serie.first().size());
+    d.formato = formato;
+    d.valori.resize(std::size_t(d.k) * std::size_t(d.n));
+    for (int j = 0; j < d.k; ++j) {
+        for (int i = 0; i < d.n; ++i)
+            d.valori[std::size_t(i) * std::size_t(d.k) + std::size_t(j)] = serie[j][i];
+    }
+    return d;
+}
+
+QList<QList<double>> uguali(int k, int n, double v)
+{
+    return QList<QList<double>>(k, QList<double>(n, v));
+}
+
+// The text with CR LF line ends turned into LF; fails when a line ends otherwise.
+QString righeLf(const QString &text)
+{
+    QString t = text;
+    t.replace(u"\r\n"_s, u"\n"_s);
+    return t.contains(u'\r') ? u"(stray CR)"_s : t;
+}
+
+} // namespace
+
+class TestSerieCalc : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TabellaF> m_tabellaPrecedente;
+
+private slots:
+    void initTestCase()
+    {
+        InizializzaCostanti();
+        define().SepDecimale = u"."_s;
+        m_tabellaPrecedente = setTabellaF(std::make_unique<FTableDb>(
+            [] { return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB"); }));
+    }
+
+    void cleanupTestCase() { setTabellaF(std::move(m_tabellaPrecedente)); }
+
+    void init() { define().SepDecimale = u"."_s; }
+
+    // The critical values the cases below rely on, from the program's table.
+    void tabellaF()
+    {
+        QCOMPARE(ValoreF(2, 6), 5.1433);
+        QCOMPARE(ValoreF(3, 8), 4.0662);
+        QCOMPARE(ValoreF(2, 3), 9.5521);
+    }
+
+    // Sheet rows 2 to 4, result labels and means of worked cases; "" skips a label.
+    void calcolo_data()
+    {
+        QTest::addColumn<QList<QList<double>>>("serie");
+        QTest::addColumn<QStringList>("foglio");
+        QTest::addColumn<QStringList>("etichette");  // STrat, SErr, SRipr, PrecRipr
+        QTest::addColumn<bool>("stima");
+        QTest::addColumn<bool>("significativo");
+        QTest::addColumn<QStringList>("medie");
+
+        const QString S = u"      S       "_s;
+        const QString NS = u"      NS      "_s;
+        QTest::newRow("laboratories differ")
+            << QList<QList<double>>{{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}
+            << QStringList{u"0.780"_s, u"2"_s, u"0.390"_s, u"39.000"_s, u"5.14 (S)"_s,
+                           u"0.060"_s, u"6"_s, u"0.010"_s, u"0.840"_s, u"8"_s}
+            << QStringList{u"0.356"_s, u"0.100"_s, u"0.370"_s, u"2.787"_s} << false << true
+            << QStringList{u"10.100"_s, u"10.600"_s, u"9.900"_s};
+        QTest::newRow("means closer than the scatter: estimate on the means")
+            << QList<QList<double>>{{10.0, 10.4}, {10.1, 10.5}, {10.3, 10.1}, {10.2, 10.2}, {10.4, 10.2}}
+            << QStringList{u"0.024"_s, u"4"_s, u"0.006"_s, u"0.150"_s, u"5.20 (NS)"_s,
+                           u"0.200"_s, u"5"_s, u"0.040"_s, u"0.224"_s, u"9"_s}
+            << QStringList{u"0.055"_s, u"0.200"_s, QString(), QString()} << true << false
+            << QStringList{u"10.200"_s, u"10.300"_s, u"10.200"_s, u"10.200"_s, u"10.300"_s};
+        QTest::newRow("four series, error variance on a tie")
+            << QList<QList<double>>{{100.2, 99.8, 100.5}, {101.0, 100.6, 100.9}, {99.5, 99.9, 99.7},
+                                    {100.4, 100.1, 100.0}}
+            << QStringList{u"1.957"_s, u"3"_s, u"0.652"_s, u"10.436"_s, u"4.07 (S)"_s,
+                           u"0.500"_s, u"8"_s, u"0.063"_s, u"2.457"_s, u"11"_s}
+            << QStringList{u"0.443"_s, u"0.250"_s, QString(), QString()} << false << true
+            << QStringList{u"100.167"_s, u"100.833"_s, u"99.700"_s, u"100.167"_s};
+        QTest::newRow("equal within each series, different between")
+            << QList<QList<double>>{{10, 10}, {11, 11}, {12, 12}}
+            << QStringList{u"4.000"_s, u"2"_s, u"2.000"_s, S, u"9.55 (S)"_s,
+                           u"0.000"_s, u"3"_s, u"0.000"_s, u"4.000"_s, u"5"_s}
+            << QStringList{u"1.000"_s, u"0.000"_s, u"1.000"_s, u"9.543"_s} << false << true
+            << QStringList{u"10.000"_s, u"11.000"_s, u"12.000"_s};
+        QTest::newRow("all equal")
+            << uguali(3, 2, 10)
+            << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, NS, u"9.55 (NS)"_s,
+                           u"0.000"_s, u"3"_s, u"0.000"_s, u"0.000"_s, u"5"_s}
+            << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
+            << QStringList{u"10.000"_s, u"10.000"_s, u"10.000"_s};
+        // One-pass sums leave SS_e = -4.4e-16 here: taken as it is, F comes out as a huge
+        // negative number and "NS".
+        QTest::newRow("equal within each series, with decimals")
+            << QList<QList<double>>{{0.1, 0.1, 0.1}, {0.2, 0.2, 0.2}, {1.1, 1.1, 1.1}}
+            << QStringList{u"1.820"_s, u"2"_s, u"0.910"_s, S, u"5.14 (S)"_s,
+                           u"0.000"_s, u"6"_s, u"0.000"_s, u"1.820"_s, u"8"_s}
+            << QStringList{u"0.551"_s, u"0.000"_s, u"0.551"_s, u"90.743"_s} << false << true
+            << QStringList{u"0.100"_s, u"0.200"_s, u"1.100"_s};
+        // Here one-pass sums leave 1.1e-13 both between and within the series: taken as they
+        // are, the series would differ ("S") or F would be 3.000.
+        QTest::newRow("all equal, with decimals")
+            << uguali(3, 3, 10.1)
+            << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, NS, u"5.14 (NS)"_s,
+                           u"0.000"_s, u"6"_s, u"0.000"_s, u"0.000"_s, u"8"_s}
+            << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
+            << QStringList{u"10.100"_s, u"10.100"_s, u"10.100"_s};
+        QTest::newRow("a series of zeros")
+            << QList<QList<double>>{{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}
+            << QStringList{u"14.000"_s, u"2"_s, u"7.000"_s, u"10.500"_s, u"5.14 (S)"_s,
+                           u"4.000"_s, u"6"_s, u"0.667"_s, u"18.000"_s, u"8"_s}
+            << QStringList{u"1.453"_s, u"0.816"_s, QString(), QString()} << false << true
+            << QStringList{u"2.000"_s, u"0.000"_s, u"3.000"_s};
+    }
+
+    void calcolo()
+    {
+        QFETCH(QList<QList<double>>, serie);
+        QFETCH(QStringList, foglio);
+        QFETCH(QStringList, etichette);
+        QFETCH(bool, stima);
+        QFETCH(bool, significativo);
+        QFETCH(QStringList, medie);
+
+        const SerieRisultati r = CalcolaSerie(dati(serie));
+        QCOMPARE(r.esito, SerieEsito::Ok);
+        const SerieTesti t = TestiSerie(r, Formato);
+        const QStringList celle{t.celle[0][0], t.celle[0][1], t.celle[0][2], t.celle[0][3],
+                                t.celle[0][4], t.celle[1][0], t.celle[1][1], t.celle[1][2],
+                                t.celle[2][0], t.celle[2][1]};
+        QCOMPARE(celle, foglio);
+        QVERIFY(t.celle[1][3].isEmpty() && t.celle[1][4].isEmpty() && t.celle[2][2].isEmpty());
+        const QStringList mostrate{t.STrat, t.SErr, t.SRipr, t.PrecRipr};
+        for (int i = 0; i < 4; ++i) {
+            if (!etichette.at(i).isNull())
+                QCOMPARE(mostrate.at(i), etichette.at(i));
+        }
+        QCOMPARE(r.stima, stima);
+        QCOMPARE(r.significativo, significativo);
+        QCOMPARE(t.medie, medie);
+    }
+
+    // Each series' interval: the half width t·s/√n cut to three decimals.
+    void intervalliSerie()
+    {
+        const SerieRisultati r =
+            CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
+        QCOMPARE(r.statistiche.size(), std::size_t(3));
+        QVERIFY(qFuzzyCompare(r.statistiche[0].superiore, 10.348));
+        QVERIFY(qFuzzyCompare(r.statistiche[0].inferiore, 9.852));
+        QVERIFY(qFuzzyCompare(r.statistiche[0].media, 10.1));
+        const SerieRisultati equal =
+            CalcolaSerie(dati({{10.0, 10.4}, {10.1, 10.5}, {10.3, 10.1}, {10.2, 10.2}, {10.4, 10.2}}));
+        const SerieStatistica &s4 = equal.statistiche[3];
+        QCOMPARE(s4.inferiore, s4.superiore);
+        QVERIFY(qFuzzyCompare(s4.media, 10.2));
+        QCOMPARE(ValoreF(4, 5), 5.200378469804762);
+        QCOMPARE(equal.Fcrit, 5.200378469804762);
+        const SerieRisultati zeri = CalcolaSerie(dati({{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}));
+        QCOMPARE(zeri.statistiche[1].inferiore, 0.0);
+        QCOMPARE(zeri.statistiche[1].superiore, 0.0);
+    }
+
+    // The verdict compares F as the sheet shows it: 5.16 exceeds 5.1433, its whole-number
+    // form 5 does not.
+    void fComeMostrato_data()
+    {
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<QString>("testoF");
+        QTest::addColumn<bool>("significativo");
+        QTest::newRow("three decimals") << Formato << u"5.160"_s << true;
+        QTest::newRow("whole numbers") << u"#0"_s << u"5"_s << false;
+    }
+
+    void fComeMostrato()
+    {
+        QFETCH(QString, formato);
+        QFETCH(QString, testoF);
+        QFETCH(bool, significativo);
+        const SerieRisultati r = CalcolaSerie(
+            dati({{9.9, 10.0, 10.1}, {10.0, 10.1, 10.2}, {10.16, 10.26, 10.36}}, formato));
+        QCOMPARE(r.testoF, testoF);
+        QCOMPARE(r.significativo, significativo);
+    }
+
+    void nienteDaCalcolare()
+    {
+        QList<QList<double>> serie{{1, 2}, {3, 4}, {5, Vuota}};
+        serie[1][0] = Vuota;
+        const SerieRisultati vuota = CalcolaSerie(dati(serie));
+        QCOMPARE(vuota.esito, SerieEsito::CellaVuota);
+        QCOMPARE(vuota.serie, 2);
+        QCOMPARE(vuota.riga, 1);
+        QCOMPARE(CalcolaSerie(dati(uguali(3, 3, 0))).esito, SerieEsito::SommaZero);
+        QCOMPARE(CalcolaSerie(dati(uguali(2, 3, 1))).esito, SerieEsito::Impossibile);
+    }
+
+    // Numbers carry the user's decimal character; the verdict does not depend on it.
+    void virgolaDecimale()
+    {
+        define().SepDecimale = u","_s;
+        const SerieRisultati r =
+            CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
+        const SerieTesti t = TestiSerie(r, Formato);
+        QCOMPARE(t.celle[0][3], u"39,000"_s);
+        QCOMPARE(t.celle[0][4], u"5,14 (S)"_s);
+        QCOMPARE(t.STrat, u"0,356"_s);
+        QCOMPARE(t.medie.first(), u"10,100"_s);
+        QVERIFY(r.significativo);
+        QVERIFY(ConclusioniSerie(TipoSerie::Ripr, OpzioneSerie::Laboratori, r, Formato)[1]
+                    .endsWith(u"± 2,787"_s));
+    }
+
+    void conclusioni_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QList<QList<double>>>("serie");
+        QTest::addColumn<QString>("italiano");
+        QTest::addColumn<QString>("inglese");
+        QTest::newRow("reproducibility")
+            << int(TipoSerie::Ripr) << int(OpzioneSerie::Laboratori)
+            << QList<QList<double>>{{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}
+            << u"ripr_caso1_it.txt"_s << u"ripr_caso1_en.txt"_s;
+        QTest::newRow("intermediate precision, other series")
+            << int(TipoSerie::Prin) << int(OpzioneSerie::Altro)
+            << QList<QList<double>>{{10.0, 10.4}, {10.1, 10.5}, {10.3, 10.1}, {10.2, 10.2}, {10.4, 10.2}}
+            << u"prin_caso2_it.txt"_s << u"prin_caso2_en.txt"_s;
+    }
+
+    void conclusioni()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, opzione);
+        QFETCH(QList<QList<double>>, serie);
+        QFETCH(QString, italiano);
+        QFETCH(QString, inglese);
+        const SerieRisultati r = CalcolaSerie(dati(serie));
+        const auto testi = ConclusioniSerie(TipoSerie(tipo), OpzioneSerie(opzione), r, Formato);
+        QCOMPARE(righeLf(testi[0]), QString::fromUtf8(leggiFile(italiano)));
+        QCOMPARE(righeLf(testi[1]), QString::fromUtf8(leggiFile(inglese)));
+    }
+
+    // The sentence of a reproducibility test that finds no difference; the treatment word of
+    // an intermediate-precision window with no option selected.
+    void conclusioniParticolari()
+    {
+        const SerieRisultati uguale = CalcolaSerie(dati(uguali(3, 2, 10)));
+        const auto ripr = ConclusioniSerie(TipoSerie::Ripr, OpzioneSerie::Laboratori, uguale, Formato);
+        QVERIFY(ripr[1].contains(u"\r\n\r\n\r\nThe test result is considered NOT significant, that "
+                                 u"is some laboratories are  NOT different from others.\r\n"_s));
+        QVERIFY(ripr[0].contains(u"considerarsi NON significativo, cioè alcuni laboratori NON si "
+                                 u"differenziano"_s));
+        QVERIFY(ripr[0].endsWith(u"P% è :\r\n± 0.000"_s));
+        const auto prin = ConclusioniSerie(TipoSerie::Prin, OpzioneSerie::Nessuna, uguale, Formato);
+        QVERIFY(prin[0].contains(u"\r\nLa deviazione standard tra   è :\r\n"_s));
+        QVERIFY(prin[1].contains(u"\r\nThe standard deviation between   is :\r\n"_s));
+        const auto analisti = ConclusioniSerie(TipoSerie::Prin, OpzioneSerie::Analisti, uguale, Formato);
+        QVERIFY(analisti[1].contains(u"between analysts  is"_s));
+    }
+
+    // Written, read and written again, byte for byte; the values read are the ones written.
+    void documentoAndataRitorno_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("opzione");
+        QTest::newRow(".RIP") << u"ripr_caso1.RIP"_s << 3 << 3 << u"Laboratori diversi"_s;
+        QTest::newRow(".PRI") << u"prin_caso2.PRI"_s << 5 << 2 << u"Altro (serie diverse)"_s;
+    }
+
+    void documentoAndataRitorno()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, k);
+        QFETCH(int, n);
+        QFETCH(QString, opzione);
+        const QByteArray bytes = leggiFile(file);
+        const LetturaSerie l = LeggiDocumentoSerie(bytes);
+        QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
+        const SerieDocumento &doc = l.documento;
+        QCOMPARE(doc.k, k);
+        QCOMPARE(doc.n, n);
+        QCOMPARE(doc.interi, 7);
+        QCOMPARE(doc.decimali, 3);
+        QCOMPARE(doc.opzione, opzione);
+        QCOMPARE(doc.valori.size(), k * n);
+        QCOMPARE(ScriviDocumentoSerie(doc, u"######0.000"_s), bytes);
+    }
+
+    // An older document, an option that matches no caption, an empty cell.
+    void documentiParticolari()
+    {
+        const LetturaSerie vecchio = LeggiDocumentoSerie(leggiFile(u"prin_vecchio.PRI"_s));
+        QVERIFY2(vecchio.esito.riuscito(), qPrintable(vecchio.esito.errore));
+        QCOMPARE(vecchio.documento.interi, 3);
+        QCOMPARE(vecchio.documento.decimali, 3);
+        QCOMPARE(vecchio.documento.intestazione.unita, u"µg/l"_s);
+        QCOMPARE(vecchio.documento.intestazione.campione, u"Suolo"_s);
+        QCOMPARE(vecchio.documento.opzione, u"Analisti diversi nello stesso laboratorio"_s);
+        QCOMPARE(vecchio.documento.valori.value(1), std::optional<double>(101.0));
+
+        const LetturaSerie spazio = LeggiDocumentoSerie(leggiFile(u"prin_altro_spazio.PRI"_s));
+        QVERIFY2(spazio.esito.riuscito(), qPrintable(spazio.esito.errore));
+        QCOMPARE(spazio.documento.opzione, u"Altro (serie diverse) "_s);
+        QCOMPARE(spazio.documento.valori.value(4), std::optional<double>(0.0));
+
+        // An empty cell is written as an empty field.
+        SerieDocumento doc = spazio.documento;
+        doc.valori[4] = std::nullopt;
+        doc.totale = u"6"_s;
+        QVERIFY(ScriviDocumentoSerie(doc, u"#0.0"_s).endsWith("\r\n 1,10.0,11.0,12.0\r\n2,10.0,,12.0\r\n"));
+    }
+
+    void documentiDifettosi_data()
+    {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<QString>("motivo");
+        const QByteArray testa = "Quorin for Windows\r\n7\r\n3\r\n";
+        const QByteArray voci = "M\r\nA\r\nU\r\nC\r\n\r\n";
+        const QByteArray righe = " 1,1,2,3\r\n2,1,2,3\r\n";
+        QTest::newRow("empty") << QByteArray() << u"vuoto"_s;
+        QTest::newRow("not a document") << QByteArray("hello\r\n") << u"non è un documento"_s;
+        QTest::newRow("two series") << testa + "3\r\n" + voci + "2\r\n2\r\n4\r\n\r\n 1,1,2\r\n2,1,2\r\n"
+                                    << u"compreso tra 3 e 20"_s;
+        QTest::newRow("21 series") << testa + "22\r\n" + voci + "2\r\n21\r\n42\r\n\r\n" << u"compreso tra 3 e 20"_s;
+        QTest::newRow("one value per series") << testa + "4\r\n" + voci + "1\r\n3\r\n3\r\n\r\n 1,1,2,3\r\n"
+                                              << u"compreso tra 2 e 40"_s;
+        QTest::newRow("41 values per series") << testa + "4\r\n" + voci + "41\r\n3\r\n123\r\n\r\n"
+                                              << u"compreso tra 2 e 40"_s;
+        QTest::newRow("fields line not series + 1") << testa + "5\r\n" + voci + "2\r\n3\r\n6\r\n\r\n" + righe
+                                                    << u"riga 4 indica 5 campi"_s;
+        QTest::newRow("series not a number") << testa + "4\r\n" + voci + "2\r\ntre\r\n6\r\n\r\n" + righe
+                                             << u"il numero delle serie alla riga 11 (\"tre\") non è un numero intero"_s;
+        QTest::newRow("missing data line") << testa + "4\r\n" + voci + "3\r\n3\r\n9\r\n\r\n" + righe
+                                           << u"contiene 2 righe di dati delle 3"_s;
+        QTest::newRow("missing field") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2\r\n"
+                                       << u"la riga 15 dei dati ha 3 campi invece di 4"_s;
+        QTest::newRow("not a number") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,abc,3\r\n2,1,2,3\r\n"
+                                      << u"il valore 1 della serie 2 alla riga 14 (\"abc\") non è un numero valido"_s;
+        QTest::newRow("negative") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2,-3\r\n"
+                                  << u"il valore 2 della serie 3"_s;
+        QTest::newRow("ends in the description") << testa + "4\r\nM\r\nA\r\n" << u"incompleto"_s;
+        QTest::newRow("decimals not a number") << QByteArray("Quorin for Windows\r\n7\r\ntre\r\n")
+                                               << u"non contiene un numero intero"_s;
+    }
+
+    void documentiDifettosi()
+    {
+        QFETCH(QByteArray, testo);
+        QFETCH(QString, motivo);
+        const LetturaSerie l = LeggiDocumentoSerie(testo);
+        QVERIFY(!l.esito.riuscito());
+        QVERIFY2(l.esito.errore.contains(motivo), qPrintable(l.esito.errore));
+    }
+
+    // The results record and the data rows, series by series.
+    void staging()
+    {
+        const SerieRisultati r =
+            CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
+        DatiStampaSerie d;
+        d.tipo = TipoSerie::Ripr;
+        d.opzione = OpzioneSerie::Laboratori;
+        d.intestazione = {u"Metodo"_s, u"Analita"_s, u"Campione"_s,
+                          u"  unità di misura di una lunghezza maggiore di cinquanta caratteri  "_s};
+        d.k = 3;
+        d.n = 3;
+        d.N = 9;
+        d.testi = TestiSerie(r, Formato);
+        d.TestoConclusioni = ConclusioniSerie(d.tipo, d.opzione, r, Formato);
+        d.Valori = {{u"10.000"_s, u"10.200"_s, u"10.100"_s},
+                    {u"10.500"_s, u"10.700"_s, u""_s},
+                    {u"9.800"_s, u"10.000"_s, u"9.900"_s}};
+        const ReportStaging s = StagingSerie(d, 1);
+        QCOMPARE(s.TabellaRisultati, u"Ripr"_s);
+        QCOMPARE(s.TabellaDati, u"RiprTabella"_s);
+        QStringList campi;
+        for (const auto &[campo, valore] : s.Risultati)
+            campi << campo;
+        QCOMPARE(campi, (QStringList{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NSERIE"_s,
+                                     u"NDATISERIE"_s, u"NDATITOT"_s, u"STRAT"_s, u"SERR"_s,
+                                     u"SRIPR"_s, u"PRECISIONE"_s, u"RISDIVERSI"_s,
+                                     u"CONCLUSIONI"_s, u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s,
+                                     u"TRA_F"_s, u"TRA_FT"_s, u"ERR_DEV"_s, u"ERR_GDL"_s,
+                                     u"ERR_VAR"_s, u"TOT_DEV"_s, u"TOT_GDL"_s}));
+        const auto valore = [&s](const QString &campo) {
+            for (const auto &[c, v] : s.Risultati) {
+                if (c == campo)
+                    return v;
+            }
+            return QVariant();
+        };
+        QCOMPARE(valore(u"UM"_s).toString(),
+                 u"unità di misura di una lunghezza maggiore di cinquanta caratteri"_s);
+        QCOMPARE(valore(u"NSERIE"_s).toInt(), 3);
+        QCOMPARE(valore(u"NDATITOT"_s).toInt(), 9);
+        QCOMPARE(valore(u"RISDIVERSI"_s).toString(), u"Different laboratories"_s);
+        QCOMPARE(valore(u"PRECISIONE"_s).toString(), u"2.787"_s);
+        QCOMPARE(valore(u"TRA_F"_s).toString(), u"39.000"_s);
+        QCOMPARE(valore(u"TRA_FT"_s).toString(), u"5.14 (S)"_s);
+        QCOMPARE(valore(u"TOT_GDL"_s).toString(), u"8"_s);
+        QCOMPARE(valore(u"CONCLUSIONI"_s).toString(), d.TestoConclusioni[1]);
+        QVERIFY(valore(u"CONCLUSIONI"_s).toString() != StagingSerie(d, 0).Risultati.value(12).second.toString());
+
+        QCOMPARE(s.Righe.size(), 9);
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                const CampiStaging &riga = s.Righe.at(j * 3 + i);
+                QCOMPARE(riga.value(0).second.toInt(), i + 1);
+                QCOMPARE(riga.value(1).second.toString(), d.Valori[j][i]);
+                QCOMPARE(riga.value(2).second.toInt(), j + 1);
+                QCOMPARE(riga.value(3).second.toString(), d.testi.medie[j]);
+            }
+        }
+        QCOMPARE(s.Righe.first().value(3).second.toString(), u"10.100"_s);
+    }
+
+    void origineSerie_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<int>("opzione");
+        QTest::addColumn<QString>("italiano");
+        QTest::addColumn<QString>("inglese");
+        QTest::newRow("analysts") << int(TipoSerie::Prin) << int(OpzioneSerie::Analisti)
+                                  << u"Analisti diversi nello stesso laboratorio"_s
+                                  << u"Various analysts in the same laboratory"_s;
+        QTest::newRow("other") << int(TipoSerie::Prin) << int(OpzioneSerie::Altro)
+                               << u"Altro (serie diverse)"_s << u"Other (different series)"_s;
+        QTest::newRow("none") << int(TipoSerie::Prin) << int(OpzioneSerie::Nessuna)
+                              << u"Altro (serie diverse)"_s << u"Other (different series)"_s;
+        QTest::newRow("laboratories") << int(TipoSerie::Ripr) << int(OpzioneSerie::Nessuna)
+                                      << u"Laboratori diversi"_s << u"Different laboratories"_s;
+    }
+
+    void origineSerie()
+    {
+        QFETCH(int, tipo);
+        QFETCH(int, opzione);
+        QFETCH(QString, italiano);
+        QFETCH(QString, inglese);
+        QCOMPARE(OrigineSerie(TipoSerie(tipo), OpzioneSerie(opzione), 0), italiano);
+        QCOMPARE(OrigineSerie(TipoSerie(tipo), OpzioneSerie(opzione), 1), inglese);
+    }
+};
+
+QTEST_MAIN(TestSerieCalc)
+#include "tst_seriecalc.moc"

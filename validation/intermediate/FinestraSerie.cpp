@@ -1,0 +1,563 @@
+#include "validation/intermediate/FinestraSerie.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/NumberFormat.h"
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
+#include "validation/common/GraficoMedie.h"
+#include "validation/common/ToolbarMenus.h"
+#include "validation/intermediate/SerieDocument.h"
+#include "validation/intermediate/SerieGrafico.h"
+#include "validation/intermediate/StampaSerie.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The sources of variation of the analysis-of-variance sheet.
+const QStringList TitoliRighe = {u"Tratt. (tra le serie)"_s, u"Errore (in ogni serie)"_s,
+                                 u"Totali"_s};
+
+void impostaCellaMedie(QTableWidget *grid, int row, int col, const QString &text)
+{
+    auto *item = grid->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setFlags(Qt::ItemIsEnabled);
+        grid->setItem(row, col, item);
+    }
+    item->setText(text);
+}
+
+} // namespace
+
+FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
+    : FinestraTest(parametri.finestra, parent), m_parametri(parametri)
+{
+    creaSchedaInfo();
+    creaSchedaDati();
+    creaSchedaGrafici();
+
+    // The load step.
+    OptionTrat.at(m_parametri.opzioneIniziale)->setChecked(true);
+    for (int i = 0; i < 3; ++i)
+        LabelTrat.at(i)->setVisible(i == m_parametri.opzioneIniziale);
+    VtGraf->reset();
+    NuovoDocumento();
+    AggiornaGriglie();
+    SSTab1->setCurrentIndex(1);
+    IsModify = false;
+}
+
+void FinestraSerie::creaSchedaInfo()
+{
+    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+
+    Frame6 = Riquadro(page, u"Frame6"_s, QString());
+    LblData = creaCampiInfo(Frame6, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
+    layout->addWidget(Frame6);
+
+    Frame5 = Riquadro(page, u"Frame5"_s, u"Conclusioni"_s);
+    auto *conclusions = new QVBoxLayout(Frame5);
+    cConcl = new QPlainTextEdit(Frame5);
+    cConcl->setObjectName(u"cConcl"_s);
+    cConcl->setReadOnly(true);
+    conclusions->addWidget(cConcl);
+    layout->addWidget(Frame5, 1);
+}
+
+void FinestraSerie::creaSchedaDati()
+{
+    // Sizes, results and means on the left; the data grid and the analysis of variance on the right.
+    QWidget *page = aggiungiScheda(u"Dati"_s);
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    auto *sinistra = new QVBoxLayout;
+    sinistra->setSpacing(8);
+    auto *destra = new QVBoxLayout;
+    destra->setSpacing(8);
+    layout->addLayout(sinistra);
+    layout->addLayout(destra, 1);
+
+    // The sizes, the total and where the results come from.
+    Frame4 = Riquadro(page, u"Frame4"_s, QString());
+    auto *size = new QGridLayout(Frame4);
+    const QStringList captions = {u"N. serie"_s, u"N. dati per serie"_s};
+    const QStringList minimi = {u"(min. 3)"_s, u"(min. 2)"_s};
+    for (int i = 0; i < 2; ++i) {
+        auto *field = new QLineEdit(Frame4);
+        field->setObjectName(u"Dimensioni_%1"_s.arg(i));
+        field->setFixedWidth(36);
+        field->setAlignment(Qt::AlignCenter);
+        Dimensioni.append(field);
+        size->addWidget(Etichetta(Frame4, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
+        size->addWidget(field, i, 1);
+        size->addWidget(Etichetta(Frame4, u"LblMinimo_%1"_s.arg(i), minimi.at(i)), i, 2);
+    }
+    nDatiTot = new QLineEdit(Frame4);
+    nDatiTot->setObjectName(u"nDatiTot"_s);
+    nDatiTot->setReadOnly(true);
+    nDatiTot->setEnabled(false);
+    nDatiTot->setFixedWidth(48);
+    nDatiTot->setAlignment(Qt::AlignCenter);
+    size->addWidget(Etichetta(Frame4, u"LblTotale"_s, u"N. dati totali"_s), 2, 0);
+    size->addWidget(nDatiTot, 2, 1);
+    size->addWidget(Etichetta(Frame4, u"LblOrigine"_s, u"Risultati ottenuti da:"_s), 3, 0, 1, 3);
+    m_opzioni = new QButtonGroup(this);
+    const OpzioneSerie opzioni[3] = {OpzioneSerie::Analisti, OpzioneSerie::Laboratori,
+                                     OpzioneSerie::Altro};
+    for (int i = 0; i < 3; ++i) {
+        auto *option = new QRadioButton(CaptionOpzione(opzioni[i]), Frame4);
+        option->setObjectName(u"OptionTrat_%1"_s.arg(i));
+        const bool visibile = m_parametri.opzioniVisibili.contains(i);
+        option->setVisible(visibile);
+        option->setEnabled(visibile);
+        m_opzioni->addButton(option, i);
+        OptionTrat.append(option);
+        connect(option, &QRadioButton::clicked, this, [this, i] { OptionTrat_Click(i); });
+        size->addWidget(option, 4 + i, 0, 1, 4);
+    }
+    size->setColumnStretch(3, 1);
+    sinistra->addWidget(Frame4);
+
+    for (int i = 0; i < 2; ++i) {
+        CampoDimensione campo;
+        campo.campo = Dimensioni.at(i);
+        campo.minimo = i == 0 ? SerieDati::MinSerie : SerieDati::MinDati;
+        campo.massimo = i == 0 ? SerieDati::MaxSerie : SerieDati::MaxDati;
+        campo.applicaAlCambio = false;
+        campo.dimensioneAttuale = i == 0 ? std::function<int()>([this] { return GridData->MaxCols(); })
+                                         : std::function<int()>([this] { return GridData->MaxRows(); });
+        collegaCampoDimensione(campo);
+    }
+
+    // Risultato dell'elaborazione: one row a result, its caption, symbol and value.
+    Frame1 = Riquadro(page, u"Frame1"_s, u"Risultato dell'elaborazione"_s);
+    auto *risultati = new QGridLayout(Frame1);
+    const QStringList captionTrat = {u"Deviazione std. tra analisti"_s,
+                                     u"Deviazione std. tra laboratori"_s,
+                                     u"Deviazione std. tra serie"_s};
+    for (int i = 0; i < 3; ++i) {
+        LabelTrat.append(Etichetta(Frame1, u"LabelTrat_%1"_s.arg(i), captionTrat.at(i)));
+        LabelTrat.at(i)->setWordWrap(true);
+    }
+    STrat = EtichettaRisultato(Frame1, u"STrat"_s);
+    LabelStima = Etichetta(Frame1, u"LabelStima"_s, u"(stima sulle medie)"_s);
+    SErr = EtichettaRisultato(Frame1, u"SErr"_s);
+    SRipr = EtichettaRisultato(Frame1, u"SRipr"_s);
+    PrecRipr = EtichettaRisultato(Frame1, u"PrecRipr"_s);
+    struct Gruppo {
+        QString nome, didascalia, simbolo;
+        QLabel *valore;
+    };
+    QList<Gruppo> gruppi{{{}, {}, u"S trat. ="_s, STrat}};
+    const Gruppo ripr{u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s, SRipr};
+    const Gruppo err{u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, SErr};
+    const Gruppo prec{u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s, PrecRipr};
+    if (m_parametri.riproducibilita)
+        gruppi << ripr << err << prec;
+    else
+        gruppi << err;
+    int riga = 0;
+    for (const Gruppo &g : std::as_const(gruppi)) {
+        if (g.nome.isEmpty()) {
+            for (QLabel *caption : std::as_const(LabelTrat))
+                risultati->addWidget(caption, riga, 0);
+        } else {
+            QLabel *caption = Etichetta(Frame1, g.nome, g.didascalia);
+            caption->setWordWrap(true);
+            risultati->addWidget(caption, riga, 0);
+        }
+        QLabel *simbolo = Etichetta(Frame1, g.valore->objectName() + u"Simbolo"_s, g.simbolo);
+        simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        risultati->addWidget(simbolo, riga, 1);
+        risultati->addWidget(g.valore, riga, 2);
+        ++riga;
+        if (g.valore == STrat)
+            risultati->addWidget(LabelStima, riga++, 2);
+    }
+    risultati->setColumnStretch(0, 1);
+    // The reproducibility labels exist in both windows: the intermediate-precision one fills
+    // them without showing them.
+    if (!m_parametri.riproducibilita) {
+        for (QLabel *label : {SRipr, PrecRipr})
+            label->setVisible(false);
+    }
+    sinistra->addWidget(Frame1);
+
+    // Medie serie.
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Medie serie"_s);
+    auto *medie = new QVBoxLayout(Frame3);
+    GridMedieSerie = new QTableWidget(Frame3);
+    GridMedieSerie->setObjectName(u"GridMedieSerie"_s);
+    GridMedieSerie->setColumnCount(2);
+    GridMedieSerie->horizontalHeader()->hide();
+    GridMedieSerie->verticalHeader()->hide();
+    GridMedieSerie->setColumnWidth(0, 30);
+    GridMedieSerie->setColumnWidth(1, 100);
+    GridMedieSerie->setSelectionMode(QAbstractItemView::NoSelection);
+    GridMedieSerie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridMedieSerie->setFocusPolicy(Qt::NoFocus);
+    GridMedieSerie->setMaximumWidth(160);
+    medie->addWidget(GridMedieSerie);
+    sinistra->addWidget(Frame3, 1);
+    for (QGroupBox *frame : {Frame1, Frame4})
+        frame->setMaximumWidth(400);
+
+    // The data grid under its caption.
+    LabelConc = Etichetta(page, u"LabelConc"_s, u"Serie"_s);
+    LabelConc->setAlignment(Qt::AlignCenter);
+    GridData = new SpreadGrid(page);
+    GridData->setObjectName(u"GridData"_s);
+    GridData->setCornerText(u"Rep."_s);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setColumnWiseEntry(true);
+    GridData->verticalHeader()->setMinimumWidth(GridData->fontMetrics().horizontalAdvance(u"Rep."_s) + 16);
+    collegaGriglia(GridData);
+    destra->addWidget(LabelConc);
+    destra->addWidget(GridData, 1);
+
+    // The analysis of variance.
+    Frame2 = Riquadro(page, u"Frame2"_s, m_parametri.titoloVarianza);
+    auto *anova = new QVBoxLayout(Frame2);
+    SprLinearita = new FoglioVarianza(Frame2, TitoliRighe);
+    // The sources' captions are longer here, the numbers fewer.
+    const double larghezze[] = {22, 14, 5, 14, 15, 11};
+    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
+        larghezza += SprLinearita->columnWidth(c);
+    }
+    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    anova->addWidget(SprLinearita);
+    destra->addWidget(Frame2);
+
+    impostaDescrizione(Frame1, define().DescrRisultati);
+    impostaDescrizione(Frame2, define().DescrRisultati);
+}
+
+void FinestraSerie::creaSchedaGrafici()
+{
+    QWidget *page = aggiungiScheda(u"Grafici"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    VtGraf = new ChartView(page);
+    VtGraf->setObjectName(m_parametri.nomeGrafico);
+    layout->addWidget(VtGraf);
+}
+
+// ---- The empty document and the grids
+
+void FinestraSerie::nuovoDocumento()
+{
+    NuovoDocumento();
+    AggiornaGriglie();
+    VtGraf->reset();
+}
+
+void FinestraSerie::NuovoDocumento()
+{
+    impostaNomeDocumento(QString());
+    for (QLineEdit *field : std::as_const(aInputData))
+        field->clear();
+    Dimensioni.at(0)->setText(u"3"_s);
+    Dimensioni.at(1)->setText(u"3"_s);
+    nDatiTot->setText(u"9"_s);
+
+    const int k = valoreCampo(Dimensioni.at(0)->text());
+    const int n = valoreCampo(Dimensioni.at(1)->text());
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxRows(n);
+    GridData->setMaxCols(k);
+    for (int c = 1; c <= k; ++c)
+        GridData->setColumnHeader(c, QString::number(c));
+    PulisciGriglia(GridData);
+    applicaFormatoNumeri(GridData, 7, 3);
+    GridData->setUpdatesEnabled(true);
+    FormatoNumeri = CreaFormatoNumeri(7, 3);
+
+    GridMedieSerie->setRowCount(k);
+    m_testi = TestiSerieVuoti(k, define().FormatoCorrente);
+    m_stima = false;
+    mostraTesti();
+
+    cConcl->clear();
+    IsModify = false;
+    GridData->viewport()->update();
+}
+
+void FinestraSerie::AggiornaGriglie()
+{
+    const int k = valoreCampo(Dimensioni.at(0)->text());
+    const int n = valoreCampo(Dimensioni.at(1)->text());
+    nDatiTot->setText(QString::number(k * n));
+    GridData->setMaxRows(n);
+    GridData->setMaxCols(k);
+    GridData->setDecimalChar(CarattereDecimale());
+    GridData->setUpdatesEnabled(false);
+    for (int row = 1; row <= n; ++row) {
+        for (int col = 1; col <= k; ++col) {
+            if (!GridData->cellValue(col, row))
+                GridData->setCellValue(col, row, 0);
+        }
+    }
+    GridData->setUpdatesEnabled(true);
+
+    GridMedieSerie->setRowCount(k);
+    for (int i = 1; i <= k; ++i) {
+        impostaCellaMedie(GridMedieSerie, i - 1, 0, QString::number(i));
+        // The reproducibility window shows 0 for a laboratory not yet calculated.
+        if (m_parametri.tipo == TipoSerie::Ripr) {
+            const QTableWidgetItem *media = GridMedieSerie->item(i - 1, 1);
+            if (!media || !NumeroLocale(media->text()))
+                impostaCellaMedie(GridMedieSerie, i - 1, 1, u"0"_s);
+        }
+    }
+}
+
+void FinestraSerie::OptionTrat_Click(int index)
+{
+    if (m_parametri.tipo == TipoSerie::Ripr)
+        return;
+    for (int i = 0; i < 3; ++i)
+        LabelTrat.at(i)->setVisible(i == index);
+}
+
+OpzioneSerie FinestraSerie::opzione() const
+{
+    if (m_parametri.tipo == TipoSerie::Ripr)
+        return OpzioneSerie::Laboratori;
+    if (OptionTrat.at(0)->isChecked())
+        return OpzioneSerie::Analisti;
+    if (OptionTrat.at(2)->isChecked())
+        return OpzioneSerie::Altro;
+    return OpzioneSerie::Nessuna;
+}
+
+// The labels, the sheet and the means grid from the texts of the last calculation.
+void FinestraSerie::mostraTesti()
+{
+    STrat->setText(m_testi.STrat);
+    SErr->setText(m_testi.SErr);
+    SRipr->setText(m_testi.SRipr);
+    PrecRipr->setText(m_testi.PrecRipr);
+    LabelStima->setVisible(m_stima);
+
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 2; row <= 4; ++row) {
+        for (int col = 2; col <= 6; ++col) {
+            if (SprLinearita->cellaValore(col, row))
+                SprLinearita->impostaCella(col, row, m_testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
+        }
+    }
+    SprLinearita->setUpdatesEnabled(true);
+
+    for (int i = 0; i < m_testi.medie.size() && i < GridMedieSerie->rowCount(); ++i)
+        impostaCellaMedie(GridMedieSerie, i, 1, m_testi.medie.at(i));
+}
+
+// ---- The calculation
+
+SerieDati FinestraSerie::LeggiDatiGriglia() const
+{
+    SerieDati d;
+    d.k = GridData->MaxCols();
+    d.n = GridData->MaxRows();
+    d.formato = define().FormatoCorrente;
+    d.valori.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
+    for (int i = 1; i <= d.n; ++i) {
+        for (int j = 1; j <= d.k; ++j) {
+            if (const std::optional<double> v = GridData->cellValue(j, i))
+                d.valori[std::size_t(i - 1) * std::size_t(d.k) + std::size_t(j - 1)] = *v;
+        }
+    }
+    return d;
+}
+
+void FinestraSerie::calcolaSerie()
+{
+    const SerieDati dati = LeggiDatiGriglia();
+    setCursor(Qt::WaitCursor);
+    const SerieRisultati r = CalcolaSerie(dati);
+    unsetCursor();
+    switch (r.esito) {
+    case SerieEsito::Ok:
+        break;
+    case SerieEsito::CellaVuota:
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Il valore %1 della serie %2 è vuoto o non contiene un numero."_s.arg(r.riga)
+                             .arg(r.serie));
+        GridData->setActiveCell(r.serie, r.riga);
+        return;
+    case SerieEsito::SommaZero:
+    case SerieEsito::Impossibile:
+        // Nothing to calculate (the critical F's message, if any, has been shown).
+        return;
+    }
+
+    setCursor(Qt::WaitCursor);
+    const QString &formato = define().FormatoCorrente;
+    TestoConclusioni = ConclusioniSerie(m_parametri.tipo, opzione(), r, formato);
+    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
+    m_testi = TestiSerie(r, formato);
+    m_stima = r.stima;
+    mostraTesti();
+    ImpostaToolTip(this);
+    riempiGrafico(r);
+    unsetCursor();
+}
+
+// ---- The chart
+
+void FinestraSerie::riempiGrafico(const SerieRisultati &r)
+{
+    QList<BarraMedia> barre;
+    for (std::size_t i = 0; i < r.statistiche.size(); ++i) {
+        const SerieStatistica &s = r.statistiche[i];
+        barre.append({QString::number(i + 1), s.inferiore, s.superiore, s.media});
+    }
+    RiempiGraficoMedie(VtGraf, barre);
+    qint16 italiano = 0;
+    SetLanGraf(italiano);
+}
+
+void FinestraSerie::SetLanGraf(qint16 &nLan)
+{
+    if (nLan != 0 && nLan != 1)
+        return;
+    QStringList etichette, campi;
+    for (int i = 0; i < 4; ++i) {
+        etichette << LblData.at(i)->text();
+        campi << aInputData.at(i)->text();
+    }
+    ImpostaTestiGraficoMedie(VtGraf, m_parametri.titoloGrafico[std::size_t(nLan)],
+                             NotaGraficoSerie(nLan, etichette, campi), nLan);
+}
+
+// ---- The document
+
+void FinestraSerie::selezionaOpzioni(const QString &caption)
+{
+    if (m_parametri.tipo == TipoSerie::Ripr) {
+        OptionTrat.at(1)->setChecked(true);
+        return;
+    }
+    // Each option selected exactly when the document names it; none may be.
+    m_opzioni->setExclusive(false);
+    for (int i : {0, 2}) {
+        const bool scelta = caption == OptionTrat.at(i)->text();
+        OptionTrat.at(i)->setChecked(scelta);
+        if (scelta)
+            OptionTrat_Click(i);
+    }
+    m_opzioni->setExclusive(true);
+}
+
+EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
+{
+    LetturaSerie lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadSerieDocument(file);
+        return lettura.esito;
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const SerieDocumento &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+        impostaIntestazione(doc.intestazione);
+        selezionaOpzioni(doc.opzione);
+        Dimensioni.at(0)->setText(QString::number(doc.k));
+        Dimensioni.at(1)->setText(QString::number(doc.n));
+        nDatiTot->setText(doc.totale);
+
+        GridData->setUpdatesEnabled(false);
+        GridData->setMaxRows(doc.n);
+        GridData->setMaxCols(doc.k);
+        for (int i = 1; i <= doc.n; ++i) {
+            for (int j = 1; j <= doc.k; ++j) {
+                const std::optional<double> v = doc.valori.value(qsizetype(i - 1) * doc.k + (j - 1));
+                GridData->setCellValue(j, i, v ? *v : 0.0);
+            }
+        }
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+        GridData->setUpdatesEnabled(true);
+        AggiornaGriglie();
+    });
+}
+
+EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
+{
+    SerieDocumento doc;
+    doc.interi = GridData->integerDigits();
+    doc.decimali = GridData->decimals();
+    doc.intestazione = intestazione();
+    doc.k = GridData->MaxCols();
+    doc.n = GridData->MaxRows();
+    doc.totale = nDatiTot->text();
+    if (m_parametri.tipo == TipoSerie::Ripr)
+        doc.opzione = OptionTrat.at(1)->text();
+    else if (OptionTrat.at(2)->isChecked())
+        doc.opzione = OptionTrat.at(2)->text();
+    else if (OptionTrat.at(0)->isChecked())
+        doc.opzione = OptionTrat.at(0)->text();
+    for (int i = 1; i <= doc.n; ++i) {
+        for (int j = 1; j <= doc.k; ++j)
+            doc.valori.append(GridData->cellValue(j, i));
+    }
+    return scriviDallaFinestra(fileName, ScriviDocumentoSerie(doc, FormatoNumeri));
+}
+
+// ---- Printing
+
+void FinestraSerie::stampaReport()
+{
+    DatiStampaSerie dati;
+    dati.tipo = m_parametri.tipo;
+    dati.opzione = opzione();
+    dati.intestazione = intestazione();
+    dati.k = GridData->MaxCols();
+    dati.n = GridData->MaxRows();
+    dati.N = dati.k * dati.n;
+    dati.testi = m_testi;
+    dati.stima = m_stima;
+    dati.TestoConclusioni = TestoConclusioni;
+    for (int j = 1; j <= dati.k; ++j) {
+        QStringList valori;
+        for (int i = 1; i <= dati.n; ++i)
+            valori << GridData->cellText(j, i);
+        dati.Valori << valori;
+    }
+    dati.Decimali = GridData->decimals();
+    StampaSerie(this, dati);
+}
+
+void FinestraSerie::stampaGrafico()
+{
+    MyPrintGrafDlg::StampaGrafico(this, VtGraf);
+}

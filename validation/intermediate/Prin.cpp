@@ -1,0 +1,31 @@
+#include "validation/intermediate/Prin.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ParametriSerie parametri()
+{
+    ParametriSerie p;
+    ParametriFinestra &f = p.finestra;
+    f.codice = u"PRIN"_s;
+    f.metodi = {u"&Specificità..."_s, u"&Taratura..."_s, u"&Ripetibilità..."_s,
+                u"&Accuratezza..."_s, u"&Limite rip. e det...."_s, u"&Riproducibilità..."_s};
+    f.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s};
+    f.tastoCancella = QKeySequence(Qt::Key_Delete);
+    f.fileLinea2Visibile = true;
+    f.fileLinea3Visibile = false;
+    f.concentrazioni = ParametriFinestra::Concentrazioni::Nascosta;
+    p.tipo = TipoSerie::Prin;
+    p.titoloVarianza = u"PRECISIONE INTERMEDIA: Analisi della varianza"_s;
+    p.opzioniVisibili = {0, 2};
+    p.opzioneIniziale = 0;
+    p.riproducibilita = false;
+    p.nomeGrafico = u"VtGrafPrin"_s;
+    p.titoloGrafico = {u"Medie"_s, u"Means"_s};
+    return p;
+}
+
+} // namespace
+
+Prin::Prin(QWidget *parent) : FinestraSerie(parametri(), parent) {}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// The calculation of the series windows (intermediate precision and reproducibility): k series
+// of n results, the one-way analysis of variance between the series, the between-series,
+// repeatability and reproducibility standard deviations, the relative precision P % and each
+// series' mean with its 95 % confidence interval. No widgets: the window copies its grid into
+// SerieDati once and formats the SerieRisultati it gets back.
+
+// The data of one run, copied from the grid.
+struct SerieDati {
+    static constexpr int MinSerie = 3, MaxSerie = 20, MinDati = 2, MaxDati = 40;
+
+    int k = 0;                   // series, 3 to 20: the grid's columns
+    int n = 0;                   // results per series, 2 to 40: the grid's rows
+    std::vector<double> valori;  // n × k results, row by row (result i of series j at i·k + j);
+                                 // NaN for an empty cell
+    QString formato;             // FormatoCorrente: the F is compared with its critical value as shown
+
+    double valore(int i, int j) const { return valori[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
+};
+
+enum class SerieEsito {
+    Ok,
+    CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
+    SommaZero,    // every result is 0: nothing to calculate, the window stays as it was
+    Impossibile,  // sizes outside the limits, or a critical F that cannot be read
+};
+
+// One series: its mean and the 95 % confidence interval of the mean, the half width cut to
+// three decimals (all 0 for a series of zeros).
+struct SerieStatistica {
+    double media = 0;       // m_i
+    double devStd = 0;      // s_i
+    double inferiore = 0;   // L_i = m_i - h_i
+    double superiore = 0;   // U_i = m_i + h_i
+};
+
+struct SerieRisultati {
+    SerieEsito esito = SerieEsito::Impossibile;
+    int riga = 0, serie = 0;  // the first empty cell, from 1, series by series (CellaVuota)
+    int k = 0, n = 0, N = 0;
+    std::vector<SerieStatistica> statistiche;  // one per series, series 1 first
+    double S = 0;       // sum of all N results
+    double Q = 0;       // sum of their squares
+    double M = 0;       // mean of all N results
+    double sM = 0;      // standard deviation of the k series means (denominator k - 1)
+    double SSb = 0;     // deviance between the series (treatment)
+    double SSe = 0;     // deviance within the series (error); 0 when every series' values are equal
+    double SSt = 0;     // total deviance
+    int dfb = 0, dfe = 0, dft = 0;  // k - 1, N - k, N - 1
+    double MSb = 0;     // SSb / dfb
+    double MSe = 0;     // SSe / dfe
+    double t = 0;       // two-sided 95 % t for N - 1 degrees of freedom
+    double Fcrit = 0;   // F(0.95; k - 1, N - k)
+    bool Fcalcolato = false;  // false when MSe is 0: the verdict alone, no F
+    double F = 0;       // MSb / MSe, when Fcalcolato
+    double sTrat = 0;   // between-series standard deviation: √((MSb - MSe)/n), or sM
+    bool stima = false; // true when sTrat is sM, estimated on the means ((MSb - MSe)/n ≤ 0)
+    double sErr = 0;    // √MSe, the repeatability standard deviation
+    double sRipr = 0;   // √(sErr² + sTrat²), the reproducibility standard deviation
+    double P = 0;       // sRipr · t · 100 / (√N · M), per cent
+    QString testoF;     // the F cell: F formatted, or "S" / "NS" centred in 14 characters
+    bool significativo = false;  // the series differ: the F as shown exceeds Fcrit
+};
+
+// The whole calculation; on any esito but Ok only `riga` and `serie` are to be used.
+SerieRisultati CalcolaSerie(const SerieDati &dati);
+
+// What the window shows of a run.
+struct SerieTesti {
+    QString STrat, SErr, SRipr, PrecRipr;  // formatted with the current number format
+    // The analysis-of-variance sheet: rows 2 to 4 (treatment, error, totals), columns 2 to 6
+    // (deviance, degrees of freedom, variance, F, critical F); empty where the sheet is grey.
+    std::array<std::array<QString, 5>, 3> celle;
+    QStringList medie;                     // each series' mean, "###0.000"
+};
+
+// The texts of a run, numbers formatted with formato.
+SerieTesti TestiSerie(const SerieRisultati &r, const QString &formato);
+// The texts of a new document of k series: "0" in the sheet, 0 in the labels and the means.
+SerieTesti TestiSerieVuoti(int k, const QString &formato);
