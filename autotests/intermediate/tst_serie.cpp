@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "frame/Startup.h"
 #include "frame/ServiziStatistici.h"
+#include "frame/Startup.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
