@@ -3,7 +3,6 @@
 #include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "frame/TitleArtwork.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -18,6 +17,7 @@ int main(int argc, char *argv[])
     CaricaTraduzioniQt();
 
     InizializzaCostanti();
+    InstallaServiziGriglia();
     if (!CaricaImpostazioni())
         return 1;
     InstallaServiziStatistici();

@@ -3,11 +3,19 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
+#include "frame/NumberFormat.h"
+#include "frame/FormatoNumeri.h"
 #include "frame/StrFunc.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
+#include "validation/calibration/Tara.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/intermediate/Prin.h"
+#include "validation/limits/Limi.h"
+#include "validation/reproducibility/Ripr.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,6 +196,25 @@ bool CaricaImpostazioni()
 
     d.PathLogo = LeggiLogo();
     return true;
+}
+
+void InstallaServiziGriglia()
+{
+    SpreadGrid::Defaults d;
+    d.formatter = [](double value, int interi, int decimali, QChar separatore) {
+        return FormattaNumero(value, ModelloNumero(interi, decimali), separatore);
+    };
+    d.decimalChar = [] { return CarattereDecimale(); };
+    d.messageTitle = define().TitoloMsg;
+    SpreadGrid::setDefaults(d);
+}
+
+void registerTestWindows()
+{
+    TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
+    Tara::registra();
+    Prin::registra();
+    Ripr::registra();
 }
 
 bool CaricaTraduzioniQt()

@@ -28,6 +28,14 @@ QString GetSpecialFolder(int folder);
 // The logo path of the laboratory record; empty when there is none or it cannot be read.
 QString LeggiLogo();
 
+// Gives every spreadsheet grid created afterwards the program's number formatting, the decimal
+// character SepDecimale and the message title TitoloMsg. Runs again harmlessly.
+void InstallaServiziGriglia();
+
+// Each test window adds itself, once, to the registry that the menus and the window-switcher
+// panels open windows from.
+void registerTestWindows();
+
 // Installs Qt's own Italian translations, so that standard buttons and dialogs speak the
 // program's language; false when they are not installed on this system.
 bool CaricaTraduzioniQt();

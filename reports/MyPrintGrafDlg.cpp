@@ -33,6 +33,8 @@ void sfondo(QWidget *w)
     QPalette p = w->palette();
     p.setColor(QPalette::Window, QColor(192, 255, 255));
     w->setPalette(p);
+    // A check box fills with the button colour unless told otherwise.
+    w->setBackgroundRole(QPalette::Window);
     w->setAutoFillBackground(true);
 }
 

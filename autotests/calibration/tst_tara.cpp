@@ -1,3 +1,4 @@
+#include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
@@ -677,7 +678,7 @@ void TestTara::stampaGraficoDialogo()
                                     u"Check1_1"_s}) {
             QWidget *part = name == dialog.objectName() ? &dialog : dialog.findChild<QWidget *>(name);
             QVERIFY2(part && part->autoFillBackground(), qPrintable(name));
-            QCOMPARE(part->palette().color(QPalette::Window), QColor(192, 255, 255));
+            QCOMPARE(part->palette().color(part->backgroundRole()), QColor(192, 255, 255));
         }
         QVERIFY(dialog.findChild<QGroupBox *>(u"Frame2"_s)->isVisible());
         QVERIFY(dialog.findChild<QCheckBox *>(u"Check1_0"_s)->isChecked());

@@ -1,3 +1,4 @@
+#include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"

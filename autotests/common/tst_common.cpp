@@ -1,3 +1,4 @@
+#include "frame/Startup.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "platform/dialogs/ScriptedDialogs.h"

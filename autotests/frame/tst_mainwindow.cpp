@@ -1,6 +1,7 @@
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "frame/Startup.h"
+#include "frame/TitleArtwork.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "validation/common/TestWindowRegistry.h"
 
@@ -139,6 +140,11 @@ void TestMainWindow::metodiShowsOneWindowEach()
     QMdiArea *area = m_window->mdiArea();
     QCOMPARE(area->subWindowList().size(), 2);
     QCOMPARE(area->activeSubWindow()->widget()->objectName(), u"Tara"_s);
+    // Every frame carries the program's icon, as the main window does, not the toolkit's.
+    const QImage icona = IconaProgramma().pixmap(16, 16).toImage();
+    QCOMPARE(m_window->windowIcon().pixmap(16, 16).toImage(), icona);
+    for (QMdiSubWindow *sub : area->subWindowList())
+        QCOMPARE(sub->windowIcon().pixmap(16, 16).toImage(), icona);
 }
 
 void TestMainWindow::unregisteredWindowsOpenNothing()

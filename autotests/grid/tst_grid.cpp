@@ -1,3 +1,4 @@
+#include "frame/Startup.h"
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
@@ -80,6 +81,7 @@ private slots:
 void TestGrid::initTestCase()
 {
     InizializzaCostanti();
+    InstallaServiziGriglia();
 }
 
 void TestGrid::init()

@@ -1,6 +1,7 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "frame/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"

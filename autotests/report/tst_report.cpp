@@ -650,6 +650,24 @@ private slots:
         QCOMPARE(text.count(u'\f'), report->pageCount());
     }
 
+    // "&Imposta stampante..." chooses a printer for later: no "Print" title or button.
+    void printerSetupDialog()
+    {
+        QPrinter printer;
+        const auto dialog = Dialogs::printerSetupDialog(&printer, nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->windowTitle(), u"Imposta stampante"_s);
+        QStringList testi;
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->isVisible())
+                testi << button->text().remove(u'&');
+        }
+        QVERIFY2(testi.contains(u"OK"_s) && testi.contains(u"Annulla"_s), qPrintable(testi.join(u", "_s)));
+        QVERIFY2(!testi.contains(u"Print"_s) && !testi.contains(u"Stampa"_s), qPrintable(testi.join(u", "_s)));
+        dialog->reject();
+    }
+
     // Without a printer the viewer's print button writes a PDF file named in the file dialog.
     void viewerPrintsToPdf()
     {

@@ -1,8 +1,5 @@
 #include "platform/grid/SpreadGrid.h"
 
-#include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
-#include "frame/NumberFormat.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
@@ -177,9 +175,64 @@ private:
     SpreadGrid *m_grid;
 };
 
+namespace {
+
+// The largest value of a format: integers nines and, with decimals, the decimal character and
+// decimals nines ("999.99").
+QString largestText(int integers, int decimals, QChar decimalChar)
+{
+    QString text(integers, u'9');
+    if (decimals > 0)
+        text += decimalChar + QString(decimals, u'9');
+    return text;
+}
+
+SpreadGrid::Defaults &gridDefaults()
+{
+    static SpreadGrid::Defaults d;
+    return d;
+}
+
+} // namespace
+
+void SpreadGrid::setDefaults(const Defaults &defaults)
+{
+    gridDefaults() = defaults;
+}
+
+const SpreadGrid::Defaults &SpreadGrid::defaults()
+{
+    return gridDefaults();
+}
+
+void SpreadGrid::setNumberFormatter(const NumberFormatter &formatter)
+{
+    m_formatter = formatter;
+    reformatNumbers();
+}
+
+void SpreadGrid::setMessageTitle(const QString &title)
+{
+    m_messageTitle = title;
+}
+
+QString SpreadGrid::formatNumber(double value, int integers, int decimals, QChar decimalChar) const
+{
+    if (m_formatter)
+        return m_formatter(value, integers, decimals, decimalChar);
+    if (!std::isfinite(value))
+        return {};
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(u'.', decimalChar);
+    return text;
+}
+
 SpreadGrid::SpreadGrid(QWidget *parent) : QTableWidget(parent)
 {
-    m_decimalChar = CarattereDecimale();
+    const Defaults &d = defaults();
+    m_formatter = d.formatter;
+    m_messageTitle = d.messageTitle;
+    m_decimalChar = d.decimalChar ? d.decimalChar() : QLocale::system().decimalPoint().at(0);
     setItemDelegate(new SpreadGridDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -203,7 +256,8 @@ SpreadGrid::SpreadGrid(QWidget *parent) : QTableWidget(parent)
         corner->installEventFilter(new CornerPainter(corner, this));
     }
     setNumberFormat(m_integers, m_decimals);
-    setColumnWidthInChars(CalcolaLimitiCella(m_integers, m_decimals, m_decimalChar).larghezza);
+    // The largest value's text and half a character.
+    setColumnWidthInChars(largestText(m_integers, m_decimals, m_decimalChar).size() + 0.5);
 }
 
 int SpreadGrid::MaxCols() const { return columnCount(); }
@@ -291,7 +345,7 @@ bool SpreadGrid::userStore(int col, int row, const Content &c)
 
 QString SpreadGrid::shownText(double value) const
 {
-    return FormattaNumero(value, ModelloNumero(m_integers, m_decimals), m_decimalChar);
+    return formatNumber(value, m_integers, m_decimals, m_decimalChar);
 }
 
 QString SpreadGrid::cellText(int col, int row) const
@@ -360,7 +414,7 @@ int SpreadGrid::decimals() const { return m_decimals; }
 
 double SpreadGrid::maximumValue() const
 {
-    return *parseNumber(CalcolaLimitiCella(m_integers, m_decimals, u'.').massimo);
+    return *parseNumber(largestText(m_integers, m_decimals, u'.'));
 }
 
 void SpreadGrid::setDecimalChar(QChar c)
@@ -568,7 +622,7 @@ std::optional<SpreadGrid::Content> SpreadGrid::entry(const QString &text) const
     if (!value)
         return std::nullopt;
     // Rounded to the format's decimals as the cell shows it.
-    const QString rounded = FormattaNumero(*value, ModelloNumero(1, m_decimals), u'.');
+    const QString rounded = formatNumber(*value, 1, m_decimals, u'.');
     const std::optional<double> stored = parseNumber(rounded);
     if (!stored || *stored < 0 || *stored > maximumValue())
         return std::nullopt;
@@ -602,7 +656,7 @@ void SpreadGrid::pasteBlock()
         for (int c = 0; c < cols; ++c) {
             const std::optional<Content> cell = entry(cells.at(c));
             if (!cell) {
-                Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
                                  u"Il valore \""_s + cells.at(c).trimmed()
                                      + u"\" non può essere incollato: la griglia accetta "
                                        "solo numeri da "_s
@@ -624,9 +678,10 @@ void SpreadGrid::pasteBlock()
         selectBlock(QRect(left, top, width, int(block.size())));
 }
 
-Dialogs::Answer SpreadGrid::askMoveOrCopy(QWidget *parent)
+Dialogs::Answer SpreadGrid::askMoveOrCopy(QWidget *parent, const SpreadGrid *grid)
 {
-    return Dialogs::message(parent, Dialogs::Icon::Question, define().TitoloMsg,
+    return Dialogs::message(parent, Dialogs::Icon::Question,
+                            grid ? grid->m_messageTitle : defaults().messageTitle,
                             u"Desideri spostare i dati selezionati?\r\n"
                             "Scegliendo No i dati verranno copiati"_s,
                             Dialogs::Buttons::YesNoCancel);
@@ -647,7 +702,7 @@ bool SpreadGrid::dropBlock(const QRect &source, const QPoint &target, Qt::DropAc
 
     Qt::DropAction action = proposed == Qt::CopyAction ? Qt::CopyAction : Qt::MoveAction;
     if (overwrite) {
-        switch (askMoveOrCopy(this)) {
+        switch (askMoveOrCopy(this, this)) {
         case Dialogs::Answer::Yes: action = Qt::MoveAction; break;
         case Dialogs::Answer::No: action = Qt::CopyAction; break;
         default: return false;

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include <functional>
 #include <optional>
 
 // The spreadsheet grid of the test windows: data columns and rows numbered from 1, decimal
@@ -37,6 +38,23 @@ class SpreadGrid : public QTableWidget
     Q_OBJECT
 public:
     explicit SpreadGrid(QWidget *parent = nullptr);
+
+    // What the grid asks of the program that creates it. The number formatter shows a value
+    // with the format's integer digits and decimals and the given decimal character, rounded as
+    // the program rounds; the grid also rounds an entry to the format's decimals with it.
+    using NumberFormatter = std::function<QString(double value, int integers, int decimals,
+                                                  QChar decimalChar)>;
+    struct Defaults {
+        NumberFormatter formatter;          // empty: fixed-point text of the C locale
+        std::function<QChar()> decimalChar; // for a new grid; empty: the system locale's
+        QString messageTitle;               // the title of the grid's messages
+    };
+    // What every grid created afterwards starts with; set once by the program at start-up.
+    static void setDefaults(const Defaults &defaults);
+    static const Defaults &defaults();
+    void setNumberFormatter(const NumberFormatter &formatter);
+    void setMessageTitle(const QString &title);
+    QString messageTitle() const { return m_messageTitle; }
 
     // True after a user edit of a cell; read and cleared by the document routines.
     bool ChangeMade = false;
@@ -118,8 +136,9 @@ public:
     bool dropBlock(const QRect &source, const QPoint &target,
                    Qt::DropAction proposed = Qt::MoveAction);
 
-    // The move-or-copy question of a dragged block: "Desideri spostare i dati selezionati?".
-    static Dialogs::Answer askMoveOrCopy(QWidget *parent);
+    // The move-or-copy question of a dragged block: "Desideri spostare i dati selezionati?",
+    // titled as the grid's messages (the default title when no grid is given).
+    static Dialogs::Answer askMoveOrCopy(QWidget *parent, const SpreadGrid *grid = nullptr);
 
     // With column-wise entry, Enter past the last row moves to row 1 of the next column.
     // Column-wise entry is on by default; when it is off the grid raises Advance instead.
@@ -171,6 +190,7 @@ private:
     // A user edit: stores and, when the cell changes, sets ChangeMade and raises Change.
     bool userStore(int col, int row, const Content &c);
     QString shownText(double value) const;
+    QString formatNumber(double value, int integers, int decimals, QChar decimalChar) const;
     void reformatNumbers();
     void applyColumnWidths();
     void applyHeaderWidth();
@@ -198,6 +218,8 @@ private:
     QColor m_lockColor;
     bool m_columnWise = true;
     QString m_corner;
+    NumberFormatter m_formatter;
+    QString m_messageTitle;
     QPoint m_pressCell;       // grid coordinates of the last mouse press
     QPoint m_dragStart;       // viewport position of a press on the block's outline
     bool m_dragArmed = false;

@@ -1,10 +1,9 @@
 #include "validation/calibration/TaraStaging.h"
 
 #include "frame/Define.h"
+#include "frame/NumberFormat.h"
 #include "reports/TabelleReport.h"
 #include "validation/common/DocumentText.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -15,12 +14,8 @@ QString ConcentrazioneStaging(const QString &header)
     const std::optional<double> v = NumeroLocale(header);
     if (!v)
         return {};
-    // The general form without an exponent: rounded to 15 significant digits, then written
-    // out whole (0.00005, not 5e-05), the shortest text that reads back as that value.
-    const double arrotondato = QString::number(*v, 'g', 15).toDouble();
-    QString text = QString::number(arrotondato, 'f', QLocale::FloatingPointShortest);
-    text.replace(u'.', CarattereDecimale());
-    return text;
+    // The general form, never with an exponent: 0.00005, not 5e-05.
+    return TestoGenerale(*v);
 }
 
 const TabellaRisultati &RisultatiRetta()

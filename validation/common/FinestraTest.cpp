@@ -1,5 +1,7 @@
 #include "validation/common/FinestraTest.h"
 
+#include "frame/Startup.h"
+
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
@@ -67,6 +69,7 @@ bool uscitaUtente(Qt::FocusReason reason)
 FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     : QWidget(parent), m_parametri(parametri)
 {
+    InstallaServiziGriglia();
     if (const TipiDocumento::TipoDocumento *t = TipiDocumento::tipo(m_parametri.codice))
         setObjectName(t->finestra);
     setAttribute(Qt::WA_StyledBackground, false);

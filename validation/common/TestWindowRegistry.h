@@ -47,6 +47,3 @@ QWidget *show(const QString &name);
 QWidget *create(const QString &name);
 
 } // namespace TestWindowRegistry
-
-// Registers every test window the program has; called once by main() and by tests.
-void registerTestWindows();
