@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // No display name: Qt would append it to every window and message title.
     QApplication::setApplicationName(QStringLiteral("Quorin"));
-    QApplication::setApplicationVersion(QStringLiteral("2.3.5"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION));
     QApplication::setWindowIcon(IconaProgramma());
     CaricaTraduzioniQt();
 

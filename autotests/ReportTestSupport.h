@@ -5,8 +5,10 @@
 #include "platform/report/Report.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QString>
 #include <QVariantList>
+#include <QtTest>
 
 // Helpers of the report tests: the template database, rows read back, the laid-out pages.
 
@@ -15,8 +17,8 @@ inline QString templateDb()
     return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
 }
 
-// A fresh writable copy of the template database at path, made the working database PathDB.
-inline QString copiaDatabase(const QString &path)
+// A fresh copy of the template database at path, made the working database (PathDB).
+inline QString newDatabaseAt(const QString &path)
 {
     if (!QFile::copy(templateDb(), path))
         qFatal("cannot copy the template database");
@@ -49,4 +51,36 @@ inline QString allPages(const Report &report)
         text += report.pageText(p).join(u'\n') + u'\n';
     }
     return text;
+}
+
+// A fresh copy of the template database at path, made the working database, with the
+// laboratory of the stored report pages (no logo).
+inline void copiaDatabaseProva(const QString &path)
+{
+    newDatabaseAt(path);
+    laboratorioDiProva(path);
+}
+
+// Compares the report's pages with the stored ones in file; QUORIN_WRITE_EXPECTED stores them
+// instead, and QUORIN_SCREENSHOTS also prints the report to the PDF file pdf.
+inline bool confrontaPagine(Report &report, const QString &file, const QString &pdf)
+{
+    const QString text = allPages(report);
+    QFile expected(file);
+    if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
+        if (!expected.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        expected.write(text.toUtf8());
+        return true;
+    }
+    if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        report.print(&printer);
+    }
+    if (!expected.open(QIODevice::ReadOnly))
+        return false;
+    return QTest::qCompare(text, QString::fromUtf8(expected.readAll()), "pages", "stored pages",
+                           __FILE__, __LINE__);
 }

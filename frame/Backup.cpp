@@ -1,13 +1,13 @@
 #include "frame/Backup.h"
 
 #include "frame/Define.h"
+#include "frame/ScritturaFile.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,17 +18,17 @@ bool copyReplacing(const QString &from, const QString &to)
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
+    ScritturaFile target(to);
+    if (!target.apri())
         return false;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
+        if (chunk.isEmpty() || !target.scrivi(chunk)) {
+            target.annulla();
             return false;
         }
     }
-    return target.commit();
+    return target.chiudi();
 }
 
 QString canonical(const QString &folder)
@@ -36,6 +36,14 @@ QString canonical(const QString &folder)
     const QFileInfo info(folder);
     const QString path = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     return QDir::cleanPath(path);
+}
+
+// True when folder exists and its files can be listed: an unreadable folder lists as empty,
+// and must fail before the copy rather than pass as done.
+bool cartellaLeggibile(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.isDir() && info.isReadable() && info.isExecutable();
 }
 
 } // namespace
@@ -68,6 +76,13 @@ void BackupDati(const bool &silent)
                          u"La cartella di backup coincide con la cartella dei documenti o si "
                          u"trova al suo interno: il backup non è stato eseguito. Scegliere "
                          u"un'altra cartella di backup nelle Opzioni."_s);
+        return;
+    }
+    if (!cartellaLeggibile(d.CartellaDoc)) {
+        Dialogs::message(nullptr, Dialogs::Icon::Critical, d.TitoloMsg,
+                         u"La cartella dei documenti %1 non esiste o non può essere letta: il "
+                         u"backup non è stato eseguito."_s
+                             .arg(d.CartellaDoc));
         return;
     }
     if (!QFileInfo(d.CartellaBackup).isDir()) {

@@ -1,7 +1,7 @@
 #include "frame/EditServices.h"
 
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "ui_FormNumero.h"
 
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 

@@ -1,9 +1,9 @@
 #include "frame/PrivateProfile.h"
 
 #include "frame/Cp1252.h"
+#include "frame/ScritturaFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -13,12 +13,38 @@ using namespace Qt::Literals::StringLiterals;
 namespace PrivateProfile {
 namespace {
 
-QStringList readLines(const QString &fileName)
+// A file whose text does not fit the code page (a path in Greek letters) is written in UTF-8
+// behind this mark; any other file is Windows-1252, as the profile functions write it.
+constexpr char Utf8Mark[] = "\xEF\xBB\xBF";
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Mark))
+        return QString::fromUtf8(bytes.mid(qsizetype(sizeof Utf8Mark) - 1));
+    return fromCp1252(bytes);
+}
+
+QByteArray encode(const QString &text)
+{
+    const QByteArray cp1252 = toCp1252(text);
+    if (fromCp1252(cp1252) == text)
+        return cp1252;
+    return Utf8Mark + text.toUtf8();
+}
+
+// The lines of the file; nothing when it is missing, and nothing with readable false when it
+// exists but cannot be read.
+QStringList readLines(const QString &fileName, bool *readable = nullptr)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (readable)
+            *readable = !file.exists();
         return {};
-    QString text = fromCp1252(file.readAll());
+    }
+    if (readable)
+        *readable = true;
+    QString text = decode(file.readAll());
     text.replace(u"\r\n"_s, u"\n"_s);
     QStringList lines = text.split(QChar(u'\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -115,7 +141,10 @@ Value readString(const QString &fileName, const QString &section, const QString 
 bool writeString(const QString &fileName, const QString &section, const QString &key,
                  const QString &value)
 {
-    QStringList lines = readLines(fileName);
+    bool readable = false;
+    QStringList lines = readLines(fileName, &readable);
+    if (!readable)
+        return false;   // writing would lose every other line
     const Place place = locate(lines, section, key);
     const QString entry = key + u'=' + value;
     if (place.keyLine >= 0) {
@@ -126,11 +155,7 @@ bool writeString(const QString &fileName, const QString &section, const QString 
         lines << u'[' + section + u']' << entry;
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(toCp1252(lines.join(u"\r\n"_s) + u"\r\n"_s));
-    return file.commit();
+    return ScriviFile(fileName, encode(lines.join(u"\r\n"_s) + u"\r\n"_s)).isEmpty();
 }
 
 } // namespace PrivateProfile

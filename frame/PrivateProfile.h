@@ -5,7 +5,8 @@
 // Private-profile (INI) files with the semantics of the Windows profile functions:
 // one key of one section read or written in place, every other line kept as it stands,
 // section and key names matched regardless of case, the file in the Windows-1252 code page
-// with CR LF line ends.
+// with CR LF line ends. A text the code page cannot hold is written in UTF-8 behind a
+// byte-order mark, so every value reads back as it was written.
 namespace PrivateProfile {
 
 struct Value {
@@ -19,7 +20,7 @@ Value readString(const QString &fileName, const QString &section, const QString 
                  const QString &defaultValue, int bufferSize);
 
 // Writes key=value into section, creating the file, the section or the key when missing.
-// False when the file cannot be written.
+// False when the file cannot be read or written; the file is then left as it was.
 bool writeString(const QString &fileName, const QString &section, const QString &key,
                  const QString &value);
 

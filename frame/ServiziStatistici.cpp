@@ -1,7 +1,7 @@
 #include "frame/ServiziStatistici.h"
 
 #include "frame/Define.h"
-#include "platform/db/FTableDb.h"
+#include "frame/FTableDb.h"
 #include "platform/dialogs/Dialogs.h"
 #include "stats/TabellaF.h"
 

@@ -4,18 +4,21 @@
 #include "frame/Define.h"
 #include "frame/IniManager.h"
 #include "frame/NumberFormat.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/ScritturaFile.h"
 #include "frame/StrFunc.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
+#include "validation/accuracy/Accu.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/intermediate/Prin.h"
 #include "validation/limits/Limi.h"
+#include "validation/precision/Prec.h"
 #include "validation/reproducibility/Ripr.h"
+#include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +26,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,11 +73,11 @@ QString GetSpecialFolder(int folder)
 
 bool CreaIni()
 {
-    QSaveFile file(define().FileIni);
     const QByteArray lines = toCp1252(
         u"[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit()) {
-        unexpectedFailure(75, u"CreaIni"_s, file.errorString());
+    const QString reason = ScriviFile(define().FileIni, lines);
+    if (!reason.isEmpty()) {
+        unexpectedFailure(75, u"CreaIni"_s, reason);
         return false;
     }
     return true;
@@ -97,7 +99,8 @@ bool CreaCartella(const QString &path, const quint32 &mask)
             return false;
         }
     }
-    if (!QDir().mkdir(path)) {
+    // Another copy of the program starting at the same moment may have made it meanwhile.
+    if (!QDir().mkdir(path) && !folderExists(path)) {
         unexpectedFailure(75, u"CreaCartella"_s,
                           u"Impossibile creare la cartella %1."_s.arg(path));
         return false;
@@ -120,16 +123,28 @@ bool VerificaCartella(const QString &path, const quint32 &mask)
 bool CopiaDatabase(const QString &source, const QString &destination)
 {
     if (!QFileInfo(destination).isFile()) {
-        QFile modello(source);
-        if (!modello.copy(destination)) {
+        // Copied under a temporary name and renamed into place, so that another copy of the
+        // program starting at the same time finds either no database or a whole one; when
+        // that other copy was first, its database is used as it is.
+        QFile model(source);
+        QString reason;
+        int number = 0;
+        if (!model.open(QIODevice::ReadOnly)) {
+            number = int(model.error());
+            reason = model.errorString();
+        } else if (const QByteArray bytes = model.readAll(); model.error() != QFileDevice::NoError) {
+            number = int(model.error());
+            reason = model.errorString();
+        } else if (CreaFile(destination, bytes, reason) == EsitoCreazione::Fallito) {
+            number = int(QFileDevice::WriteError);
+        }
+        if (number != 0) {
             // A missing or unreadable template ends the start: say which file, where and why.
             critical(u"Impossibile copiare il database %1 in %2.\r\n\r\nErrore %3: %4"_s.arg(
-                source, destination, QString::number(int(modello.error())), modello.errorString()));
+                source, destination, QString::number(number), reason));
             return false;
         }
     }
-    // The copy keeps the template's permissions, which may be read-only.
-    QFile(destination).setPermissions(QFile(destination).permissions() | QFile::WriteOwner);
     if (Rights::SistemaNT()) {
         QString path = destination;
         if (Rights::DirittiEffettivi(path, Rights::FileGenericWrite)
@@ -213,8 +228,11 @@ void registerTestWindows()
 {
     TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
     Tara::registra();
+    Spec::registra();
+    Prec::registra();
     Prin::registra();
     Ripr::registra();
+    Accu::registra();
 }
 
 bool CaricaTraduzioniQt()

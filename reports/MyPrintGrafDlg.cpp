@@ -4,10 +4,10 @@
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "reports/ChartOwners.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
-#include "validation/common/DocumentDispatch.h"
 #include "validation/common/FinestraTest.h"
 
 #include <QCheckBox>

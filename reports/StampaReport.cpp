@@ -42,8 +42,11 @@ bool ScriviStaging(QWidget *parent, const ReportStaging &staging)
     return true;
 }
 
-std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &definizione,
-                                      int decimali, bool soglia)
+namespace {
+
+// A new report of the definition with every setting of a print command, before its data.
+std::unique_ptr<Report> nuovoReport(QWidget *parent, const ReportDefinition &definizione,
+                                    int decimali, bool soglia)
 {
     const Define &d = define();
     auto report = std::make_unique<Report>(definizione);
@@ -59,7 +62,15 @@ std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &d
                              .arg(QDir::toNativeSeparators(d.PathLogo)));
     }
     report->setThresholdSection(soglia);
+    return report;
+}
 
+} // namespace
+
+std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &definizione,
+                                      int decimali, bool soglia)
+{
+    std::unique_ptr<Report> report = nuovoReport(parent, definizione, decimali, soglia);
     std::optional<ReportDatabase::Error> errore;
     {
         Clessidra clessidra;
@@ -77,11 +88,26 @@ std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &d
 bool StampaReport(QWidget *parent, const ReportStaging &staging,
                   const ReportDefinition &definizione, int decimali, bool soglia)
 {
-    if (!ScriviStaging(parent, staging))
+    // Staged and read back in one transaction: another copy of the program printing at the
+    // same time cannot slip its records in between.
+    ReportDatabase::Data dati;
+    std::optional<ReportDatabase::Error> errore;
+    {
+        Clessidra clessidra;
+        errore = ReportDatabase::stageAndRead(define().PathDB, staging.TabellaRisultati,
+                                              staging.Risultati, staging.TabellaDati,
+                                              staging.Righe, definizione, dati);
+    }
+    if (errore) {
+        messaggioErrore(parent, errore->text);
         return false;
-    std::unique_ptr<Report> report = PreparaReport(parent, definizione, decimali, soglia);
-    if (!report)
-        return false;
+    }
+    std::unique_ptr<Report> report = nuovoReport(parent, definizione, decimali, soglia);
+    report->setData(std::move(dati));
+    {
+        Clessidra clessidra;
+        report->pageCount();
+    }
     frmRepView viewer(parent);
     viewer.CRViewer1()->setPdfName(NomeStampa(parent));
     viewer.MyShow(report);

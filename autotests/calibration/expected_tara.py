@@ -212,5 +212,6 @@ def solve(name):
     print(name, dict(labels), cells, 'D=', D)
 
 
-for case in CASES:
-    solve(case)
+if __name__ == '__main__':
+    for case in CASES:
+        solve(case)

@@ -1,10 +1,14 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
+#include "frame/ScritturaFile.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/ChartOwners.h"
 #include "reports/MyLayoutDialog.h"
@@ -48,28 +52,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
-QString leggiTesto(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    for (const QString &line : leggiTesto(dataPath(name)).split(u'\n')) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
 
 // A text of numbers with "." written as the window shows it in a comma locale.
 QString virgola(QString text)
@@ -130,6 +112,7 @@ private slots:
     void layoutGrafico();
     void layoutMargineNonNumerico();
     void stampaGraficoPdf();
+    void discoPieno();
     void ingrandimento();
     void finestraPiccola();
     void schermate();
@@ -243,9 +226,9 @@ void TestTara::apriECalcola()
             QCOMPARE(w.SprLinearita->cellText(col, row),
                      virgola(atteso[u"R%1C%2"_s.arg(row).arg(col)]));
     }
-    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_it.txt"_s))));
+    QCOMPARE(w.cConcl->toPlainText(), virgola(leggiTesto(u"tara_"_s + nome + u"_it.txt"_s)));
     QCOMPARE(QString(w.TestoConclusioni[1]).replace(u"\r\n"_s, u"\n"_s),
-             virgola(leggiTesto(dataPath(u"tara_"_s + nome + u"_en.txt"_s))));
+             virgola(leggiTesto(u"tara_"_s + nome + u"_en.txt"_s)));
     QCOMPARE(w.Regr->toolTip(), w.Regr->text());
 
     // The charts: every response at its concentration, level by level, and the line.
@@ -844,6 +827,64 @@ void TestTara::stampaGraficoPdf()
     QVERIFY(!stampato.contains(u"Proporzionalit"_s));
     if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
         QFile::copy(pdf, u"/tmp/tara-grafici.pdf"_s);
+}
+
+// On a full disk neither Save nor the chart print replaces the old file: each says so, and
+// the document stays modified, so closing still asks to save it.
+void TestTara::discoPieno()
+{
+    Tara &w = *m_tara;
+    ScriptedDialogsGuard dialogs;
+    const QString path = m_dir.filePath(u"pieno.TAR"_s);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(dataPath(u"tara_curvatura.TAR"_s), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(apri(path, *dialogs));
+    const auto bytes = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray document = bytes(path);
+    w.aInputData.at(1)->setText(u"Analita cambiato"_s);
+
+    ScritturaFile::simulaSpazioLibero(100);
+    w.FileSalva_Click();
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+    QVERIFY(dialogs->messages[0].text.contains(QDir::toNativeSeparators(path)));
+    QVERIFY(dialogs->messages[0].text.endsWith(u"Le modifiche non sono state salvate."_s));
+    QVERIFY(w.modificato());
+    QCOMPARE(bytes(path), document);
+    QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden),
+             QStringList{u"pieno.TAR"_s});
+
+    const QString pdf = m_dir.filePath(u"pieno.pdf"_s);
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 the charts printed before");
+    }
+    dialogs->fileNames.enqueue(pdf);
+    StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
+    PdfOutput::setAfterPrint([](const QString &temporary) { QFile::resize(temporary, 4096); });
+    onModal<MyPrintGrafDlg>([](MyPrintGrafDlg *dialog) {
+        dialog->findChild<QPushButton *>(u"Command1"_s)->click();
+    });
+    w.FileStampaGrafico->trigger();
+    PdfOutput::setAfterPrint({});
+    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::Critical);
+    QCOMPARE(dialogs->messages[1].text,
+             u"Impossibile stampare il grafico su %1."_s.arg(QDir::toNativeSeparators(pdf)));
+    QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4 the charts printed before"));
+    QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden).size(), 2);
+
+    // With room again the save goes through.
+    w.FileSalva_Click();
+    QCOMPARE(dialogs->messages.size(), 2);
+    QVERIFY(!w.modificato());
+    QVERIFY(bytes(path).contains("\r\nAnalita cambiato\r\n"));
 }
 
 // Ctrl and a mouse press make a chart fill the tab and put it back; a calculation places both

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "validation/calibration/TaraCalc.h"
@@ -15,32 +16,6 @@ namespace {
 
 const QString Formato = u"######0.000"_s;
 const double Mancante = std::numeric_limits<double>::quiet_NaN();
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
-QString leggiTesto(const QString &name)
-{
-    QFile f(dataPath(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
-
-// "key=value" lines of an expected-results file.
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    const QStringList lines = leggiTesto(name).split(u'\n');
-    for (const QString &line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
 
 TaraDati datiDa(const TaraDocumento &doc)
 {
@@ -157,9 +132,7 @@ void TestTaraCalc::virgolaDecimale()
 // NIST StRD Norris: the line through 36 pairs from the sums, against the certified values.
 void TestTaraCalc::norris()
 {
-    QFile f(QStringLiteral(QUORIN_TEST_DATA) + u"/../../../shared/data/nist/Norris.dat"_s);
-    if (!f.exists())
-        f.setFileName(u"/work/shared/data/nist/Norris.dat"_s);
+    QFile f(dataPath(u"nist/Norris.dat"_s));
     QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\n');
     TaraSomme s;

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
@@ -36,11 +37,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
-
 
 
 } // namespace
@@ -56,7 +52,7 @@ private:
 
     QString newDatabase()
     {
-        const QString path = copiaDatabase(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
+        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
         laboratorioDiProva(path);
         return path;
     }

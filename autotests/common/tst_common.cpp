@@ -347,7 +347,8 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(CMDialog().estensione, u"LIM"_s);
 
-    // A panel of a window the program does not have yet opens nothing.
+    // A panel of a window that cannot be created opens nothing.
+    TestWindowRegistry::add(u"Accu"_s, [] { return nullptr; });
     bar->clickPanel(bar->indexOf(u"Accu"_s));
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
 

@@ -1,9 +1,13 @@
+#include "autotests/TestSupport.h"
 #include "frame/Cp1252.h"
 #include "frame/IniManager.h"
+#include "frame/ScritturaFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +23,10 @@ private slots:
     void setValueInPlace();
     void setValueCreatesFile();
     void setValueRefusesLineBreaks();
+    void everyPathKept_data();
+    void everyPathKept();
+    void failedWriteKeepsFile_data();
+    void failedWriteKeepsFile();
 
 private:
     QByteArray read() const;
@@ -35,8 +43,7 @@ void TestSettings::init()
 
 QByteArray TestSettings::read() const
 {
-    QFile f(m_file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(m_file);
 }
 
 void TestSettings::write(const QByteArray &bytes) const
@@ -151,6 +158,75 @@ void TestSettings::setValueRefusesLineBreaks()
     // A file that cannot be written reports false.
     ini.setFileName(m_dir->path());
     QVERIFY(!ini.SetValue(u"OpenSave"_s, u"x"_s));
+}
+
+// A value the code page holds is written in it; any other goes in UTF-8 behind a byte-order
+// mark; both read back exactly, and so does a later write of another key.
+void TestSettings::everyPathKept_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain") << u"/home/anna/Doc/"_s
+                           << QByteArray("[Percorsi]\r\nOpenSave=/home/anna/Doc/\r\n");
+    QTest::newRow("code page") << u"/home/anna/Qualità €/"_s
+                               << QByteArray("[Percorsi]\r\nOpenSave=/home/anna/Qualit\xE0 \x80/\r\n");
+    QTest::newRow("Greek") << u"/home/Χημεία/Έγγραφα/"_s
+                           << QByteArray("\xEF\xBB\xBF[Percorsi]\r\nOpenSave=/home/"
+                                         "\xCE\xA7\xCE\xB7\xCE\xBC\xCE\xB5\xCE\xAF\xCE\xB1/"
+                                         "\xCE\x88\xCE\xB3\xCE\xB3\xCF\x81\xCE\xB1\xCF\x86"
+                                         "\xCE\xB1/\r\n");
+    QTest::newRow("Cyrillic and CJK with Latin")
+        << u"/home/Qualità/Документы/文書/"_s
+        << QByteArray("\xEF\xBB\xBF[Percorsi]\r\nOpenSave=")
+               + u"/home/Qualità/Документы/文書/"_s.toUtf8() + QByteArray("\r\n");
+}
+
+void TestSettings::everyPathKept()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    IniManager ini;
+    ini.setFileName(m_file);
+    ini.setApplicationKey(u"Percorsi"_s);
+    QVERIFY(ini.SetValue(u"OpenSave"_s, value));
+    QCOMPARE(read(), bytes);
+    QCOMPARE(ini.GetValue(u"OpenSave"_s, u"0"_s), value);
+    QVERIFY(ini.SetValue(u"Backup"_s, u"0"_s));
+    QCOMPARE(ini.GetValue(u"OpenSave"_s, u"0"_s), value);
+    QCOMPARE(ini.GetValue(u"Backup"_s, u"0"_s), u"0"_s);
+}
+
+// A write that cannot be completed leaves the file byte for byte as it was.
+void TestSettings::failedWriteKeepsFile_data()
+{
+    QTest::addColumn<qint64>("space");   // what the disk still takes
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("disk full") << qint64(0) << false;
+    QTest::newRow("disk full halfway") << qint64(20) << false;
+    QTest::newRow("file that cannot be read") << qint64(-1) << true;
+}
+
+void TestSettings::failedWriteKeepsFile()
+{
+    QFETCH(qint64, space);
+    QFETCH(bool, unreadable);
+    if (unreadable && geteuid() == 0)
+        QSKIP("the superuser reads every file");
+    const QByteArray before = "[Percorsi]\r\nOpenSave=/d/Doc/\r\nBackup=/d/Backup/\r\n"
+                              "[Parametri]\r\nBkAutoSave=1\r\n";
+    write(before);
+    IniManager ini;
+    ini.setFileName(m_file);
+    ini.setApplicationKey(u"Parametri"_s);
+    if (unreadable)
+        QVERIFY(QFile::setPermissions(m_file, QFile::WriteOwner));
+    if (space >= 0)
+        ScritturaFile::simulaSpazioLibero(space);
+    const bool written = ini.SetValue(u"BkAutoSave"_s, u"0"_s);
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
+    QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(!written);
+    QCOMPARE(read(), before);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

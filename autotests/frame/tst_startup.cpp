@@ -1,5 +1,7 @@
+#include "autotests/TestSupport.h"
 #include "frame/Backup.h"
 #include "frame/Define.h"
+#include "frame/ScritturaFile.h"
 #include "frame/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -8,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,15 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -53,6 +52,12 @@ private slots:
     void backupCopiesNormalFiles();
     void backupRefusesFolderInsideDocuments();
     void backupReportsFilesNotCopied();
+    void homeOutsideCodePage();
+    void twoCopiesStartTogether();
+    void fullDiskAtFirstStart_data();
+    void fullDiskAtFirstStart();
+    void backupFailures_data();
+    void backupFailures();
 
 private:
     QString dataFolder() const { return m_home->path() + u"/Documents/Quorin2006/"_s; }
@@ -74,6 +79,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
     Rights::setOverride({});
     m_dialogs.reset();
 }
@@ -289,6 +295,140 @@ void TestStartup::backupReportsFilesNotCopied()
     QCOMPARE((*m_dialogs)->messages.first().text,
              u"Backup non completato. Non è stato possibile copiare:\r\na.TAR"_s);
     QCOMPARE(readAll(define().CartellaBackup + u"b.TAR"_s), QByteArray("b"));
+}
+
+// A home folder named in Greek: both starts go through without a message, and the settings
+// keep the folders' names, so the second start finds the folders the first one made.
+void TestStartup::homeOutsideCodePage()
+{
+    const QString home = m_home->path() + u"/Χημεία"_s;
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    const QString data = home + u"/Documents/Quorin2006/"_s;
+    for (int start = 1; start <= 2; ++start) {
+        define() = Define{};
+        define().CartellaProgramma = QStringLiteral(QUORIN_PROGRAM_DIR);
+        InizializzaCostanti();
+        QVERIFY(CaricaImpostazioni());
+        QCOMPARE((*m_dialogs)->messages.size(), 0);
+        QCOMPARE(define().CartellaDoc, data + u"Doc/"_s);
+        QCOMPARE(define().CartellaBackup, data + u"Backup/"_s);
+        QVERIFY(QFileInfo(define().CartellaDoc).isDir());
+        QVERIFY(QFileInfo(define().CartellaBackup).isDir());
+    }
+}
+
+// Two copies of the program started at the same moment on a new home folder: both go on
+// without a message, one database in place, made whole from the template.
+void TestStartup::twoCopiesStartTogether()
+{
+    const QByteArray model = readAll(QStringLiteral(QUORIN_PROGRAM_DIR) + u"/DB/QUORIN73.MDB"_s);
+    for (int round = 0; round < 20; ++round) {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + u"/Χημεία"_s));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"HOME"_s, home.path() + u"/Χημεία"_s);
+        QProcess first;
+        QProcess second;
+        for (QProcess *copy : {&first, &second}) {
+            copy->setProcessEnvironment(environment);
+            copy->start(QStringLiteral(AVVIO_SOLO), {});
+        }
+        for (QProcess *copy : {&first, &second}) {
+            QVERIFY(copy->waitForFinished(30000));
+            const QByteArray out = copy->readAllStandardOutput();
+            QVERIFY2(copy->exitCode() == 0 && out == "OK\n", out.constData());
+        }
+        const QString data = home.path() + u"/Χημεία/Documents/Quorin2006/"_s;
+        QCOMPARE(QDir(data + u"DB"_s).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"QUORIN73.MDB"_s});
+        QCOMPARE(readAll(data + u"DB/QUORIN73.MDB"_s), model);
+    }
+}
+
+// A full disk at the first start ends it after the failing step's message, and leaves no
+// short settings file or database behind for the next start to trust.
+void TestStartup::fullDiskAtFirstStart_data()
+{
+    QTest::addColumn<qint64>("space");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");   // what the data folder holds afterwards
+    QTest::newRow("settings file") << qint64(10) << u"Errore 75 nella procedura DEFINE.CreaIni."_s
+                                   << QStringList();
+    // The settings file takes 61 bytes; the database copy fails on the bytes after them.
+    QTest::newRow("database copy") << qint64(61 + 1000)
+                                   << u"Impossibile copiare il database "_s
+                                   << QStringList{u"DB"_s, u"QuoSet.ini"_s};
+}
+
+void TestStartup::fullDiskAtFirstStart()
+{
+    QFETCH(qint64, space);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
+    ScritturaFile::simulaSpazioLibero(space);
+    QVERIFY(!CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 1);
+    QVERIFY2((*m_dialogs)->messages.first().text.startsWith(message),
+             qPrintable((*m_dialogs)->messages.first().text));
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             left);
+    if (left.contains(u"DB"_s))
+        QCOMPARE(QDir(dataFolder() + u"DB"_s).entryList(QDir::AllEntries | QDir::NoDotAndDotDot
+                                                        | QDir::Hidden),
+                 QStringList());
+
+    // Once there is room the next start completes.
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
+    (*m_dialogs)->messages.clear();
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 0);
+    QVERIFY(readAll(define().FileIni).contains("BkAutoSave=0"));
+}
+
+// A backup that cannot be made says so, silent or not, and earlier copies stay whole.
+void TestStartup::backupFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    const QString notCopied = u"Backup non completato. Non è stato possibile copiare:\r\na.TAR"_s;
+    QTest::newRow("disk full") << u"full"_s << false << notCopied;
+    QTest::newRow("disk full at closing") << u"full"_s << true << notCopied;
+    const QString missing = u"La cartella dei documenti DOC non esiste o non può essere letta: "
+                            u"il backup non è stato eseguito."_s;
+    QTest::newRow("documents folder missing") << u"missing"_s << false << missing;
+    QTest::newRow("documents folder missing at closing") << u"missing"_s << true << missing;
+    QTest::newRow("documents folder unreadable") << u"unreadable"_s << false << missing;
+}
+
+void TestStartup::backupFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    if (fault == u"unreadable" && geteuid() == 0)
+        QSKIP("the superuser reads every folder");
+    QVERIFY(CaricaImpostazioni());
+    const QString doc = define().CartellaDoc;
+    const QString bak = define().CartellaBackup;
+    writeFile(doc + u"a.TAR"_s, "the new document, longer than the old one");
+    writeFile(bak + u"a.TAR"_s, "old copy");
+    if (fault == u"full")
+        ScritturaFile::simulaSpazioLibero(8);
+    else if (fault == u"missing")
+        QVERIFY(QDir(doc).removeRecursively());
+    else
+        QVERIFY(QFile::setPermissions(doc, QFile::WriteOwner | QFile::ExeOwner));
+    BackupDati(silent);
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
+    QFile::setPermissions(doc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE((*m_dialogs)->messages.size(), 1);
+    QCOMPARE(int((*m_dialogs)->messages.first().icon), int(Dialogs::Icon::Critical));
+    QCOMPARE((*m_dialogs)->messages.first().text, message.replace(u"DOC"_s, doc));
+    QCOMPARE(readAll(bak + u"a.TAR"_s), QByteArray("old copy"));
+    QCOMPARE(QDir(bak).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"a.TAR"_s});
 }
 
 QTEST_MAIN(TestStartup)

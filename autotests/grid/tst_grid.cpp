@@ -2,7 +2,7 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 

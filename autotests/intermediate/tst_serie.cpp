@@ -15,7 +15,7 @@
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "stats/TabellaF.h"
-#include "validation/common/DocumentDispatch.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -103,7 +103,7 @@ private:
 
     QString newDatabase()
     {
-        const QString path = copiaDatabase(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
+        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
         laboratorioDiProva(path);
         return path;
     }

@@ -1,5 +1,5 @@
 #include "frame/Define.h"
-#include "platform/db/FTableDb.h"
+#include "frame/FTableDb.h"
 #include "stats/TabellaF.h"
 #include "stats/ValoriCritici.h"
 #include "validation/intermediate/SerieCalc.h"

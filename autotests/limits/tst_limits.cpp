@@ -1,7 +1,7 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -43,7 +43,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/limits/"_s + name;
+    return dataPath(u"limits/"_s + name);
 }
 
 // A copy of a fixture in folder, for the window to open: a test never writes a fixture.
@@ -54,12 +54,6 @@ QString copyOf(const QString &name, const QString &folder)
     QFile::copy(fixture(name), copy);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)

@@ -5,6 +5,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/Help.h"
+#include "frame/ScritturaFile.h"
 #include "frame/Startup.h"
 #include "frame/WinGui.h"
 #include "frame/WindowUtils.h"
@@ -122,6 +123,7 @@ private slots:
 
     void opzioni_data();
     void opzioni();
+    void opzioniScriveAncheSenzaFileIni_data();
     void opzioniScriveAncheSenzaFileIni();
     void opzioniSenzaTastiRisposta();
 
@@ -282,20 +284,42 @@ void TestOptions::opzioni()
     QCOMPARE(dialogs->messages[1].title, u"Quorin 2006"_s);
 }
 
-// A settings file that cannot be written is reported; the choices hold for the session.
+// A settings file that cannot be written is reported by name and left as it was; the choices
+// hold for the session.
+void TestOptions::opzioniScriveAncheSenzaFileIni_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("space");   // bytes the disk still takes; -1 for no limit
+    QTest::newRow("folder missing") << u"manca/QuoSet.ini"_s << qint64(-1);
+    QTest::newRow("disk full") << u"QuoSet.ini"_s << qint64(0);
+    QTest::newRow("disk full halfway") << u"QuoSet.ini"_s << qint64(40);
+}
+
 void TestOptions::opzioniScriveAncheSenzaFileIni()
 {
-    define().FileIni = path(u"manca/QuoSet.ini"_s);
+    QFETCH(QString, file);
+    QFETCH(qint64, space);
+    define().FileIni = path(file);
+    QFile ini(define().FileIni);
+    const QByteArray before = ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
+    ini.close();
     ScriptedDialogsGuard dialogs;
     dialogs->folders << path(u"AltriDoc"_s);
     frmOpzioni window;
     window.findChild<QPushButton *>(u"cmdSfo1"_s)->click();
+    if (space >= 0)
+        ScritturaFile::simulaSpazioLibero(space);
     window.findChild<QPushButton *>(u"cmdOK"_s)->click();
+    ScritturaFile::simulaSpazioLibero(std::nullopt);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(define().CartellaDoc, path(u"AltriDoc/"_s));
     QCOMPARE(dialogs->messages.size(), 1);
     QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
-    QVERIFY(dialogs->messages[0].text.startsWith(u"Impossibile salvare le impostazioni"_s));
+    QVERIFY(dialogs->messages[0].text.startsWith(
+        u"Impossibile salvare le impostazioni nel file "_s
+        + QDir::toNativeSeparators(define().FileIni)));
+    QVERIFY(ini.open(QIODevice::ReadOnly) || before.isEmpty());
+    QCOMPARE(ini.readAll(), before);
 }
 
 // Enter and Esc, wherever the focus is, leave the window open with nothing saved.

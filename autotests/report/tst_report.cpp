@@ -1,10 +1,14 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
+#include "frame/Anagrafica.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
+#include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/report/DecimalText.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
 #include "validation/limits/CRLimi.h"
 #include "validation/limits/LimiStaging.h"
@@ -24,11 +28,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <functional>
+#include <latch>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -38,7 +44,7 @@ const QString CrLf = u"\r\n"_s;
 
 QString expectedFile(const QString &name)
 {
-    return QStringLiteral(QUORIN_TEST_DATA "/report/") + name;
+    return dataPath(u"report/"_s + name);
 }
 
 // The four conclusion texts of a limits calculation with unit µg/l, 0,004 and 0,016.
@@ -101,7 +107,7 @@ private:
     // A fresh copy of the template database, made the working database.
     QString newDatabase()
     {
-        return copiaDatabase(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
+        return newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
     }
 
     void fillLaboratory(const QString &path, bool noLogo = false)
@@ -133,6 +139,22 @@ private:
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
+    }
+
+    // A limits report with its laboratory, in the viewer; no view when it cannot be prepared.
+    struct ViewedReport {
+        std::unique_ptr<Report> report;
+        std::unique_ptr<ReportView> view;
+    };
+    ViewedReport viewedReport()
+    {
+        fillLaboratory(newDatabase());
+        ViewedReport viewed{limitsReport(datiLimi()), nullptr};
+        if (viewed.report) {
+            viewed.view = std::make_unique<ReportView>();
+            viewed.view->setReport(viewed.report.get());
+        }
+        return viewed;
     }
 
 private slots:
@@ -673,12 +695,10 @@ private slots:
     {
         if (!QPrinterInfo::availablePrinters().isEmpty())
             QSKIP("a printer is installed: the print button shows the printer dialog");
-        fillLaboratory(newDatabase());
-        const auto report = limitsReport(datiLimi());
-        QVERIFY(report);
-        ReportView view;
-        view.setReport(report.get());
-        QCOMPARE(view.pageCount(), report->pageCount());
+        const auto report = viewedReport();
+        QVERIFY(report.view);
+        ReportView &view = *report.view;
+        QCOMPARE(view.pageCount(), report.report->pageCount());
 
         ScriptedDialogsGuard dialogs;
         QVERIFY(!view.printReport());   // the file dialog cancelled
@@ -693,6 +713,112 @@ private slots:
         QVERIFY(!view.printReport());
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+    }
+
+    // A PDF print that does not end whole (a full disk cuts the file) is reported, and the
+    // PDF of the same name from before stays byte for byte; a whole one replaces it.
+    void viewerPdfWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("keep");   // bytes of the new PDF the disk took; -1 for all
+        QTest::newRow("whole") << -1;
+        QTest::newRow("cut before its end") << 5000;
+        QTest::newRow("last bytes missing") << -20;
+        QTest::newRow("empty") << 0;
+    }
+
+    void viewerPdfWholeOrNothing()
+    {
+        QFETCH(int, keep);
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the print button shows the printer dialog");
+        const auto report = viewedReport();
+        QVERIFY(report.view);
+        ReportView &view = *report.view;
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"CRLimi.pdf"_s);
+        const QByteArray old = "%PDF-1.4 the earlier print";
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        PdfOutput::setAfterPrint([keep](const QString &temporary) {
+            if (keep != -1)
+                QFile::resize(temporary, keep >= 0 ? keep : QFileInfo(temporary).size() + keep);
+        });
+        ScriptedDialogsGuard dialogs;
+        dialogs->fileNames.enqueue(pdf);
+        const bool printed = view.printReport();
+        PdfOutput::setAfterPrint({});
+
+        QCOMPARE(printed, keep == -1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"CRLimi.pdf"_s});
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (printed) {
+            QVERIFY(dialogs->messages.isEmpty());
+            QVERIFY(pdfIsWhole(pdf));
+            QVERIFY(file.size() > 1000);
+            return;
+        }
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+        QCOMPARE(dialogs->messages[0].text, u"Impossibile stampare il report su %1."_s.arg(pdf));
+    }
+
+    // Two copies of the program printing different documents at the same time on one
+    // database: each report holds its own document's records, never the other's.
+    void twoCopiesPrinting()
+    {
+        const QString path = newDatabase();
+        std::latch together(2);
+        const auto copy = [path, &together](const QString &metodo, QString *fault) {
+            DatiStampaLimi dati = datiLimi(metodo.size());
+            dati.intestazione.metodo = metodo;
+            const ReportStaging staging = StagingLimi(dati, 0);
+            together.arrive_and_wait();
+            for (int i = 0; i < 100 && fault->isEmpty(); ++i) {
+                ReportDatabase::Data data;
+                if (auto error = ReportDatabase::stageAndRead(
+                        path, staging.TabellaRisultati, staging.Risultati, staging.TabellaDati,
+                        staging.Righe, CRLimi(), data))
+                    *fault = error->text;
+                else if (data.results.value(u"METODO"_s).toString() != metodo
+                         || data.rows.size() != metodo.size())
+                    *fault = u"print %1 of %2 shows %3 with %4 rows"_s.arg(i).arg(
+                        metodo, data.results.value(u"METODO"_s).toString(),
+                        QString::number(data.rows.size()));
+            }
+        };
+        QString faultA;
+        QString faultB;
+        std::unique_ptr<QThread> a(QThread::create(copy, u"Metodo A"_s, &faultA));
+        std::unique_ptr<QThread> b(QThread::create(copy, u"Metodo B, altro"_s, &faultB));
+        a->start();
+        b->start();
+        QVERIFY(a->wait(60000) && b->wait(60000));
+        QVERIFY2(faultA.isEmpty(), qPrintable(faultA));
+        QVERIFY2(faultB.isEmpty(), qPrintable(faultB));
+    }
+
+    // The laboratory window and the reports read and write the same record, whatever its ID.
+    void laboratoryRecordOfAnyId()
+    {
+        const QString path = newDatabase();
+        {
+            Database db(path);
+            QVERIFY(db.exec(u"UPDATE Anagrafica SET ID = 7"_s));
+        }
+        Anagrafica record;
+        record.campi[0] = u"Laboratorio Sette"_s;
+        record.noLogo = true;
+        ErroreAnagrafica errore;
+        QVERIFY(ScriviAnagrafica(path, record, errore));
+        const auto report = limitsReport(datiLimi());
+        QVERIFY(report);
+        QCOMPARE(report->pageText(0).first(), u"Laboratorio Sette"_s);
     }
 
     // The viewer moves through the pages of a long report.

@@ -1,7 +1,7 @@
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/db/Database.h"
-#include "platform/db/FTableDb.h"
+#include "frame/FTableDb.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "stats/TabellaF.h"
 #include "stats/ValoriCritici.h"

@@ -66,6 +66,8 @@ class TestValoriCritici : public QObject
 private slots:
     void valoriCalcolati_data();
     void valoriCalcolati();
+    void valoriTabulati_data();
+    void valoriTabulati();
     void valoreFLeggeLaTabellaSoloFinoATre();
     void valoreFSenzaRiga_data();
     void valoreFSenzaRiga();
@@ -137,6 +139,42 @@ void TestValoriCritici::valoriCalcolati()
 }
 
 // Numerators up to 3 read the table on every call, nothing is kept; beyond 3, never.
+// Against the printed tables (two-sided 95 % t to three decimals, upper 5 % F to two). The
+// routines' series approximate the quantiles to about 1e-3, so they agree within a unit of the
+// tables' last digit, far closer than the next degree of freedom's value.
+void TestValoriCritici::valoriTabulati_data()
+{
+    QTest::addColumn<Calcolo>("calcolo");
+    QTest::addColumn<double>("tabulato");
+    QTest::addColumn<double>("tolleranza");
+    const double t = 0.001, f = 0.01;
+    QTest::newRow("t, nu 5") << Calcolo([] { return ValoreT(6, 1); }) << 2.571 << t;
+    QTest::newRow("t, nu 8") << Calcolo([] { return ValoreT(9, 1); }) << 2.306 << t;
+    QTest::newRow("t, nu 10") << Calcolo([] { return ValoreT(11, 1); }) << 2.228 << t;
+    QTest::newRow("t, nu 20") << Calcolo([] { return ValoreT(21, 1); }) << 2.086 << t;
+    QTest::newRow("t, nu 30") << Calcolo([] { return ValoreT(31, 1); }) << 2.042 << t;
+    QTest::newRow("t, nu 60") << Calcolo([] { return ValoreT(61, 1); }) << 2.000 << t;
+    QTest::newRow("t, nu 120") << Calcolo([] { return ValoreT(121, 1); }) << 1.980 << t;
+    QTest::newRow("F (4, 10)") << Calcolo([] { return ValoreF(4, 10); }) << 3.48 << f;
+    QTest::newRow("F (5, 20)") << Calcolo([] { return ValoreF(5, 20); }) << 2.71 << f;
+    QTest::newRow("F (6, 12)") << Calcolo([] { return ValoreF(6, 12); }) << 3.00 << f;
+    QTest::newRow("F (8, 15)") << Calcolo([] { return ValoreF(8, 15); }) << 2.64 << f;
+    QTest::newRow("F (10, 30)") << Calcolo([] { return ValoreF(10, 30); }) << 2.16 << f;
+    QTest::newRow("F (20, 60)") << Calcolo([] { return ValoreF(20, 60); }) << 1.75 << f;
+    // The tabulated F (4, 10) lies at the 5 % point.
+    QTest::newRow("P(F) 3.48, 4, 10") << Calcolo([] { return ProbabilitaF(3.48, 4, 10); }) << 0.05 << 0.0005;
+    QTest::newRow("P(t) 2.086, 20") << Calcolo([] { return ProbabilitaT(2.086, 20); }) << 0.05 << 0.0005;
+}
+
+void TestValoriCritici::valoriTabulati()
+{
+    QFETCH(Calcolo, calcolo);
+    QFETCH(double, tabulato);
+    QFETCH(double, tolleranza);
+    const double valore = calcolo();
+    QVERIFY2(std::fabs(valore - tabulato) <= tolleranza, qPrintable(QString::number(valore, 'g', 17)));
+}
+
 void TestValoriCritici::valoreFLeggeLaTabellaSoloFinoATre()
 {
     Ambiente ambiente({TabellaF::Esito::Trovato, 3.6823});

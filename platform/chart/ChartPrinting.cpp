@@ -2,6 +2,7 @@
 
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/PdfOutput.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -73,11 +74,16 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
     printer->setDocName(charts.first()->title());
     printer->setFullPage(true);
     printer->setPageOrientation(orientationOf(*charts.first()));
-    QPainter painter;
-    if (!painter.begin(printer)) {
+    const auto failed = [&] {
         Dialogs::message(parent, Dialogs::Icon::Critical, messageTitle,
                          u"Impossibile stampare il grafico su %1."_s.arg(Dialogs::printTarget(*printer)));
         return false;
+    };
+    PdfOutput pdf(*printer);
+    QPainter painter;
+    if (!pdf.start() || !painter.begin(printer)) {
+        pdf.finish(false);
+        return failed();
     }
     for (qsizetype i = 0; i < charts.size(); ++i) {
         ChartView *chart = charts.at(i);
@@ -88,5 +94,7 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
         chart->renderChart(&painter, chartPageRect(*chart, *printer),
                            chart->printSettings.layoutForPrinter, printer->resolution());
     }
-    return painter.end();
+    if (!pdf.finish(painter.end()))
+        return failed();
+    return true;
 }

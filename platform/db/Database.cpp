@@ -89,8 +89,10 @@ std::optional<QList<QVariantList>> Database::select(const QString &sql, const QV
     return rows;
 }
 
-bool Database::transaction()
+bool Database::transaction(Lock lock)
 {
+    if (lock == Lock::Write)
+        return exec(u"BEGIN IMMEDIATE"_s);
     return m_open && QSqlDatabase::database(m_connection, false).transaction();
 }
 

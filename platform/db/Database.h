@@ -13,6 +13,9 @@ class Database
 {
 public:
     enum class Mode { ReadWrite, ReadOnly };
+    // When a transaction takes the database's write lock: at its first write, or at once, so
+    // that another connection writing meanwhile waits for the whole transaction.
+    enum class Lock { OnFirstWrite, Write };
 
     explicit Database(const QString &path, Mode mode = Mode::ReadWrite);
     ~Database();
@@ -28,7 +31,7 @@ public:
     // The rows of a query, each as its columns in order; nothing on failure.
     std::optional<QList<QVariantList>> select(const QString &sql, const QVariantList &values = {});
 
-    bool transaction();
+    bool transaction(Lock lock = Lock::OnFirstWrite);
     bool commit();
     void rollback();
 

@@ -82,17 +82,29 @@ Error writeError(const QString &table, const QString &path, const QString &detai
 
 } // namespace
 
-std::optional<Error> stage(const QString &path, const QString &resultsTable,
-                           const FieldValues &results, const QString &dataTable,
-                           const QList<FieldValues> &rows)
+namespace {
+
+// The checked names and values of one staging.
+struct Staging {
+    QString resultsTable;
+    QStringList resultsFields;
+    QVariantList resultsValues;
+    QString dataTable;
+    const QList<FieldValues> *rows = nullptr;
+};
+
+std::optional<Error> prepareStaging(const QString &resultsTable, const FieldValues &results,
+                                    const QString &dataTable, const QList<FieldValues> &rows,
+                                    Staging &staging)
 {
-    QStringList resultsFields{u"ID"_s};
-    QVariantList resultsValues{1};
+    staging.resultsTable = resultsTable;
+    staging.resultsFields = QStringList{u"ID"_s};
+    staging.resultsValues = QVariantList{1};
     for (const auto &[field, value] : results) {
-        resultsFields << field;
-        resultsValues << stored(value);
+        staging.resultsFields << field;
+        staging.resultsValues << stored(value);
     }
-    if (auto error = checkNames(resultsTable, resultsFields))
+    if (auto error = checkNames(resultsTable, staging.resultsFields))
         return error;
     if (auto error = checkNames(dataTable, {}))
         return error;
@@ -103,24 +115,23 @@ std::optional<Error> stage(const QString &path, const QString &resultsTable,
         if (auto error = checkNames(dataTable, fields))
             return error;
     }
+    staging.dataTable = dataTable;
+    staging.rows = &rows;
+    return std::nullopt;
+}
 
-    Database db(path);
-    if (!db.isOpen())
-        return Error{u"Impossibile aprire il database %1.\r\n\r\n%2"_s.arg(path, db.errorText())};
-    if (!db.transaction())
-        return writeError(resultsTable, path, db.errorText());
-
-    const auto fail = [&](const QString &table) {
-        const Error error = writeError(table, path, db.errorText());
-        db.rollback();
-        return error;
-    };
-    if (!db.exec(u"DELETE FROM %1"_s.arg(quoted(resultsTable))))
-        return fail(resultsTable);
-    if (!db.exec(insertStatement(resultsTable, resultsFields), resultsValues))
-        return fail(resultsTable);
-    if (!db.exec(u"DELETE FROM %1"_s.arg(quoted(dataTable))))
-        return fail(dataTable);
+// The statements of a staging, inside a transaction the caller holds.
+std::optional<Error> writeStaging(Database &db, const QString &path, const Staging &staging)
+{
+    const auto fail = [&](const QString &table) { return writeError(table, path, db.errorText()); };
+    if (!db.exec(u"DELETE FROM %1"_s.arg(quoted(staging.resultsTable))))
+        return fail(staging.resultsTable);
+    if (!db.exec(insertStatement(staging.resultsTable, staging.resultsFields),
+                 staging.resultsValues))
+        return fail(staging.resultsTable);
+    if (!db.exec(u"DELETE FROM %1"_s.arg(quoted(staging.dataTable))))
+        return fail(staging.dataTable);
+    const QList<FieldValues> &rows = *staging.rows;
     for (qsizetype n = 0; n < rows.size(); ++n) {
         QStringList fields{u"ID"_s, u"NDATI"_s};
         QVariantList values{1, int(n + 1)};
@@ -133,41 +144,41 @@ std::optional<Error> stage(const QString &path, const QString &resultsTable,
             fields << field;
             values << stored(value);
         }
-        if (!db.exec(insertStatement(dataTable, fields), values))
-            return fail(dataTable);
+        if (!db.exec(insertStatement(staging.dataTable, fields), values))
+            return fail(staging.dataTable);
     }
-    if (!db.commit())
-        return fail(resultsTable);
     return std::nullopt;
 }
 
-QStringList laboratoryFields()
+std::optional<Error> checkReadNames(const ReportDefinition &definition)
 {
-    return {u"AZIENDA"_s, u"TITOLARE"_s, u"RESPONSABILECHIMICO"_s, u"VIA"_s, u"CITTA"_s,
-            u"CAP"_s, u"TEL"_s, u"FAX"_s, u"EMAIL"_s, u"INTERNET"_s, u"NOLOGOFLAG"_s};
+    if (auto error = checkNames(u"Anagrafica"_s, laboratoryFields()))
+        return error;
+    if (auto error = checkNames(definition.resultsTable,
+                                QStringList{u"ID"_s} + definition.resultsFields()))
+        return error;
+    return checkNames(definition.dataTable, QStringList{u"ID"_s} + definition.dataFields());
 }
 
-std::optional<Error> read(const QString &path, const ReportDefinition &definition, Data &data)
+// The three tables of a definition, read on the open connection db.
+std::optional<Error> readTables(Database &db, const QString &path,
+                                const ReportDefinition &definition, Data &data)
 {
     const QStringList labFields = laboratoryFields();
     const QStringList resultsFields = QStringList{u"ID"_s} + definition.resultsFields();
     const QStringList dataFields = QStringList{u"ID"_s} + definition.dataFields();
-    if (auto error = checkNames(u"Anagrafica"_s, labFields))
-        return error;
-    if (auto error = checkNames(definition.resultsTable, resultsFields))
-        return error;
-    if (auto error = checkNames(definition.dataTable, dataFields))
-        return error;
-
-    Database db(path, Database::Mode::ReadOnly);
-    if (!db.isOpen())
-        return Error{u"Impossibile aprire il database %1.\r\n\r\n%2"_s.arg(path, db.errorText())};
     const auto readError = [&](const QString &table) {
         return Error{u"Impossibile leggere la tabella %1 del database %2.\r\n\r\n%3"_s.arg(
             table, path, db.errorText())};
     };
 
-    const auto lab = db.select(selectStatement(u"Anagrafica"_s, labFields, true), {1});
+    // The laboratory record is the table's first one, as the laboratory window reads and
+    // writes it, whatever its ID.
+    QStringList labNames;
+    for (const QString &field : labFields)
+        labNames << quoted(field);
+    const auto lab = db.select(u"SELECT %1 FROM \"Anagrafica\" ORDER BY \"ID\", rowid LIMIT 1"_s
+                                   .arg(labNames.join(u", "_s)));
     if (!lab)
         return readError(u"Anagrafica"_s);
     const auto results =
@@ -188,6 +199,74 @@ std::optional<Error> read(const QString &path, const ReportDefinition &definitio
     for (const QVariantList &row : *rows)
         data.rows << toMap(dataFields, row);
     return std::nullopt;
+}
+
+Error openError(const QString &path, const Database &db)
+{
+    return Error{u"Impossibile aprire il database %1.\r\n\r\n%2"_s.arg(path, db.errorText())};
+}
+
+// Stages in one transaction, and reads the tables of definition into data inside it when
+// definition is given. The write lock is held from the first statement to the last read:
+// another copy of the program staging its own report waits for it, and cannot put its
+// records under this report.
+std::optional<Error> runStaging(const QString &path, const Staging &staging,
+                                const ReportDefinition *definition, Data *data)
+{
+    Database db(path);
+    if (!db.isOpen())
+        return openError(path, db);
+    if (!db.transaction(Database::Lock::Write))
+        return writeError(staging.resultsTable, path, db.errorText());
+    std::optional<Error> error = writeStaging(db, path, staging);
+    if (!error && definition)
+        error = readTables(db, path, *definition, *data);
+    if (!error && !db.commit())
+        error = writeError(staging.resultsTable, path, db.errorText());
+    if (error)
+        db.rollback();
+    return error;
+}
+
+} // namespace
+
+std::optional<Error> stage(const QString &path, const QString &resultsTable,
+                           const FieldValues &results, const QString &dataTable,
+                           const QList<FieldValues> &rows)
+{
+    Staging staging;
+    if (auto error = prepareStaging(resultsTable, results, dataTable, rows, staging))
+        return error;
+    return runStaging(path, staging, nullptr, nullptr);
+}
+
+std::optional<Error> stageAndRead(const QString &path, const QString &resultsTable,
+                                  const FieldValues &results, const QString &dataTable,
+                                  const QList<FieldValues> &rows,
+                                  const ReportDefinition &definition, Data &data)
+{
+    Staging staging;
+    if (auto error = prepareStaging(resultsTable, results, dataTable, rows, staging))
+        return error;
+    if (auto error = checkReadNames(definition))
+        return error;
+    return runStaging(path, staging, &definition, &data);
+}
+
+QStringList laboratoryFields()
+{
+    return {u"AZIENDA"_s, u"TITOLARE"_s, u"RESPONSABILECHIMICO"_s, u"VIA"_s, u"CITTA"_s,
+            u"CAP"_s, u"TEL"_s, u"FAX"_s, u"EMAIL"_s, u"INTERNET"_s, u"NOLOGOFLAG"_s};
+}
+
+std::optional<Error> read(const QString &path, const ReportDefinition &definition, Data &data)
+{
+    if (auto error = checkReadNames(definition))
+        return error;
+    Database db(path, Database::Mode::ReadOnly);
+    if (!db.isOpen())
+        return openError(path, db);
+    return readTables(db, path, definition, data);
 }
 
 } // namespace ReportDatabase

@@ -35,7 +35,7 @@ std::optional<Error> stage(const QString &path, const QString &resultsTable,
 
 // What one report prints.
 struct Data {
-    QVariantMap laboratory;         // the Anagrafica record with ID = 1; empty when there is none
+    QVariantMap laboratory;         // the first Anagrafica record by ID; empty when there is none
     QVariantMap results;            // the results record with ID = 1
     QList<QVariantMap> rows;        // the data rows with ID = 1, in the order they were stored
 };
@@ -45,5 +45,13 @@ QStringList laboratoryFields();
 
 // Reads the laboratory record, the results record and the data rows of a definition.
 std::optional<Error> read(const QString &path, const ReportDefinition &definition, Data &data);
+
+// stage and read as one transaction that holds the database's write lock from the first
+// record staged to the last one read: another copy of the program printing at the same time
+// waits, and the data read are the ones staged here. Nothing is changed when a step fails.
+std::optional<Error> stageAndRead(const QString &path, const QString &resultsTable,
+                                  const FieldValues &results, const QString &dataTable,
+                                  const QList<FieldValues> &rows,
+                                  const ReportDefinition &definition, Data &data);
 
 } // namespace ReportDatabase

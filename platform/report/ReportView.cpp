@@ -1,6 +1,7 @@
 #include "platform/report/ReportView.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/PdfOutput.h"
 #include "platform/report/Report.h"
 
 #include <QAction>
@@ -168,7 +169,9 @@ bool ReportView::printReport()
                                         + u".pdf"_s))
             return false;
     }
-    if (!m_report->print(&printer)) {
+    PdfOutput pdf(printer);
+    const bool started = pdf.start();
+    if (!pdf.finish(started && m_report->print(&printer))) {
         Dialogs::message(this, Dialogs::Icon::Critical, m_messageTitle,
                          u"Impossibile stampare il report su %1."_s.arg(Dialogs::printTarget(printer)));
         return false;

@@ -2,7 +2,6 @@
 
 #include "frame/Define.h"
 #include "frame/EditServices.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
@@ -74,14 +73,7 @@ Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
 
 void Tara::registra()
 {
-    TestWindowRegistry::add(u"Tara"_s, [] { return new Tara; });
-    ChartOwners::add(u"VtGrafRegr"_s, [](ChartView *chart, qint16 &nLan) {
-        Tara *window = ChartOwners::owner<Tara>(chart);
-        if (!window)
-            window = qobject_cast<Tara *>(TestWindowRegistry::show(u"Tara"_s));
-        if (window)
-            window->SetLanGraf(nLan);
-    });
+    TestWindowRegistry::addWithChart<Tara>(u"Tara"_s, u"VtGrafRegr"_s);
 }
 
 void Tara::creaControlli()
@@ -103,11 +95,7 @@ void Tara::creaSchedaInfo()
     layout->addWidget(Frame1);
 
     Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
-    auto *conclusions = new QVBoxLayout(Frame6);
-    cConcl = new QPlainTextEdit(Frame6);
-    cConcl->setObjectName(u"cConcl"_s);
-    cConcl->setReadOnly(true);
-    conclusions->addWidget(cConcl);
+    cConcl = CasellaConclusioni(Frame6);
     layout->addWidget(Frame6, 1);
 }
 

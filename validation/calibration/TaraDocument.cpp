@@ -1,7 +1,7 @@
 #include "validation/calibration/TaraDocument.h"
 
 #include "frame/Define.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 
 #include <cmath>
 #include <limits>

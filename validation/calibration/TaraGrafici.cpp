@@ -1,5 +1,7 @@
 #include "validation/calibration/TaraGrafici.h"
 
+#include "validation/common/NotaGrafico.h"
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,18 +27,11 @@ TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const TaraRisultati &r)
 TaraTestiGrafici TestiGraficiTara(int lingua, const QStringList &etichette, const QStringList &campi)
 {
     const bool inglese = lingua == 1;
-    const QStringList english{u"Analytical method"_s, u"Analyte"_s, u"Sample"_s,
-                              u"Measure unit of the analyte concentration"_s};
-    QStringList righe;
-    for (int i = 0; i < 4; ++i) {
-        const QString label = inglese ? english[i] : etichette.value(i).trimmed();
-        righe << label + u": "_s + campi.value(i).trimmed();
-    }
     TaraTestiGrafici t;
     t.titoloRegressione = inglese ? u"Linearity"_s : u"Regressione"_s;
     t.titoloProporzionalita = inglese ? u"Proportionality"_s : u"Proporzionalità"_s;
     t.asseX = inglese ? u"Concentrations"_s : u"Concentrazioni"_s;
     t.asseY = inglese ? u"Results"_s : u"Risposte"_s;
-    t.nota = righe.join(u"\r\n"_s);
+    t.nota = NotaGrafico(lingua, etichette, campi);
     return t;
 }

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,4 +37,14 @@ QGroupBox *Riquadro(QWidget *parent, const QString &name, const QString &caption
 QString TestoPerCasella(const QString &text)
 {
     return QString(text).replace(u"\r\n"_s, u"\n"_s);
+}
+
+QPlainTextEdit *CasellaConclusioni(QWidget *frame)
+{
+    auto *layout = new QVBoxLayout(frame);
+    auto *box = new QPlainTextEdit(frame);
+    box->setObjectName(u"cConcl"_s);
+    box->setReadOnly(true);
+    layout->addWidget(box);
+    return box;
 }

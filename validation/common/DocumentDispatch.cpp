@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPrinter>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,12 +56,6 @@ DialogoFile &CMDialog()
 {
     static DialogoFile dialog;
     return dialog;
-}
-
-QPrinter &StampanteCorrente()
-{
-    static QPrinter printer;
-    return printer;
 }
 
 void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice)

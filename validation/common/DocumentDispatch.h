@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class FinestraTest;
-class QPrinter;
 
 // The document commands of the test windows: the one common file dialog, pointed at the
 // active window's document type, Open, Save, Save As and the save question.
@@ -16,9 +15,6 @@ struct DialogoFile {
     QString estensione;      // "LIM"
 };
 DialogoFile &CMDialog();
-
-// The printer that printer set-up configures and that reports and charts print on.
-QPrinter &StampanteCorrente();
 
 // Points the dialog at the document type; any other code leaves filter and extension as they were.
 void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice);

@@ -3,10 +3,10 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
+#include "frame/ScritturaFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -226,19 +226,7 @@ EsitoFile LeggiFileDocumento(const QString &fileName, QByteArray &bytes)
 
 EsitoFile ScriviFileDocumento(const QString &fileName, const QByteArray &bytes)
 {
-    if (QFileInfo(fileName).isDir())
-        return {u"il nome indica una cartella, non un file"_s};
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {u"il file non può essere creato (%1)"_s.arg(file.errorString())};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return {u"errore durante la scrittura del file (%1)"_s.arg(reason)};
-    }
-    if (!file.commit())
-        return {u"il file non può essere salvato (%1)"_s.arg(file.errorString())};
-    return {};
+    return {ScriviFile(fileName, bytes)};
 }
 
 void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione)

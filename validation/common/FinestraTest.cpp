@@ -5,10 +5,11 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
-#include "frame/FormatoNumeri.h"
+#include "frame/NumberFormat.h"
 #include "frame/Help.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
@@ -86,7 +87,7 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     Toolbar1 = new QToolBar(this);
     Toolbar1->setObjectName(u"Toolbar1"_s);
     MakeFlat(Toolbar1);
-    CreaToolbar(Toolbar1, codice());
+    CreaToolbar(Toolbar1, m_parametri.conGrafici);
     AbilitaToolbar(Toolbar1, codice(), false);
     AbilitaMenu(*this, codice(), false);
     connect(Toolbar1, &QToolBar::actionTriggered, this,
@@ -148,7 +149,7 @@ void FinestraTest::creaMenu()
     FileSalvaNome = voce(File, u"FileSalvaNome"_s, u"Salva con &nome..."_s);
     separatore(File, u"FileLinea1"_s);
     FileStampa = voce(File, u"FileStampa"_s, u"&Stampa..."_s);
-    if (codice() != u"LIMI")
+    if (p.conGrafici)
         FileStampaGrafico = voce(File, u"FileStampaGrafico"_s, u"Stampa &grafico..."_s);
     FileImpostaStampante = voce(File, u"FileImpostaStampante"_s, u"&Imposta stampante..."_s);
     separatore(File, u"FileLinea2"_s)->setVisible(p.fileLinea2Visibile);

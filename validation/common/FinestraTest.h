@@ -37,6 +37,8 @@ struct ParametriFinestra {
     QString captionFileCancella;     // the hidden "Canc&ella..." item
     bool fileLinea2Visibile = true;  // the separators around the hidden item
     bool fileLinea3Visibile = false;
+    // A window with charts has "Stampa &grafico..." and the toolbar key "PrintGraph".
+    bool conGrafici = true;
     // "C&oncentrazioni..." in "&Strumenti": absent, present, or present but hidden and disabled.
     enum class Concentrazioni { Assente, Presente, Nascosta };
     Concentrazioni concentrazioni = Concentrazioni::Assente;
@@ -108,7 +110,7 @@ public:
     QAction *FileSalva = nullptr;
     QAction *FileSalvaNome = nullptr;
     QAction *FileStampa = nullptr;
-    QAction *FileStampaGrafico = nullptr;   // not in the limits window
+    QAction *FileStampaGrafico = nullptr;   // only in a window with charts
     QAction *FileImpostaStampante = nullptr;
     QAction *FileCancella = nullptr;
     QAction *FileChiudi = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ChartOwners.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,5 +47,20 @@ QWidget *show(const QString &name);
 
 // Creates the named window without showing it; nullptr when none is registered.
 QWidget *create(const QString &name);
+
+// Registers window W under name and as the owner of its chart chartName: the chart print
+// dialog reaches W's SetLanGraf through the chart, showing the window when it is not open.
+template <class W>
+void addWithChart(const QString &name, const QString &chartName)
+{
+    add(name, [] { return new W; });
+    ChartOwners::add(chartName, [name](ChartView *chart, qint16 &nLan) {
+        W *window = ChartOwners::owner<W>(chart);
+        if (!window)
+            window = qobject_cast<W *>(show(name));
+        if (window)
+            window->SetLanGraf(nLan);
+    });
+}
 
 } // namespace TestWindowRegistry

@@ -15,7 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Limi = u"LIMI"_s;
 
 struct Pulsante {
     QString key;      // empty for a separator
@@ -72,14 +71,14 @@ void MakeFlat(QToolBar *toolbar)
     toolbar->setStyleSheet(u"QToolBar { border: none; }"_s);
 }
 
-void CreaToolbar(QToolBar *toolbar, const QString &codice)
+void CreaToolbar(QToolBar *toolbar, bool conGrafici)
 {
     for (const Pulsante &p : pulsanti()) {
         if (p.key.isEmpty()) {
             toolbar->addSeparator();
             continue;
         }
-        if (p.key == u"PrintGraph" && codice == Limi)
+        if (p.key == u"PrintGraph" && !conGrafici)
             continue;
         QAction *a = toolbar->addAction(ImageList1(p.key), p.tooltip);
         a->setObjectName(u"Toolbar1_"_s + p.key);
@@ -98,23 +97,19 @@ QAction *PulsanteToolbar(QToolBar *toolbar, const QString &key)
     return nullptr;
 }
 
-void AbilitaToolbar(QToolBar *toolbar, const QString &codice, bool enable)
+void AbilitaToolbar(QToolBar *toolbar, const QString &, bool enable)
 {
     for (const QString &key : {u"Save"_s, u"Print"_s, u"PrintGraph"_s, u"Sum"_s}) {
-        if (key == u"PrintGraph" && codice == Limi)
-            continue;
         if (QAction *a = PulsanteToolbar(toolbar, key))
             a->setEnabled(enable);
     }
 }
 
-void AbilitaMenu(FinestraTest &window, const QString &codice, bool enable)
+void AbilitaMenu(FinestraTest &window, const QString &, bool enable)
 {
     for (QAction *a : {window.FileSalva, window.FileSalvaNome, window.FileStampa,
                        window.FileStampaGrafico, window.FileImpostaStampante,
                        window.StrumentiCalcola}) {
-        if (a == window.FileStampaGrafico && codice == Limi)
-            continue;
         if (a)
             a->setEnabled(enable);
     }

@@ -13,18 +13,18 @@ class QWidget;
 // Flat toolbar buttons, no divider line.
 void MakeFlat(QToolBar *toolbar);
 
-// The buttons from "New" to "Exit" with their images and tooltips, in groups; the limits
-// window ("LIMI") has no "PrintGraph". Each button's objectName is "Toolbar1_" and its key.
-void CreaToolbar(QToolBar *toolbar, const QString &codice);
+// The buttons from "New" to "Exit" with their images and tooltips, in groups; a window
+// without charts has no "PrintGraph". Each button's objectName is "Toolbar1_" and its key.
+void CreaToolbar(QToolBar *toolbar, bool conGrafici);
 
 // The button of that key, or nullptr.
 QAction *PulsanteToolbar(QToolBar *toolbar, const QString &key);
 
-// Switches the buttons "Save", "Print", "PrintGraph" (not for "LIMI") and "Sum".
+// Switches the buttons "Save", "Print", "PrintGraph" (where the window has it) and "Sum".
 void AbilitaToolbar(QToolBar *toolbar, const QString &codice, bool enable);
 
-// Switches FileSalva, FileSalvaNome, FileStampa, FileStampaGrafico (not for "LIMI"),
-// FileImpostaStampante and StrumentiCalcola.
+// Switches FileSalva, FileSalvaNome, FileStampa, FileStampaGrafico (where the window has
+// it), FileImpostaStampante and StrumentiCalcola.
 void AbilitaMenu(FinestraTest &window, const QString &codice, bool enable);
 
 // Panels 1 ("DescrBar") and 2 ("StatusBar") share the free width; one raised, centred

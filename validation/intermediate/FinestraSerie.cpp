@@ -2,7 +2,6 @@
 
 #include "frame/Define.h"
 #include "frame/EditServices.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"

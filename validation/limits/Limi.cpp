@@ -2,12 +2,12 @@
 
 #include "frame/Define.h"
 #include "frame/EditServices.h"
-#include "frame/FormatoNumeri.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/limits/CRLimi.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/ToolbarMenus.h"
 #include "validation/limits/LimiCalc.h"
@@ -43,6 +43,7 @@ ParametriFinestra parametri()
     p.captionFileCancella = u"Canc&ella..."_s;
     p.fileLinea2Visibile = true;
     p.fileLinea3Visibile = false;
+    p.conGrafici = false;
     return p;
 }
 
@@ -116,13 +117,7 @@ void Limi::creaControlli()
 
     // Risultati: the data grid.
     Frame5 = Riquadro(page, u"Frame5"_s, u"Risultati"_s);
-    auto *dataLayout = new QVBoxLayout(Frame5);
-    GridData = new SpreadGrid(Frame5);
-    GridData->setObjectName(u"GridData"_s);
-    GridData->setCornerText(u"Dati"_s);
-    GridData->setDecimalChar(CarattereDecimale());
-    GridData->setColumnWiseEntry(true);
-    dataLayout->addWidget(GridData);
+    GridData = CreaGrigliaDati(Frame5);
     collegaGriglia(GridData);
     pageLayout->addWidget(Frame5, 2, 0, 2, 1);
 
@@ -147,11 +142,7 @@ void Limi::creaControlli()
 
     // Conclusioni.
     Frame3 = Riquadro(page, u"Frame3"_s, u"Conclusioni"_s);
-    auto *conclusions = new QVBoxLayout(Frame3);
-    cConcl = new QPlainTextEdit(Frame3);
-    cConcl->setObjectName(u"cConcl"_s);
-    cConcl->setReadOnly(true);
-    conclusions->addWidget(cConcl);
+    cConcl = CasellaConclusioni(Frame3);
     pageLayout->addWidget(Frame3, 3, 1);
 
     pageLayout->setColumnStretch(0, 1);
@@ -196,17 +187,7 @@ void Limi::NuovoDocumento()
 
 void Limi::AggiornaGriglie()
 {
-    const int rows = valoreCampo(nDet->text());
-    GridData->setMaxRows(rows);
-    GridData->setMaxCols(1);
-    GridData->setDecimalChar(CarattereDecimale());
-    GridData->setUpdatesEnabled(false);
-    GridData->setColumnHeader(1, u"Risultati"_s);
-    for (int row = 1; row <= rows; ++row) {
-        if (!GridData->cellValue(1, row))
-            GridData->setCellValue(1, row, 0);
-    }
-    GridData->setUpdatesEnabled(true);
+    AggiornaColonnaDati(GridData, valoreCampo(nDet->text()));
 }
 
 void Limi::OptionRilDet_Click(int index)
@@ -230,10 +211,7 @@ void Limi::CalcLimi()
     const bool rilevazione = OptionRilDet.at(0)->isChecked();
     const QString unita = aInputData.at(3)->text().trimmed();
     const int n = valoreCampo(nDet->text());
-    std::vector<std::optional<double>> misure;
-    misure.reserve(n);
-    for (int row = 1; row <= n; ++row)
-        misure.push_back(row <= GridData->MaxRows() ? GridData->cellValue(1, row) : std::nullopt);
+    const QList<std::optional<double>> misure = ValoriColonnaDati(GridData, n);
 
     const RisultatoLimi r = CalcolaLimiti(misure);
     switch (r.stato) {
@@ -245,11 +223,10 @@ void Limi::CalcLimi()
         return;
     case RisultatoLimi::Stato::MisuraMancante:
         unsetCursor();
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"La misura %1 è vuota o non contiene un numero.\n"
-                         u"Inserire il valore e ripetere il calcolo."_s
-                             .arg(r.riga));
-        GridData->setActiveCell(1, r.riga);
+        SegnalaCellaSenzaNumero(this, GridData, 1, r.riga,
+                                u"La misura %1 è vuota o non contiene un numero.\n"
+                                u"Inserire il valore e ripetere il calcolo."_s
+                                    .arg(r.riga));
         return;
     case RisultatoLimi::Stato::MisureInsufficienti:
         unsetCursor();
@@ -300,17 +277,8 @@ EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
         }
         }
 
-        GridData->setUpdatesEnabled(false);
-        GridData->setMaxRows(doc.nDet);
-        for (int row = 1; row <= doc.nDet; ++row) {
-            const std::optional<double> &v = doc.misure.at(row - 1);
-            if (v)
-                GridData->setCellValue(1, row, *v);
-            else
-                GridData->clearCell(1, row);
-        }
+        RiempiColonnaDati(GridData, doc.misure);
         applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
-        GridData->setUpdatesEnabled(true);
     });
 }
 
@@ -323,8 +291,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
     doc.nDet = valoreCampo(nDet->text());
     doc.limite = OptionRilDet.at(0)->isChecked() ? DocumentoLimi::Limite::Rilevazione
                                                  : DocumentoLimi::Limite::Determinazione;
-    for (int row = 1; row <= GridData->MaxRows(); ++row)
-        doc.misure.append(GridData->cellValue(1, row));
+    doc.misure = ValoriColonnaDati(GridData, GridData->MaxRows());
     return scriviDallaFinestra(fileName, ScriviDocumentoLimi(doc, FormatoNumeri));
 }
 
@@ -342,8 +309,7 @@ void Limi::stampaReport()
     dati.NDet = nDet->text();
     dati.Risultati = m_risultati;
     dati.TestoConclusioni = QStringList(TestoConclusioni.begin(), TestoConclusioni.end());
-    for (int row = 1; row <= GridData->MaxRows(); ++row)
-        dati.Celle.append(GridData->cellText(1, row));
+    dati.Celle = TestiColonnaDati(GridData);
     dati.Decimali = GridData->decimals();
     StampaLimi(this, dati);
 }

@@ -1,4 +1,4 @@
-#include "platform/db/FTableDb.h"
+#include "frame/FTableDb.h"
 
 #include "platform/db/Database.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Helpers every test shares: the fixtures of autotests/data and the files a test writes.
+
+// A file of autotests/data: "tara_esatta.TAR", "limits/nuovo.LIM", "nist/Norris.dat".
+inline QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A UTF-8 text of autotests/data (an expected text); empty when it cannot be read.
+inline QString leggiTesto(const QString &name)
+{
+    return QString::fromUtf8(readAll(dataPath(name)));
+}
+
+// The "key=value" lines of an expected-results file of autotests/data.
+inline QMap<QString, QString> leggiAttesi(const QString &name)
+{
+    QMap<QString, QString> map;
+    const QStringList lines = leggiTesto(name).split(u'\n');
+    for (const QString &line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0)
+            map.insert(line.left(eq), line.mid(eq + 1));
+    }
+    return map;
+}

@@ -1,0 +1,235 @@
+#include "autotests/OnModal.h"
+#include "autotests/ReportTestSupport.h"
+#include "frame/Define.h"
+#include "frame/Startup.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "reports/MyPrintLanDlg.h"
+#include "reports/StampaReport.h"
+#include "reports/frmRepView.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/precision/CRPrec.h"
+#include "validation/precision/Prec.h"
+#include "validation/precision/PrecCalc.h"
+#include "validation/precision/PrecConclusions.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+// Case 1 of n determinations (10.1, 10.2, ... cycling), calculated, as the window hands it over.
+DatiStampaPrec dati(int n)
+{
+    std::vector<std::optional<double>> x;
+    for (int i = 0; i < n; ++i)
+        x.push_back(10.1 + (i % 6) / 10.0);
+    const RisultatoPrec r = CalcolaPrecisione(x);
+    DatiStampaPrec d;
+    d.intestazione = {u"HPLC, metodo interno MI-12"_s, u"Paracetamolo"_s, u"Compresse lotto 24/117"_s, {}};
+    d.NDet = QString::number(n);
+    d.Risultati = TestiRisultatoPrecisione(r, u"##0.000"_s);
+    d.TestoConclusioni = ConclusioniPrec(r, u"##0.000"_s);
+    for (const auto &v : x)
+        d.Celle << QString::number(*v, 'f', 3).replace(u'.', define().SepDecimale);
+    d.Decimali = 3;
+    return d;
+}
+
+} // namespace
+
+class TestPrecReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_copies = 0;
+
+    QString newDatabase()
+    {
+        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
+        newDatabaseAt(path);
+        Database db(path);
+        db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
+                {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, u"20100"_s, 1});
+        return path;
+    }
+
+    std::unique_ptr<Report> prepara(const DatiStampaPrec &d, int lingua)
+    {
+        define().LinguaReport = qint16(lingua);
+        if (!ScriviStaging(nullptr, StagingPrec(d, lingua)))
+            return nullptr;
+        auto report = PreparaReport(nullptr, CRPrec(), d.Decimali, SogliaPrec(d.NDet));
+        if (report)
+            report->setPrintDate(QDate(2024, 5, 17));
+        return report;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        InizializzaCostanti();
+        define().CartellaDoc = m_dir.path() + u"/"_s;
+        registerTestWindows();
+    }
+
+    void init()
+    {
+        define().SepDecimale = u"."_s;
+        define().LinguaReport = 0;
+        define().StampaData = false;
+        define().PathLogo.clear();
+    }
+
+    // The Prec record as the labels show the figures, one PrecTabella row per determination.
+    void staging()
+    {
+        define().SepDecimale = u","_s;
+        const QString path = newDatabase();
+        QVERIFY(ScriviStaging(nullptr, StagingPrec(dati(6), 1)));
+        const auto record = rows(path, u"SELECT ID, METODO, CAMPIONE, NDET, MEDIA, LIMCONFINF, LIMCONFSUP, "
+                                       u"INTERVALLOCONF, STDEV, CV, GDL, T, P, CONCLUSIONI FROM Prec"_s);
+        QCOMPARE(record.size(), 1);
+        QStringList r;
+        for (const QVariant &v : record.first())
+            r << v.toString();
+        QCOMPARE(r.mid(0, 13), (QStringList{u"1"_s, u"HPLC, metodo interno MI-12"_s,
+                                            u"Compresse lotto 24/117"_s, u"6"_s, u"10,350"_s,
+                                            u"10,154"_s, u"10,546"_s, u"0,392"_s, u"0,187"_s,
+                                            u"1,808"_s, u"5"_s, u"2,571"_s, u"0,050"_s}));
+        QVERIFY(r.at(13).startsWith(u"V A L I D A T I O N"_s));
+        const auto tabella = rows(path, u"SELECT ID, NDATI, COLA FROM PrecTabella ORDER BY rowid"_s);
+        QCOMPARE(tabella.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(tabella.at(i).at(1).toInt(), i + 1);
+            QCOMPARE(tabella.at(i).at(2).toString(), QString::number(10.1 + i / 10.0, 'f', 3).replace(u'.', u','));
+        }
+    }
+
+    // The English texts of the report, in the order they are set; CV, t and P stay Italian.
+    void englishTexts()
+    {
+        QStringList inglese;
+        QStringList soloItaliano;
+        for (const ReportText &t : CRPrec().texts)
+            t.english.isEmpty() ? soloItaliano << t.italian : inglese << t.english;
+        QCOMPARE(inglese, (QStringList{
+            u"VALIDATION OF ANALYTICAL METHOD"_s, u"PRECISION"_s, u"Analytical method"_s,
+            u"Analyte"_s, u"Sample"_s, u"Data"_s, u"Results"_s, u"Results:"_s, u"Mean"_s,
+            u"Standard dev."_s, u"DF"_s, u"Confidence limits for the mean:"_s, u"Lower"_s,
+            u"Higher"_s, u"Confidence interval"_s, u"Conclusions:"_s, u"Precision"_s}));
+        QCOMPARE(soloItaliano, (QStringList{u"CV"_s, u"t (p;n-1)"_s, u"P"_s}));
+    }
+
+    // The laid-out report against the stored pages: Italian and English with six determinations,
+    // 15 in one column group and 16 in two.
+    void testoReport_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Italian") << 0 << 6 << u"CRPrec-it.txt"_s;
+        QTest::newRow("English") << 1 << 6 << u"CRPrec-en.txt"_s;
+        QTest::newRow("15 determinations") << 0 << 15 << u"CRPrec-it-15.txt"_s;
+        QTest::newRow("16 determinations") << 0 << 16 << u"CRPrec-it-16.txt"_s;
+    }
+
+    void testoReport()
+    {
+        QFETCH(int, lingua);
+        QFETCH(int, n);
+        QFETCH(QString, file);
+        newDatabase();
+        ScriptedDialogsGuard dialogs;
+        const auto report = prepara(dati(n), lingua);
+        QVERIFY(report);
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(report->data().rows.size(), n);
+        const QString text = allPages(*report);
+        QFile expected(dataPath(u"report/"_s + file));
+        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
+            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            expected.write(text.toUtf8());
+            return;
+        }
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+    }
+
+    // "&Stampa..." end to end from a calculated window: the language dialog, the staging, the viewer.
+    void comandoStampa()
+    {
+        const QString path = newDatabase();
+        Prec w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int r = 1; r <= 6; ++r)
+            w.GridData->setCellValue(1, r, 10 + r / 10.0);
+        w.GridData->ChangeMade = true;
+        w.CalcPrec();
+        QStringList pagina;
+        onModal<MyPrintLanDlg>([&](MyPrintLanDlg *dialog) {
+            onModal<frmRepView>([&](frmRepView *viewer) {
+                if (const Report *report = viewer->CRViewer1()->report())
+                    pagina = report->pageText(0);
+                viewer->cmdChiudi()->click();
+            });
+            dialog->reject();
+        });
+        ScriptedDialogsGuard dialogs;
+        w.FileStampa_Click();
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(pagina.contains(u"PRECISION"_s));
+        QVERIFY(pagina.contains(u"Mean | 10.350"_s));
+        QCOMPARE(rows(path, u"SELECT COUNT(*) FROM PrecTabella"_s).value(0).value(0).toInt(), 6);
+        QCOMPARE(rows(path, u"SELECT CONCLUSIONI FROM Prec"_s).value(0).value(0).toString(),
+                 w.TestoConclusioni[1]);
+        w.azzeraModifiche();
+    }
+
+    // PDFs to look at, with a logo, in both languages.
+    void pdf()
+    {
+        const QString folder = qEnvironmentVariable("QUORIN_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("QUORIN_SCREENSHOTS not set");
+        const QString path = newDatabase();
+        QImage logo(600, 150, QImage::Format_RGB32);
+        logo.fill(QColor(20, 90, 160));
+        const QString logoPath = m_dir.filePath(u"logo.png"_s);
+        QVERIFY(logo.save(logoPath));
+        Database(path).exec(u"UPDATE Anagrafica SET NOLOGOFLAG = 0 WHERE ID = 1"_s, {});
+        define().PathLogo = logoPath;
+        define().StampaData = true;
+        for (int lingua : {0, 1}) {
+            const auto report = prepara(dati(lingua ? 16 : 6), lingua);
+            QVERIFY(report);
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder + u"/CRPrec-%1.pdf"_s.arg(lingua));
+            QVERIFY(report->print(&printer));
+        }
+    }
+};
+
+QTEST_MAIN(TestPrecReport)
+#include "tst_precreport.moc"

@@ -1,0 +1,173 @@
+#include "autotests/ReportTestSupport.h"
+#include "frame/Define.h"
+#include "frame/NumberFormat.h"
+#include "platform/db/Database.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/report/Report.h"
+#include "reports/StampaReport.h"
+#include "validation/specificity/CRSpec.h"
+#include "validation/specificity/SpecCalc.h"
+#include "validation/specificity/SpecConclusions.h"
+#include "validation/specificity/SpecDocument.h"
+#include "validation/specificity/SpecStaging.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString dataPath(const QString &name)
+{
+    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+// What the window hands its print command after opening the document and calculating it:
+// the grid's cells as shown, in the locale's form.
+DatiStampaSpec datiDocumento(const QString &name)
+{
+    const LetturaSpec l = ReadSpecDocument(dataPath(name));
+    const DocumentoSpec &doc = l.documento;
+    const QString formato = u"#####0.000"_s;
+    DatiStampaSpec d;
+    d.intestazione = doc.intestazione;
+    d.GruppoA = QString::number(doc.nA);
+    d.GruppoB = QString::number(doc.nB);
+    std::vector<CellaSpec> a, b;
+    for (qsizetype i = 0; i < doc.colA.size(); ++i) {
+        const auto testo = [&](const std::optional<double> &v) {
+            return v ? FormattaNumero(*v, formato) : QString();
+        };
+        d.ColA << testo(doc.colA.at(i));
+        d.ColB << testo(doc.colB.at(i));
+        if (i < doc.nA)
+            a.push_back({doc.colA.at(i), d.ColA.last()});
+        if (i < doc.nB)
+            b.push_back({doc.colB.at(i), d.ColB.last()});
+    }
+    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    d.risultati = RisultatiMostrati(r, formato);
+    d.TestoGiudizio = GiudizioSpec(r);
+    d.TestoConclusioni = ConclusioniSpec(r, doc.intestazione.metodo, doc.intestazione.analita,
+                                         doc.nA, doc.nB);
+    d.Decimali = doc.decimali;
+    return d;
+}
+
+} // namespace
+
+class TestSpecReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_copies = 0;
+
+    QString newDatabase()
+    {
+        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
+        copiaDatabaseProva(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        InizializzaCostanti();
+        define().SepDecimale = u","_s;
+        define().StampaData = false;
+        define().PathLogo.clear();
+    }
+
+    // The English texts, in the order they are set.
+    void testiInglesi()
+    {
+        QStringList inglesi;
+        for (const ReportText &t : CRSpec().texts) {
+            if (!t.english.isEmpty())
+                inglesi << t.english;
+        }
+        const QStringList attesi = {
+            u"VALIDATION OF ANALYTICAL METHOD"_s, u"SPECIFICITY"_s, u"Analytical method"_s,
+            u"Analyte"_s, u"Sample"_s, u"Group A"_s,
+            u"Results obtained in the determination of the analyte in presence of other substances "
+            u"(products of degradation, impurities of synthesis, excipients...)"_s,
+            u"Group B"_s,
+            u"Results obtained in the determination of the analyte in absence of other substances "
+            u"(products of degradation, impurities of synthesis, excipients...)"_s,
+            u"Results:"_s, u"Group B\rResults"_s, u"Data"_s, u"Group A\rResults"_s, u"Mean"_s,
+            u"Confidence limits for the mean:"_s, u"DF"_s, u"Lower"_s, u"Higher"_s, u"Group B"_s,
+            u"Group A"_s, u"Conclusions:"_s, u"Specificity"_s};
+        QCOMPARE(inglesi, attesi);
+    }
+
+    // Spec holds one record with the verdict of the language; an empty cell of SpecTabella is
+    // NULL, not an empty text.
+    void staging()
+    {
+        const QString path = newDatabase();
+        const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
+        for (int lingua : {1, 0}) {
+            QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
+            const auto record = rows(path, u"SELECT ID, CAMPIONE, NDETA, NDETB, MEDIAA, GDL, P, "
+                                           u"GIUDIZIO, CONCLUSIONI FROM Spec"_s);
+            QCOMPARE(record.size(), 1);
+            const QVariantList r = record.first();
+            QCOMPARE(r.at(0).toInt(), 1);
+            QCOMPARE(r.at(1).toString(), u"Compresse"_s);
+            QCOMPARE(r.at(2).toInt(), 5);
+            QCOMPARE(r.at(3).toInt(), 6);
+            QCOMPARE(r.at(4).toString(), u"10,112"_s);
+            QCOMPARE(r.at(5).toString(), u"9"_s);
+            QCOMPARE(r.at(6).toString(), u"0,000"_s);
+            QCOMPARE(r.at(7).toString(), lingua == 1 ? u"Difference SIGNIFICANT (P = 95%)"_s
+                                                     : u"Differenza SIGNIFICATIVA (P = 95%)"_s);
+            QCOMPARE(r.at(8).toString(), dati.TestoConclusioni[std::size_t(lingua)]);
+        }
+        const auto tabella = rows(path, u"SELECT ID, NDATI, COLA, COLB FROM SpecTabella ORDER BY rowid"_s);
+        QCOMPARE(tabella.size(), 6);
+        QCOMPARE(tabella.at(0).at(2).toString(), u"10,100"_s);
+        QCOMPARE(tabella.at(5).at(1).toInt(), 6);
+        QVERIFY(tabella.at(5).at(2).isNull());
+        QCOMPARE(tabella.at(5).at(3).toString(), u"10,210"_s);
+    }
+
+    // The laid-out report in both languages, against the stored pages; the threshold section
+    // puts the values in two column groups.
+    void testoReport_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<bool>("soglia");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Italian") << 0 << false << u"CRSpec-it.txt"_s;
+        QTest::newRow("English") << 1 << false << u"CRSpec-en.txt"_s;
+        QTest::newRow("English, threshold") << 1 << true << u"CRSpec-en-soglia.txt"_s;
+    }
+
+    void testoReport()
+    {
+        QFETCH(int, lingua);
+        QFETCH(bool, soglia);
+        QFETCH(QString, file);
+        newDatabase();
+        ScriptedDialogsGuard dialogs;
+        define().LinguaReport = qint16(lingua);
+        const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
+        QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
+        const auto report = PreparaReport(nullptr, CRSpec(), dati.Decimali, soglia);
+        QVERIFY(report);
+        report->setPrintDate(QDate(2024, 5, 17));
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/CRSpec-%1%2.pdf"_s.arg(lingua).arg(soglia ? u"s" : u"")));
+    }
+};
+
+QTEST_MAIN(TestSpecReport)
+#include "tst_specreport.moc"

@@ -1,0 +1,9 @@
+#include "platform/dialogs/StampanteCorrente.h"
+
+#include <QPrinter>
+
+QPrinter &StampanteCorrente()
+{
+    static QPrinter printer;
+    return printer;
+}

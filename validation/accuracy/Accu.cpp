@@ -1,0 +1,576 @@
+#include "validation/accuracy/Accu.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/NumberFormat.h"
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "reports/ChartOwners.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "validation/accuracy/AccuConclusions.h"
+#include "validation/accuracy/AccuDocument.h"
+#include "validation/accuracy/AccuGrafico.h"
+#include "validation/accuracy/StampaAccu.h"
+#include "validation/common/Controlli.h"
+#include "validation/common/FoglioVarianza.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/ToolbarMenus.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ParametriFinestra parametri()
+{
+    ParametriFinestra p;
+    p.codice = u"ACCU"_s;
+    p.metodi = {u"&Specificità..."_s, u"&Taratura..."_s, u"&Ripetibilità..."_s,
+                u"&Limite ril. e det..."_s, u"&Riproducibilità..."_s,
+                u"Precisione &intermedia..."_s};
+    p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
+    p.tastoCancella = QKeySequence(Qt::Key_Delete);
+    p.captionFileCancella = u"Canc&ella"_s;
+    return p;
+}
+
+const QString NomiLivelli[3] = {u"superiore"_s, u"centrale"_s, u"inferiore"_s};
+const QString TitoliLivelli[3] = {u"Liv. superiore"_s, u"Liv. centrale"_s, u"Liv. inferiore"_s};
+
+} // namespace
+
+Accu::Accu(QWidget *parent) : FinestraTest(parametri(), parent)
+{
+    MnuMetodi->setObjectName(u"Metodi"_s);
+    creaSchedaInfo();
+    creaSchedaDati();
+    QWidget *grafico = aggiungiScheda(u"Grafico"_s);
+    auto *layout = new QVBoxLayout(grafico);
+    layout->setContentsMargins(0, 0, 0, 0);
+    VtGrafAccu = new ChartView(grafico);
+    VtGrafAccu->setObjectName(u"VtGrafAccu"_s);
+    layout->addWidget(VtGrafAccu);
+
+    // The load step of the accuracy window.
+    VtGrafAccu->reset();
+    NuovoDocumento();
+    Option1->setChecked(true);
+    FrameVarianza->setVisible(false);
+    AggiornaGriglie();
+    SSTab1->setCurrentIndex(1);
+    IsModify = false;
+}
+
+void Accu::registra()
+{
+    TestWindowRegistry::add(u"Accu"_s, [] { return new Accu; });
+    ChartOwners::add(u"VtGrafAccu"_s, [](ChartView *chart, qint16 &nLan) {
+        Accu *window = ChartOwners::owner<Accu>(chart);
+        if (!window)
+            window = qobject_cast<Accu *>(TestWindowRegistry::show(u"Accu"_s));
+        if (window)
+            window->SetLanGraf(nLan);
+    });
+}
+
+void Accu::creaSchedaInfo()
+{
+    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+
+    Frame2 = Riquadro(page, u"Frame2"_s, QString());
+    LblData = creaCampiInfo(Frame2, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                     u"U.M. della conc. dell'analita"_s});
+    layout->addWidget(Frame2);
+
+    Frame1 = Riquadro(page, u"Frame1"_s, u"Conclusioni"_s);
+    auto *conclusions = new QVBoxLayout(Frame1);
+    cConcl = new QPlainTextEdit(Frame1);
+    cConcl->setObjectName(u"cConcl"_s);
+    cConcl->setReadOnly(true);
+    conclusions->addWidget(cConcl);
+    layout->addWidget(Frame1, 1);
+}
+
+void Accu::creaSchedaDati()
+{
+    // The three level grids side by side; sizes, results and the analysis of variance below.
+    QWidget *page = aggiungiScheda(u"Dati"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(8);
+
+    auto *griglie = new QHBoxLayout;
+    griglie->setSpacing(10);
+    for (int L = 0; L < 3; ++L) {
+        auto *colonna = new QVBoxLayout;
+        LabelData[std::size_t(L)] = Etichetta(page, u"LabelData_%1"_s.arg(L), TitoliLivelli[L]);
+        QFont bold = LabelData[std::size_t(L)]->font();
+        bold.setBold(true);
+        LabelData[std::size_t(L)]->setFont(bold);
+        auto *grid = new SpreadGrid(page);
+        grid->setObjectName(u"GridData_%1"_s.arg(L));
+        grid->setCornerText(u"Dati"_s);
+        grid->setDecimalChar(CarattereDecimale());
+        grid->setColumnWiseEntry(false);
+        collegaGriglia(grid);
+        connect(grid, &SpreadGrid::Change, this,
+                [this, L](int col, int row) { GridData_Change(L, col, row); });
+        connect(grid, &SpreadGrid::Advance, this,
+                [this, L](bool forward) { GridData_Advance(L, forward); });
+        GridData[std::size_t(L)] = grid;
+        colonna->addWidget(LabelData[std::size_t(L)]);
+        colonna->addWidget(grid, 1);
+        griglie->addLayout(colonna, 1);
+    }
+    layout->addLayout(griglie, 1);
+
+    auto *sotto = new QHBoxLayout;
+    sotto->setSpacing(10);
+
+    // Dimensioni: the level mode and the determinations per level.
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Dimensioni"_s);
+    auto *size = new QGridLayout(Frame3);
+    Option1 = new QRadioButton(u"1 Livello di concentrazione"_s, Frame3);
+    Option1->setObjectName(u"Option1"_s);
+    Option3 = new QRadioButton(u"3 Livelli di concentrazione"_s, Frame3);
+    Option3->setObjectName(u"Option3"_s);
+    auto *modi = new QButtonGroup(this);
+    modi->addButton(Option1);
+    modi->addButton(Option3);
+    connect(Option1, &QRadioButton::clicked, this, &Accu::Option1_Click);
+    connect(Option3, &QRadioButton::clicked, this, &Accu::Option3_Click);
+    Label2 = Etichetta(Frame3, u"Label2"_s, u"N. determinazioni"_s);
+    nDet = new QLineEdit(Frame3);
+    nDet->setObjectName(u"nDet"_s);
+    nDet->setFixedWidth(36);
+    nDet->setAlignment(Qt::AlignCenter);
+    Label17 = Etichetta(Frame3, u"Label17"_s, u"(min. 3)"_s);
+    size->addWidget(Option1, 0, 0, 1, 3);
+    size->addWidget(Option3, 1, 0, 1, 3);
+    size->addWidget(Label2, 2, 0);
+    size->addWidget(nDet, 2, 1);
+    size->addWidget(Label17, 2, 2);
+    size->setRowStretch(3, 1);
+    sotto->addWidget(Frame3);
+
+    CampoDimensione determinazioni;
+    determinazioni.campo = nDet;
+    determinazioni.minimo = MinDeterminazioni;
+    determinazioni.massimo = MaxDeterminazioni;
+    determinazioni.applicaAlCambio = true;
+    determinazioni.dimensioneAttuale = [this] { return GridData[0]->MaxRows(); };
+    determinazioni.valoreRipristino = u"3"_s;
+    collegaCampoDimensione(determinazioni);
+
+    // Risultato dell'elaborazione.
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione"_s);
+    auto *risultati = new QGridLayout(Frame4);
+    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiAccu());
+    const auto etichetta = [this](const QString &name) { return Frame4->findChild<QLabel *>(name); };
+    LabOne = etichetta(u"LabOne"_s);
+    LabSup = etichetta(u"LabSup"_s);
+    LabCen = etichetta(u"LabCen"_s);
+    LabInf = etichetta(u"LabInf"_s);
+    LabMed = etichetta(u"LabMed"_s);
+    AccuOne = m_etichette.value(u"AccuOne"_s);
+    AccuSup = m_etichette.value(u"AccuSup"_s);
+    AccuCen = m_etichette.value(u"AccuCen"_s);
+    AccuInf = m_etichette.value(u"AccuInf"_s);
+    AccuMed = m_etichette.value(u"AccuMed"_s);
+    for (QLabel *valore : std::as_const(m_etichette))
+        valore->setMinimumWidth(160);
+    risultati->setRowStretch(RisultatiAccu().size(), 1);
+    sotto->addWidget(Frame4);
+
+    FrameVarianza = Riquadro(page, u"FrameVarianza"_s, u"ACCURATEZZA: Analisi della varianza"_s);
+    auto *anova = new QVBoxLayout(FrameVarianza);
+    SprLinearita = new FoglioVarianza(FrameVarianza, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    // The accuracy's figures are short: narrower columns leave the level grids their room.
+    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
+    const double larghezze[] = {11, 12, 5, 12, 14, 12};
+    int larghezza = 0;
+    for (int c = 0; c < 6; ++c) {
+        SprLinearita->setColumnWidth(c, int(larghezze[c] * carattere) + 6);
+        larghezza += SprLinearita->columnWidth(c);
+    }
+    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita->setMaximumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    anova->addWidget(SprLinearita);
+    anova->addStretch(1);
+    sotto->addWidget(FrameVarianza);
+    sotto->addStretch(1);
+    Frame3->setMaximumWidth(320);
+    Frame4->setMinimumWidth(380);
+    layout->addLayout(sotto);
+
+    // Only the level grids describe themselves in the status bar.
+}
+
+// ---- Levels, grids and the empty document
+
+void Accu::ImpostaColonne()
+{
+    const QString unita = aInputData.at(3)->text().trimmed();
+    const QString suffisso = unita.isEmpty() ? QString() : u" ("_s + unita + u')';
+    for (std::size_t L = 0; L < 3; ++L) {
+        LabelData[L]->setText(TitoliLivelli[L] + suffisso);
+        GridData[L]->setColumnHeader(1, u"Pesati"_s);
+        GridData[L]->setColumnHeader(2, u"Trovati"_s);
+        GridData[L]->setColumnHeader(3, u"%"_s);
+    }
+}
+
+void Accu::ImpostaLivelli()
+{
+    const bool tre = !Option1->isChecked();
+    for (std::size_t L = 0; L < 3; ++L) {
+        const bool visibile = tre || L == LivelloCentrale;
+        LabelData[L]->setVisible(visibile);
+        GridData[L]->setVisible(visibile);
+        GridData[L]->viewport()->update();
+    }
+    LabOne->setVisible(!tre);
+    AccuOne->setVisible(!tre);
+    for (QLabel *label : {LabSup, AccuSup, LabCen, AccuCen, LabInf, AccuInf})
+        label->setVisible(tre);
+    const bool media = tre && AccuMed->text() != u"NONE";
+    LabMed->setVisible(media);
+    AccuMed->setVisible(media);
+}
+
+void Accu::Option1_Click()
+{
+    FrameVarianza->setVisible(false);
+    ImpostaLivelli();
+}
+
+void Accu::Option3_Click()
+{
+    FrameVarianza->setVisible(true);
+    ImpostaLivelli();
+}
+
+void Accu::AggiornaGriglie()
+{
+    const int n = valoreCampo(nDet->text());
+    for (SpreadGrid *grid : GridData) {
+        grid->setMaxRows(n);
+        grid->setMaxCols(3);
+        grid->setDecimalChar(CarattereDecimale());
+        grid->setUpdatesEnabled(false);
+        for (int col = 1; col <= 3; ++col) {
+            for (int row = 1; row <= n; ++row) {
+                if (!NumeroLocale(grid->cellText(col, row)))
+                    grid->setCellValue(col, row, 0);
+            }
+        }
+        for (int row = 1; row <= n; ++row)
+            grid->setCellLocked(3, row, true);
+        grid->setUpdatesEnabled(true);
+    }
+    ImpostaColonne();
+    ImpostaLivelli();
+}
+
+void Accu::nuovoDocumento()
+{
+    NuovoDocumento();
+    AggiornaGriglie();
+    VtGrafAccu->reset();
+    m_chiaveGrafico.clear();
+}
+
+void Accu::NuovoDocumento()
+{
+    impostaNomeDocumento(QString());
+    for (QLineEdit *field : std::as_const(aInputData))
+        field->clear();
+    nDet->setText(u"3"_s);
+    ImpostaColonne();
+    for (SpreadGrid *grid : GridData) {
+        grid->setUpdatesEnabled(false);
+        PulisciGriglia(grid);
+        applicaFormatoNumeri(grid, 7, 3);
+        grid->setUpdatesEnabled(true);
+    }
+    FormatoNumeri = CreaFormatoNumeri(7, 3);
+    m_testi = TestiUguali(RisultatiAccu(), u"0"_s);
+    m_foglio[0] = {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+    m_foglio[1] = {u"0"_s, u"0"_s, u"0"_s, {}, {}};
+    m_foglio[2] = {u"0"_s, u"0"_s, {}, {}, {}};
+    mostraRisultati();
+    cConcl->clear();
+    IsModify = false;
+}
+
+void Accu::campoIntestazioneCambiato(int index)
+{
+    if (index == 3)
+        ImpostaColonne();
+}
+
+// ---- Grid events
+
+void Accu::GridData_Change(int index, int, int row)
+{
+    SpreadGrid *grid = GridData[std::size_t(index)];
+    const std::optional<double> pesati = grid->cellValue(1, row);
+    const std::optional<double> trovati = grid->cellValue(2, row);
+    if (pesati && trovati && *pesati != 0)
+        grid->setCellValue(3, row, *trovati / *pesati * 100);
+}
+
+void Accu::GridData_Advance(int index, bool forward)
+{
+    SpreadGrid *grid = GridData[std::size_t(index)];
+    const int n = grid->MaxRows();
+    const int col = grid->ActiveCol();
+    const int row = grid->ActiveRow();
+    const bool tre = Option3->isChecked();
+    if (forward) {
+        if (col == 1 && row == n) {
+            grid->setActiveCell(2, 1);
+        } else if (col == 2 && row == n && tre) {
+            SpreadGrid *next = GridData[std::size_t((index + 1) % 3)];
+            next->setFocus(Qt::TabFocusReason);
+            next->setActiveCell(1, 1);
+        }
+        return;
+    }
+    if (col >= 2) {
+        grid->setActiveCell(col - 1, n);
+    } else if (col == 1 && row == 1 && tre) {
+        SpreadGrid *previous = GridData[std::size_t((index + 2) % 3)];
+        previous->setFocus(Qt::BacktabFocusReason);
+        previous->setActiveCell(2, previous->MaxRows());
+    } else {
+        grid->setActiveCell(col, row);
+    }
+}
+
+// ---- The calculation
+
+void Accu::CalcAccu()
+{
+    setCursor(Qt::WaitCursor);
+    AccuDati dati;
+    dati.treLivelli = !Option1->isChecked();
+    dati.n = valoreCampo(nDet->text());
+    // The recoveries as the "%" cells show them.
+    for (std::size_t L = 0; L < 3; ++L) {
+        for (int row = 1; row <= dati.n; ++row)
+            dati.recuperi[L].push_back(NumeroLocale(GridData[L]->cellText(3, row)));
+    }
+    const RisultatoAccu r = CalcolaAccuratezza(dati);
+    switch (r.stato) {
+    case RisultatoAccu::Stato::Calcolato:
+        break;
+    case RisultatoAccu::Stato::SommaZero:
+    case RisultatoAccu::Stato::TabellaF:
+        unsetCursor();
+        return;
+    case RisultatoAccu::Stato::CellaVuota:
+        unsetCursor();
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Il recupero della riga %1 del livello %2 è vuoto o non contiene un "
+                         u"numero."_s
+                             .arg(r.riga)
+                             .arg(NomiLivelli[r.livello]));
+        GridData[std::size_t(r.livello)]->setActiveCell(3, r.riga);
+        return;
+    }
+
+    const QString &formato = define().FormatoCorrente;
+    TestoConclusioni[1] = ConclusioniAccu(r, formato, 1);
+    TestoConclusioni[0] = ConclusioniAccu(r, formato, 0);
+    const TestiAccu t = TestiAccuratezza(r, formato);
+    if (r.treLivelli) {
+        m_testi[u"AccuSup"_s] = t.livelli[0];
+        m_testi[u"AccuCen"_s] = t.livelli[1];
+        m_testi[u"AccuInf"_s] = t.livelli[2];
+        m_testi[u"AccuMed"_s] = t.media;
+    } else {
+        m_testi[u"AccuOne"_s] = t.livelli[1];
+    }
+    m_foglio = t.foglio;
+    mostraRisultati();
+    const bool media = r.treLivelli && r.nonSignificativo;
+    if (r.treLivelli) {
+        LabMed->setVisible(media);
+        AccuMed->setVisible(media);
+    }
+    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
+    ImpostaToolTip(this);
+    riempiGrafico(r);
+    unsetCursor();
+}
+
+void Accu::mostraRisultati()
+{
+    MostraRisultati(m_etichette, m_testi);
+    SprLinearita->setUpdatesEnabled(false);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 5; ++col)
+            SprLinearita->impostaCella(col + 2, row + 2, m_foglio[std::size_t(row)][std::size_t(col)]);
+    }
+    SprLinearita->setUpdatesEnabled(true);
+}
+
+// ---- The chart
+
+void Accu::riempiGrafico(const RisultatoAccu &r)
+{
+    const GraficoAccu g = DatiGraficoAccu(r);
+    VtGrafAccu->reset();
+    QChart *chart = VtGrafAccu->chart();
+    auto *assex = new QValueAxis;
+    assex->setRange(0, 200);
+    assex->setTickCount(11);
+    assex->setLabelFormat(u"%.0f"_s);
+    auto *assey = new QValueAxis;
+    double massimo = 0;
+    for (const CurvaAccu &c : g.curve) {
+        auto *serie = new QLineSeries;
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            serie->append(c.x[i], c.y[i]);
+            massimo = std::max(massimo, c.y[i]);
+        }
+        chart->addSeries(serie);
+    }
+    assey->setRange(0, massimo > 0 ? massimo * 1.05 : 1);
+    assey->applyNiceNumbers();
+    chart->addAxis(assex, Qt::AlignBottom);
+    chart->addAxis(assey, Qt::AlignLeft);
+    for (QAbstractSeries *s : chart->series()) {
+        s->attachAxis(assex);
+        s->attachAxis(assey);
+    }
+    m_chiaveGrafico = g.chiave;
+    qint16 italiano = 0;
+    SetLanGraf(italiano);
+}
+
+void Accu::SetLanGraf(qint16 &nLan)
+{
+    if (nLan != 0 && nLan != 1)
+        return;
+    QStringList etichette, campi;
+    for (int i = 0; i < 4; ++i) {
+        etichette << LblData.at(i)->text();
+        campi << aInputData.at(i)->text();
+    }
+    const TestiGraficoAccu t = TestiGraficoAccuratezza(nLan, m_chiaveGrafico, etichette, campi);
+    VtGrafAccu->setTitle(t.titolo, 10);
+    VtGrafAccu->setFootnote(t.nota, 7);
+    const QList<QAbstractSeries *> serie = VtGrafAccu->chart()->series();
+    for (qsizetype i = 0; i < serie.size() && i < t.nomi.size(); ++i)
+        serie[i]->setName(t.nomi[i]);
+    VtGrafAccu->setLegendVisible(!serie.isEmpty());
+}
+
+// ---- The document
+
+EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
+{
+    LetturaAccu lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadAccuDocument(file);
+        return lettura.esito;
+    };
+    const EsitoFile esito = leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const DocumentoAccu &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+        impostaIntestazione(doc.intestazione);
+        nDet->setText(QString::number(doc.nDet));
+        if (doc.modo == 1) {
+            Option1->setChecked(true);
+            Option1_Click();
+        } else if (doc.modo == 3) {
+            Option3->setChecked(true);
+            Option3_Click();
+        }
+        for (std::size_t L = 0; L < 3; ++L) {
+            SpreadGrid *grid = GridData[L];
+            grid->setUpdatesEnabled(false);
+            grid->setMaxRows(doc.nDet);
+            grid->setMaxCols(3);
+            for (int row = 1; row <= doc.nDet; ++row) {
+                const DocumentoAccu::Riga &riga = doc.livelli[L][std::size_t(row - 1)];
+                for (int col = 1; col <= 3; ++col)
+                    grid->setCellValue(col, row, riga[std::size_t(col - 1)].value_or(0));
+            }
+            applicaFormatoNumeri(grid, doc.interi, doc.decimali);
+            grid->setUpdatesEnabled(true);
+        }
+    });
+    AggiornaGriglie();
+    return esito;
+}
+
+EsitoFile Accu::WriAccuToFile(const QString &fileName)
+{
+    DocumentoAccu doc;
+    doc.interi = GridData[0]->integerDigits();
+    doc.decimali = GridData[0]->decimals();
+    doc.intestazione = intestazione();
+    doc.nDet = valoreCampo(nDet->text());
+    doc.modo = Option1->isChecked() ? 1 : 3;
+    for (std::size_t L = 0; L < 3; ++L) {
+        for (int row = 1; row <= doc.nDet; ++row) {
+            DocumentoAccu::Riga riga;
+            for (int col = 1; col <= 3; ++col)
+                riga[std::size_t(col - 1)] = GridData[L]->cellValue(col, row);
+            doc.livelli[L].push_back(riga);
+        }
+    }
+    return scriviDallaFinestra(fileName, ScriviDocumentoAccu(doc));
+}
+
+// ---- Printing
+
+DatiStampaAccu Accu::datiStampa() const
+{
+    DatiStampaAccu d;
+    d.intestazione = intestazione();
+    d.NDet = nDet->text();
+    d.unLivello = Option1->isChecked();
+    d.Risultati = m_testi;
+    d.TestoConclusioni = TestoConclusioni;
+    d.Foglio = m_foglio;
+    for (std::size_t L = 0; L < 3; ++L) {
+        for (int row = 1; row <= GridData[L]->MaxRows(); ++row)
+            d.Celle[L].append({GridData[L]->cellText(1, row), GridData[L]->cellText(2, row),
+                               GridData[L]->cellText(3, row)});
+    }
+    d.Decimali = GridData[LivelloCentrale]->decimals();
+    return d;
+}
+
+void Accu::stampaReport()
+{
+    StampaAccu(this, datiStampa());
+}
+
+void Accu::stampaGrafico()
+{
+    MyPrintGrafDlg::StampaGrafico(this, VtGrafAccu);
+}

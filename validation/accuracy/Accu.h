@@ -1,0 +1,120 @@
+#pragma once
+
+#include "validation/accuracy/AccuCalc.h"
+#include "validation/accuracy/AccuStaging.h"
+#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/FinestraTest.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class ChartView;
+class FoglioVarianza;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+// The accuracy (recovery) test window: weighed and found amounts at one concentration level
+// or at three (superior, central, inferior), each row's recovery, the mean recovery of each
+// level with its confidence interval, the analysis of variance between the levels, the total
+// mean when the levels agree, the conclusions and the recovery curves.
+class Accu : public FinestraTest
+{
+    Q_OBJECT
+public:
+    static constexpr int MinDeterminazioni = 3, MaxDeterminazioni = 99;
+
+    explicit Accu(QWidget *parent = nullptr);
+
+    // The contract of the document commands.
+    EsitoFile leggiDocumento(const QString &fileName) override { return ReadAccuFromFile(fileName); }
+    void calcola() override { CalcAccu(); }
+    EsitoFile scriviDocumento(const QString &fileName) override { return WriAccuToFile(fileName); }
+    QList<SpreadGrid *> griglieDati() const override { return {GridData.begin(), GridData.end()}; }
+
+    // The calculation on the "%" columns of the levels in use: result labels, analysis of
+    // variance, conclusions and curves. A "%" cell without a number is reported; a level whose
+    // recoveries sum to 0 stops the run without a word.
+    void CalcAccu();
+    // Resets the window and fills it from the document; on failure the window stays a new,
+    // empty document and the reason is returned. It neither calculates nor clears the flags.
+    EsitoFile ReadAccuFromFile(const QString &fileName);
+    // Writes the document; when it succeeded the window takes the file's name and the modified
+    // flags of the window and of its three grids are cleared.
+    EsitoFile WriAccuToFile(const QString &fileName);
+    // The chart's texts in Italian (0) or English (1); other values change nothing.
+    void SetLanGraf(qint16 &nLan);
+
+    // Level captions with the unit, and the grids' column headings.
+    void ImpostaColonne();
+    void Option1_Click();
+    void Option3_Click();
+    // A user edit of a cell of level grid index: the row's recovery when both amounts are there.
+    void GridData_Change(int index, int col, int row);
+    // The cursor moved on past a column's last row (forward) or back before its first.
+    void GridData_Advance(int index, bool forward);
+
+    // What the print command stages: the results as last shown, the grids as they show now.
+    DatiStampaAccu datiStampa() const;
+
+    // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
+    std::array<QString, 2> TestoConclusioni;
+
+    std::array<SpreadGrid *, 3> GridData{};
+    std::array<QLabel *, 3> LabelData{};
+    QList<QLabel *> LblData;
+    QGroupBox *Frame1 = nullptr;        // Conclusioni
+    QGroupBox *Frame2 = nullptr;        // description
+    QGroupBox *Frame3 = nullptr;        // Dimensioni
+    QGroupBox *Frame4 = nullptr;        // Risultato dell'elaborazione
+    QGroupBox *FrameVarianza = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option3 = nullptr;
+    QLineEdit *nDet = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *LabOne = nullptr;
+    QLabel *AccuOne = nullptr;
+    QLabel *LabSup = nullptr;
+    QLabel *AccuSup = nullptr;
+    QLabel *LabCen = nullptr;
+    QLabel *AccuCen = nullptr;
+    QLabel *LabInf = nullptr;
+    QLabel *AccuInf = nullptr;
+    QLabel *LabMed = nullptr;
+    QLabel *AccuMed = nullptr;
+    FoglioVarianza *SprLinearita = nullptr;
+    QPlainTextEdit *cConcl = nullptr;
+    ChartView *VtGrafAccu = nullptr;
+
+    // Registers the window and its chart's owner.
+    static void registra();
+
+protected:
+    void nuovoDocumento() override;
+    void aggiornaGriglie() override { AggiornaGriglie(); }
+    void stampaReport() override;
+    void stampaGrafico() override;
+    void campoIntestazioneCambiato(int index) override;
+
+private:
+
+    void creaSchedaInfo();
+    void creaSchedaDati();
+    void NuovoDocumento();
+    void AggiornaGriglie();
+    void ImpostaLivelli();
+    void mostraRisultati();
+    void riempiGrafico(const RisultatoAccu &r);
+
+    // The results as shown: the labels and the analysis-of-variance sheet take them from here,
+    // and so does the print command.
+    EtichetteRisultato m_etichette;
+    TestiRisultati m_testi;
+    std::array<std::array<QString, 5>, 3> m_foglio;
+    QString m_chiaveGrafico;   // "CSOLO", "CMEDIA", "CSUP"; empty while the chart is empty
+};

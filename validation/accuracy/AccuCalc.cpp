@@ -1,0 +1,154 @@
+#include "validation/accuracy/AccuCalc.h"
+
+#include "frame/NumberFormat.h"
+#include "frame/StrFunc.h"
+#include "stats/Devianza.h"
+#include "stats/StatisticheCampione.h"
+#include "stats/ValoriCritici.h"
+
+#include <cmath>
+#include <cstdint>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool contiene(double media, double h)
+{
+    return media - h <= 100 && media + h >= 100;
+}
+
+} // namespace
+
+AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
+                              const std::array<double, 3> &m, int n)
+{
+    AnovaLivelli a;
+    double SSe = 0;
+    bool senzaDispersione = true;
+    for (std::size_t L = 0; L < 3; ++L) {
+        for (int i = 0; i < n; ++i)
+            SSe = SSe + std::pow(x[L][std::size_t(i)] - m[L], 2);
+        senzaDispersione = senzaDispersione && ValoriUguali(x[L]);
+    }
+    a.SSe = Devianza(SSe, senzaDispersione);
+    a.G = (m[1] + m[0] + m[2]) / 3;
+    const double SSb = n * std::pow(m[1] - a.G, 2) + n * std::pow(m[0] - a.G, 2)
+                       + n * std::pow(m[2] - a.G, 2);
+    a.SSb = Devianza(SSb, ValoriUguali(m));
+    a.SSt = a.SSe + a.SSb;
+    a.MSb = a.SSb / (3 - 1);
+    a.MSe = a.SSe / ((n - 1) * 3);
+    a.fCalcolato = a.MSe != 0;
+    a.F = a.fCalcolato ? a.MSb / a.MSe : 0.0;
+    return a;
+}
+
+RisultatoAccu CalcolaAccuratezza(const AccuDati &dati)
+{
+    RisultatoAccu r;
+    r.treLivelli = dati.treLivelli;
+    r.n = dati.n;
+    const int n = dati.n;
+    const std::vector<int> letti = dati.treLivelli ? std::vector<int>{0, 1, 2}
+                                                   : std::vector<int>{LivelloCentrale};
+
+    // The recoveries, level by level and row by row, as the grids are read.
+    std::array<std::vector<double>, 3> x;
+    std::array<double, 3> somma{};
+    for (const int L : letti) {
+        const auto &colonna = dati.recuperi[std::size_t(L)];
+        for (int i = 0; i < n; ++i) {
+            const std::optional<double> v = i < int(colonna.size()) ? colonna[std::size_t(i)]
+                                                                    : std::nullopt;
+            if (!v || !std::isfinite(*v)) {
+                r.stato = RisultatoAccu::Stato::CellaVuota;
+                r.livello = L;
+                r.riga = i + 1;
+                return r;
+            }
+            x[std::size_t(L)].push_back(*v);
+            somma[std::size_t(L)] = somma[std::size_t(L)] + *v;
+        }
+    }
+    for (const int L : letti) {
+        if (somma[std::size_t(L)] == 0) {
+            r.stato = RisultatoAccu::Stato::SommaZero;
+            return r;
+        }
+    }
+
+    r.t = ValoreT(std::int16_t(n), 1);
+    for (const int L : letti) {
+        LivelloAccu &liv = r.livelli[std::size_t(L)];
+        Statistiche st;
+        StatisticheBase(x[std::size_t(L)], st);
+        liv.media = st.media;
+        liv.varianza = st.varianza;
+        liv.s = std::sqrt(st.varianza);
+        liv.h = r.t * liv.s / std::sqrt(double(n));
+        liv.contiene = contiene(liv.media, liv.h);
+    }
+    if (!dati.treLivelli) {
+        r.stato = RisultatoAccu::Stato::Calcolato;
+        return r;
+    }
+
+    r.N = 3 * n;
+    std::vector<double> tutti;
+    for (const auto &livello : x)
+        tutti.insert(tutti.end(), livello.begin(), livello.end());
+    Statistiche st;
+    StatisticheBase(tutti, st);
+    r.sAll = std::sqrt(st.varianza);
+
+    const std::array<double, 3> medie = {r.livelli[0].media, r.livelli[1].media,
+                                         r.livelli[2].media};
+    r.anova = CalcAnovaLivelli(x, medie, n);
+    r.t2 = ValoreT(std::int16_t(r.N - 2), 1);
+    r.hT = r.t2 * std::sqrt(r.anova.SSt / (r.N - 1) / r.N);
+    r.contieneT = contiene(r.anova.G, r.hT);
+    r.Fcrit = ValoreF(2, std::int16_t(3 * (n - 1)));
+    if (!std::isfinite(r.Fcrit)) {
+        r.stato = RisultatoAccu::Stato::TabellaF;
+        return r;
+    }
+    // Without spread within the levels F has no value: means that differ are significant,
+    // equal means are not.
+    r.nonSignificativo = r.anova.fCalcolato ? r.anova.F < r.Fcrit : r.anova.MSb == 0;
+    r.stato = RisultatoAccu::Stato::Calcolato;
+    return r;
+}
+
+QString TestoRecupero(double media, double h, const QString &formato)
+{
+    return FormattaNumero(media, formato) + u" ± "_s + FormattaNumero(h, formato);
+}
+
+TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato)
+{
+    TestiAccu t;
+    for (std::size_t L = 0; L < 3; ++L) {
+        if (r.treLivelli || int(L) == LivelloCentrale)
+            t.livelli[L] = TestoRecupero(r.livelli[L].media, r.livelli[L].h, formato);
+    }
+    auto &f = t.foglio;
+    if (!r.treLivelli) {
+        const QString zero = FormattaNumero(0, formato);
+        f[0] = {zero, u"0"_s, zero, zero, FormattaNumero(0, u"#0.00"_s) + u" (S)"_s};
+        f[1] = {zero, u"0"_s, zero, {}, {}};
+        f[2] = {zero, u"0"_s, {}, {}, {}};
+        return t;
+    }
+    const AnovaLivelli &a = r.anova;
+    t.media = r.nonSignificativo ? TestoRecupero(a.G, r.hT, formato) : u"NONE"_s;
+    const QString F = a.fCalcolato ? FormattaNumero(a.F, formato)
+                                   : CentraStringa(a.MSb > 0 ? u"S"_s : u"NS"_s, 14);
+    f[0] = {FormattaNumero(a.SSb, formato), FormattaNumero(2, u"##0"_s),
+            FormattaNumero(a.MSb, formato), F,
+            FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.nonSignificativo ? u" (NS)"_s : u" (S)"_s)};
+    f[1] = {FormattaNumero(a.SSe, formato), FormattaNumero(r.N - 3, u"##0"_s),
+            FormattaNumero(a.MSe, formato), {}, {}};
+    f[2] = {FormattaNumero(a.SSt, formato), FormattaNumero(r.N - 1, u"##0"_s), {}, {}, {}};
+    return t;
+}

@@ -1,0 +1,108 @@
+#include "validation/accuracy/AccuDocument.h"
+
+#include "frame/Define.h"
+#include "frame/NumberFormat.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray ScriviDocumentoAccu(const DocumentoAccu &doc)
+{
+    const QString pattern = ModelloNumero(doc.interi, doc.decimali);
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.interi));
+    w.riga(QString::number(doc.decimali));
+    w.riga(QString::number(DocumentoAccu::Campi));
+    ScriviIntestazione(w, doc.intestazione);
+    w.riga(QString::number(doc.nDet));
+    w.riga(doc.modo == 1 ? u"1"_s : u"3"_s);
+    for (const auto &livello : doc.livelli) {
+        for (int r = 0; r < doc.nDet; ++r) {
+            QString line = r == 0 ? u" 1"_s : QString::number(r + 1);
+            const DocumentoAccu::Riga riga = std::size_t(r) < livello.size()
+                                                 ? livello[std::size_t(r)]
+                                                 : DocumentoAccu::Riga{};
+            for (const std::optional<double> &v : riga)
+                line += u',' + (v ? NumeroPerDocumento(*v, pattern) : QString());
+            w.riga(line);
+        }
+    }
+    return w.dati();
+}
+
+LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
+{
+    LetturaAccu result;
+    DocumentoAccu &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = DocumentoAccu();
+        result.esito.errore = reason;
+        return result;
+    };
+
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    result.vecchioFormato = inizio.vecchio;
+    doc.interi = inizio.vecchio ? 7 : inizio.interi;
+    doc.decimali = inizio.vecchio ? 3 : inizio.decimali;
+    const std::optional<int> campi = InteroDocumento(inizio.testo.section(u',', 0, 0));
+    if (!campi)
+        return fail(inizio.riga == 1 ? u"il file non è un documento Accuratezza"_s
+                                     : RigaNonIntera(inizio.riga, inizio.testo));
+    if (*campi != DocumentoAccu::Campi)
+        return fail(u"i campi per riga alla riga %1 sono %2 invece di %3"_s.arg(inizio.riga)
+                        .arg(*campi)
+                        .arg(DocumentoAccu::Campi));
+
+    // The description, the number of determinations and the level mode, each a whole line.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    if (const EsitoFile esito = righe.conteggio(u"il numero di determinazioni"_s,
+                                                DocumentoAccu::MinDeterminazioni,
+                                                DocumentoAccu::MaxDeterminazioni, doc.nDet);
+        !esito.riuscito())
+        return fail(esito.errore);
+    QString text;
+    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+        return fail(esito.errore);
+    // The level mode: 1 or 3; anything else leaves the window's mode as it is.
+    const std::optional<double> modo = NumeroDocumento(text);
+    doc.modo = modo && (*modo == 1 || *modo == 3) ? int(*modo) : 0;
+
+    // Three blocks of n lines: label (ignored), weighed, found, recovery; an empty field is 0.
+    const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
+    const QString nomi[3] = {u"il peso"_s, u"il trovato"_s, u"il recupero"_s};
+    for (std::size_t L = 0; L < 3; ++L) {
+        doc.livelli[L].assign(std::size_t(doc.nDet), DocumentoAccu::Riga{});
+        for (int r = 0; r < doc.nDet; ++r) {
+            QStringList fields;
+            if (const EsitoFile esito = righe.campi(DocumentoAccu::Campi, fields); !esito.riuscito())
+                return fail(esito.errore);
+            for (std::size_t c = 0; c < 3; ++c) {
+                std::optional<double> v;
+                if (const EsitoFile esito = righe.cella(fields.at(qsizetype(c) + 1),
+                                                        nomi[c] + u" della riga %1"_s.arg(r + 1),
+                                                        valore, v);
+                    !esito.riuscito())
+                    return fail(esito.errore);
+                doc.livelli[L][std::size_t(r)][c] = v.value_or(0.0);
+            }
+        }
+    }
+    return result;
+}
+
+EsitoFile WriAccuDocument(const QString &fileName, const DocumentoAccu &doc)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoAccu(doc));
+}
+
+LetturaAccu ReadAccuDocument(const QString &fileName)
+{
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoAccu);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/report/ReportDefinition.h"
+
+#include <QString>
+
+// The accuracy reports. suffisso is the unit suffix of the level captions: empty, or " (unit)".
+
+// One level: the laboratory header, the description, the central level's weighed and found
+// amounts with their recoveries, the accuracy and the conclusions.
+ReportDefinition CRAccu1(const QString &suffisso);
+
+// Three levels: the three levels' data, their accuracies and the total mean, the analysis of
+// variance between the levels and the conclusions; senzaMedia leaves out the total mean's row
+// (the level means differ).
+ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia);

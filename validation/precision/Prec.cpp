@@ -1,0 +1,324 @@
+#include "validation/precision/Prec.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/NumberFormat.h"
+#include "frame/WindowUtils.h"
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "reports/ChartOwners.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "validation/common/Controlli.h"
+#include "validation/common/GrigliaDati.h"
+#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/ToolbarMenus.h"
+#include "validation/precision/CRPrec.h"
+#include "validation/precision/PrecConclusions.h"
+#include "validation/precision/PrecDocument.h"
+#include "validation/precision/PrecGrafico.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ParametriFinestra parametri()
+{
+    ParametriFinestra p;
+    p.codice = u"PREC"_s;
+    p.metodi = {u"&Specificità..."_s, u"&Taratura..."_s, u"&Accuratezza..."_s,
+                u"&Limite ril. e det...."_s, u"&Riproducibilità..."_s,
+                u"Precisione &intermedia..."_s};
+    p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
+    p.tastoCancella = QKeySequence(Qt::Key_Delete);
+    p.captionFileCancella = u"Canc&ella"_s;
+    return p;
+}
+
+} // namespace
+
+Prec::Prec(QWidget *parent) : FinestraTest(parametri(), parent)
+{
+    creaControlli();
+
+    // The load step of the repeatability window.
+    PulisciGrafico(VtGrafPrec);
+    NuovoDocumento();
+    AggiornaGriglie();
+    SSTab1->setCurrentIndex(0);
+    IsModify = false;
+}
+
+void Prec::registra()
+{
+    TestWindowRegistry::addWithChart<Prec>(u"Prec"_s, u"VtGrafPrec"_s);
+}
+
+void Prec::creaControlli()
+{
+    QWidget *page = aggiungiScheda(u"Info/Dati"_s);
+    auto *pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(10, 10, 10, 10);
+    pageLayout->setHorizontalSpacing(10);
+    pageLayout->setVerticalSpacing(8);
+
+    // Info: method, analyte and sample (no unit in this test).
+    Frame5 = Riquadro(page, u"Frame5"_s, u"Info"_s);
+    LblData = creaCampiInfo(Frame5, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s});
+    pageLayout->addWidget(Frame5, 0, 0, 1, 2);
+
+    // Dimensioni: the number of determinations.
+    Frame2 = Riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
+    auto *size = new QGridLayout(Frame2);
+    Label7 = Etichetta(Frame2, u"Label7"_s, u"N. determinazioni"_s);
+    nDet = new QLineEdit(Frame2);
+    nDet->setObjectName(u"nDet"_s);
+    nDet->setFixedWidth(36);
+    nDet->setAlignment(Qt::AlignCenter);
+    Label20 = Etichetta(Frame2, u"Label20"_s, u"(min. 6)"_s);
+    size->addWidget(Label7, 0, 0);
+    size->addWidget(nDet, 0, 1);
+    size->addWidget(Label20, 0, 2);
+    size->setColumnStretch(3, 1);
+    pageLayout->addWidget(Frame2, 1, 0, 1, 2);
+
+    collegaCampoDimensione({nDet, DocumentoPrec::MinDet, DocumentoPrec::MaxDet, true,
+                            [this] { return GridData->MaxRows(); }, u"6"_s});
+
+    // Risultati: the data grid.
+    Frame1 = Riquadro(page, u"Frame1"_s, u"Risultati"_s);
+    GridData = CreaGrigliaDati(Frame1);
+    collegaGriglia(GridData);
+    pageLayout->addWidget(Frame1, 2, 0, 2, 1);
+
+    // Risultato dell'elaborazione: mean to P, then the confidence limits of the mean.
+    Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione"_s);
+    auto *results = new QGridLayout(Frame4);
+    const TabellaRisultati &righe = RisultatiPrec();
+    m_etichette = CreaRigheRisultato(Frame4, results, righe.mid(0, 6), 0);
+    Label12 = Etichetta(Frame4, u"Label12"_s, u"Limiti di confidenza della media"_s);
+    results->addWidget(Label12, 6, 0, 1, 2);
+    m_etichette.insert(CreaRigheRisultato(Frame4, results, righe.mid(6), 7));
+    results->setColumnStretch(2, 1);
+    Media = m_etichette.value(u"Media"_s);
+    StDev = m_etichette.value(u"StDev"_s);
+    CV = m_etichette.value(u"CV"_s);
+    GdL = m_etichette.value(u"GdL"_s);
+    T = m_etichette.value(u"T"_s);
+    P = m_etichette.value(u"P"_s);
+    InfConf = m_etichette.value(u"InfConf"_s);
+    SupConf = m_etichette.value(u"SupConf"_s);
+    IntConf = m_etichette.value(u"IntConf"_s);
+    pageLayout->addWidget(Frame4, 2, 1);
+
+    // Conclusioni.
+    Frame3 = Riquadro(page, u"Frame3"_s, u"Conclusioni"_s);
+    cConcl = CasellaConclusioni(Frame3);
+    pageLayout->addWidget(Frame3, 3, 1);
+
+    pageLayout->setColumnStretch(0, 1);
+    pageLayout->setColumnStretch(1, 2);
+    pageLayout->setRowStretch(3, 1);
+
+    impostaDescrizione(Frame4, define().DescrRisultati);
+    impostaDescrizione(Frame3, define().DescrConclusioni);
+    impostaDescrizione(cConcl->viewport(), define().DescrConclusioni);
+    impostaDescrizione(Frame2, QString());
+
+    // Grafico: the precision curve.
+    QWidget *chartPage = aggiungiScheda(u"Grafico"_s);
+    auto *chartLayout = new QVBoxLayout(chartPage);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    VtGrafPrec = new ChartView(chartPage);
+    VtGrafPrec->setObjectName(u"VtGrafPrec"_s);
+    chartLayout->addWidget(VtGrafPrec);
+}
+
+// ---- The empty document and the grid
+
+void Prec::nuovoDocumento()
+{
+    NuovoDocumento();
+    AggiornaGriglie();
+    PulisciGrafico(VtGrafPrec);
+}
+
+void Prec::NuovoDocumento()
+{
+    impostaNomeDocumento(QString());
+    for (QLineEdit *field : std::as_const(aInputData))
+        field->clear();
+    nDet->setText(u"6"_s);
+    GridData->setUpdatesEnabled(false);
+    GridData->setMaxRows(6);
+    GridData->setMaxCols(1);
+    PulisciGriglia(GridData);
+    applicaFormatoNumeri(GridData, 3, 3);
+    GridData->setUpdatesEnabled(true);
+    FormatoNumeri = CreaFormatoNumeri(3, 3);
+    mostraRisultati(TestiRisultatoPrecisione(RisultatoPrec(), define().FormatoCorrente));
+    cConcl->clear();
+    IsModify = false;
+    GridData->viewport()->update();
+}
+
+void Prec::AggiornaGriglie()
+{
+    AggiornaColonnaDati(GridData, valoreCampo(nDet->text()));
+}
+
+// ---- The calculation
+
+void Prec::CalcPrec()
+{
+    setCursor(Qt::WaitCursor);
+    const int n = valoreCampo(nDet->text());
+    const QList<std::optional<double>> dati = ValoriColonnaDati(GridData, n);
+
+    const RisultatoPrec r = CalcolaPrecisione(dati);
+    switch (r.stato) {
+    case RisultatoPrec::Stato::Calcolato:
+        break;
+    case RisultatoPrec::Stato::SommaZero:
+        // Nothing to calculate: the previous results stay.
+        unsetCursor();
+        return;
+    case RisultatoPrec::Stato::CellaVuota:
+        unsetCursor();
+        SegnalaCellaSenzaNumero(this, GridData, 1, r.riga,
+                                u"Il risultato %1 è vuoto o non contiene un numero.\n"
+                                u"Inserire il valore e ripetere il calcolo."_s
+                                    .arg(r.riga));
+        return;
+    }
+
+    const QString formato = define().FormatoCorrente;
+    TestoConclusioni = ConclusioniPrec(r, formato);
+    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
+    mostraRisultati(TestiRisultatoPrecisione(r, formato));
+    ImpostaToolTip(this);
+    disegnaGrafico(r, formato);
+    unsetCursor();
+}
+
+void Prec::mostraRisultati(const TestiRisultati &testi)
+{
+    m_risultati = testi;
+    MostraRisultati(m_etichette, testi);
+}
+
+// ---- The chart
+
+void Prec::disegnaGrafico(const RisultatoPrec &r, const QString &pattern)
+{
+    VtGrafPrec->reset();
+    const CurvaPrec curva = CurvaPrecisione(r, pattern);
+    if (!curva.disponibile) {
+        VtGrafPrec->setTitle(DevStandardZero(), 10);
+        return;
+    }
+    auto *serie = new QLineSeries;
+    serie->setPen(QPen(QColor(0, 0, 160), 2));
+    for (const PuntoCurva &p : curva.punti)
+        serie->append(p.x, p.y);
+    QChart *chart = VtGrafPrec->chart();
+    chart->addSeries(serie);
+    auto *asseX = new QValueAxis;
+    asseX->setRange(curva.xMin, curva.xMax);
+    asseX->setTickCount(5);
+    asseX->setMinorTickCount(1);
+    auto *asseY = new QValueAxis;
+    asseY->setRange(0, curva.yMax);
+    chart->addAxis(asseX, Qt::AlignBottom);
+    chart->addAxis(asseY, Qt::AlignLeft);
+    serie->attachAxis(asseX);
+    serie->attachAxis(asseY);
+    qint16 italiano = 0;
+    SetLanGraf(italiano);
+}
+
+void Prec::SetLanGraf(qint16 &nLan)
+{
+    if (nLan != 0 && nLan != 1)
+        return;
+    // Only a drawn curve has texts: a chart without one keeps its title.
+    if (VtGrafPrec->chart()->series().isEmpty())
+        return;
+    QStringList etichette, campi;
+    for (int i = 0; i < 3; ++i) {
+        etichette << LblData.at(i)->text();
+        campi << aInputData.at(i)->text();
+    }
+    const TestiGraficoPrec testi = TestiGraficoPrecisione(nLan, etichette, campi);
+    VtGrafPrec->setTitle(testi.titolo, 10);
+    VtGrafPrec->setFootnote(testi.nota, 7);
+    VtGrafPrec->setAxisTitle(Qt::Horizontal, testi.asseX, 10);
+    VtGrafPrec->setLegendVisible(false);
+}
+
+void Prec::finestraAttivata()
+{
+    AdattaGraficoAlTab(VtGrafPrec, SSTab1, 1);
+}
+
+// ---- The document
+
+EsitoFile Prec::ReadPrecFromFile(const QString &fileName)
+{
+    LetturaPrec lettura;
+    const auto leggi = [&lettura](const QString &file) {
+        lettura = ReadPrecDocument(file);
+        return lettura.esito;
+    };
+    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
+        const DocumentoPrec &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+        impostaIntestazione(doc.intestazione);
+        nDet->setText(QString::number(doc.nDet));
+        RiempiColonnaDati(GridData, doc.dati);
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+    });
+}
+
+EsitoFile Prec::WriPrecToFile(const QString &fileName)
+{
+    DocumentoPrec doc;
+    doc.interi = GridData->integerDigits();
+    doc.decimali = GridData->decimals();
+    doc.intestazione = intestazione();
+    doc.nDet = valoreCampo(nDet->text());
+    doc.dati = ValoriColonnaDati(GridData, GridData->MaxRows());
+    return scriviDallaFinestra(fileName, ScriviDocumentoPrec(doc, FormatoNumeri));
+}
+
+// ---- Printing
+
+// The report takes the texts of the last calculation, as the window shows them.
+void Prec::stampaReport()
+{
+    DatiStampaPrec dati;
+    dati.intestazione = intestazione();
+    dati.NDet = nDet->text();
+    dati.Risultati = m_risultati;
+    dati.TestoConclusioni = TestoConclusioni;
+    dati.Celle = TestiColonnaDati(GridData);
+    dati.Decimali = GridData->decimals();
+    StampaPrec(this, dati);
+}
+
+void Prec::stampaGrafico()
+{
+    MyPrintGrafDlg::StampaGrafico(this, VtGrafPrec);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/FinestraTest.h"
+#include "validation/precision/PrecCalc.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class ChartView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The repeatability test window: n determinations of one sample by one analyst give the mean,
+// the standard deviation, the coefficient of variation, the Student t, the confidence limits
+// of the mean, the precision percentage P% in the conclusion and the precision curve.
+class Prec : public FinestraTest
+{
+    Q_OBJECT
+public:
+    explicit Prec(QWidget *parent = nullptr);
+
+    // The contract of the document commands.
+    EsitoFile leggiDocumento(const QString &fileName) override { return ReadPrecFromFile(fileName); }
+    void calcola() override { CalcPrec(); }
+    EsitoFile scriviDocumento(const QString &fileName) override { return WriPrecToFile(fileName); }
+    QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
+
+    // The calculation on the grid: results, conclusions and the precision curve. A result that
+    // is empty or not a number is reported and made the active cell; data adding up to 0 leave
+    // everything as it was.
+    void CalcPrec();
+    // Resets the window and fills it from the document; on failure the window stays a new,
+    // empty document and the reason is returned. It neither calculates nor clears the flags.
+    EsitoFile ReadPrecFromFile(const QString &fileName);
+    // Writes the document; when it succeeded the window takes the file's name and both
+    // modified flags are cleared.
+    EsitoFile WriPrecToFile(const QString &fileName);
+    // The chart's texts in Italian (0) or English (1); other values change nothing.
+    void SetLanGraf(qint16 &nLan);
+
+    // The conclusions of the last calculation: Italian (0) and English (1). New keeps them.
+    std::array<QString, 2> TestoConclusioni;
+
+    SpreadGrid *GridData = nullptr;
+    QList<QLabel *> LblData;
+    QLineEdit *nDet = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLabel *Label12 = nullptr;
+    QGroupBox *Frame1 = nullptr;      // Risultati: the data grid
+    QGroupBox *Frame2 = nullptr;      // Dimensioni
+    QGroupBox *Frame3 = nullptr;      // Conclusioni
+    QGroupBox *Frame4 = nullptr;      // Risultato dell'elaborazione
+    QGroupBox *Frame5 = nullptr;      // Info
+    QLabel *Media = nullptr;
+    QLabel *StDev = nullptr;
+    QLabel *CV = nullptr;
+    QLabel *GdL = nullptr;
+    QLabel *T = nullptr;
+    QLabel *P = nullptr;
+    QLabel *InfConf = nullptr;
+    QLabel *SupConf = nullptr;
+    QLabel *IntConf = nullptr;
+    QPlainTextEdit *cConcl = nullptr;
+    ChartView *VtGrafPrec = nullptr;
+
+    // Registers the window and its chart's owner.
+    static void registra();
+
+protected:
+    void nuovoDocumento() override;
+    void aggiornaGriglie() override { AggiornaGriglie(); }
+    void stampaReport() override;
+    void stampaGrafico() override;
+    void finestraAttivata() override;
+
+private:
+    void creaControlli();
+    void NuovoDocumento();
+    void AggiornaGriglie();
+    void mostraRisultati(const TestiRisultati &testi);
+    void disegnaGrafico(const RisultatoPrec &r, const QString &pattern);
+
+    TestiRisultati m_risultati;     // the texts of the last calculation, as shown
+    EtichetteRisultato m_etichette;
+};

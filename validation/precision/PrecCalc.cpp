@@ -1,0 +1,75 @@
+#include "validation/precision/PrecCalc.h"
+
+#include "frame/NumberFormat.h"
+#include "stats/ValoriCritici.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati)
+{
+    RisultatoPrec r;
+    std::vector<double> x;
+    x.reserve(dati.size());
+    for (std::size_t i = 0; i < dati.size(); ++i) {
+        if (!dati[i] || !std::isfinite(*dati[i])) {
+            r.stato = RisultatoPrec::Stato::CellaVuota;
+            r.riga = int(i) + 1;
+            return r;
+        }
+        x.push_back(*dati[i]);
+    }
+    Statistiche s;
+    if (x.size() < 2 || SommaArray(x) == 0 || !StatisticheBase(x, s) || !std::isfinite(s.varianza)) {
+        r.stato = RisultatoPrec::Stato::SommaZero;
+        return r;
+    }
+    r.n = int(x.size());
+    r.gdl = r.n - 1;
+    r.t = ValoreT(std::int16_t(r.n), 1);
+    r.media = s.media;
+    r.varianza = s.varianza;
+    r.cv = s.cv;
+    r.devStandard = std::sqrt(s.varianza);
+    r.intervallo = IntervalloConfidenza(x, r.media, r.devStandard, r.cv, r.t);
+    return r;
+}
+
+const TabellaRisultati &RisultatiPrec()
+{
+    static const TabellaRisultati righe = {
+        {u"Media"_s, u"Label4"_s, u"Media"_s, {}, u"MEDIA"_s, {u"LblMedia"_s, u"Media"_s, u"Mean"_s}},
+        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+         {u"LblStDev"_s, u"Dev. standard"_s, u"Standard dev."_s}},
+        {u"CV"_s, u"Label13"_s, u"CV"_s, {}, u"CV"_s, {u"LblCV"_s, u"CV"_s, {}}},
+        {u"GdL"_s, u"Label18"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
+        {u"T"_s, u"Label29"_s, u"t (p;n-1)"_s, {}, u"T"_s, {u"LblT"_s, u"t (p;n-1)"_s, {}}},
+        {u"P"_s, u"Label30"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
+        {u"InfConf"_s, u"Label5"_s, u"Inferiore"_s, {}, u"LIMCONFINF"_s,
+         {u"LblInf"_s, u"Inferiore"_s, u"Lower"_s}},
+        {u"SupConf"_s, u"Label6"_s, u"Superiore"_s, {}, u"LIMCONFSUP"_s,
+         {u"LblSup"_s, u"Superiore"_s, u"Higher"_s}},
+        {u"IntConf"_s, u"Label14"_s, u"Intervallo di Confidenza"_s, {}, u"INTERVALLOCONF"_s,
+         {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s}},
+    };
+    return righe;
+}
+
+TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern)
+{
+    const bool calcolato = r.stato == RisultatoPrec::Stato::Calcolato && r.n > 0;
+    return {
+        {u"Media"_s, FormattaNumero(r.media, pattern)},
+        {u"StDev"_s, FormattaNumero(r.devStandard, pattern)},
+        {u"CV"_s, FormattaNumero(r.cv, pattern)},
+        {u"GdL"_s, FormattaNumero(r.gdl, u"##0"_s)},
+        {u"T"_s, FormattaNumero(r.t, pattern)},
+        {u"P"_s, FormattaNumero(calcolato ? 0.05 : 0, pattern)},
+        {u"InfConf"_s, FormattaNumero(r.intervallo.inferiore, pattern)},
+        {u"SupConf"_s, FormattaNumero(r.intervallo.superiore, pattern)},
+        {u"IntConf"_s, FormattaNumero(r.intervallo.ampiezza, pattern)},
+    };
+}

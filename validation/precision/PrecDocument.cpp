@@ -1,0 +1,83 @@
+#include "validation/precision/PrecDocument.h"
+
+#include "frame/Define.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray ScriviDocumentoPrec(const DocumentoPrec &doc, const QString &pattern)
+{
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.interi));
+    w.riga(QString::number(doc.decimali));
+    w.riga(u"2"_s);
+    Intestazione intestazione = doc.intestazione;
+    intestazione.unita.clear();
+    ScriviIntestazione(w, intestazione);
+    w.riga(QString::number(doc.nDet));
+    for (int i = 0; i < doc.dati.size(); ++i) {
+        const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
+        const std::optional<double> &v = doc.dati.at(i);
+        w.riga(label + u","_s + (v ? NumeroPerDocumento(*v, pattern) : u"NIL      "_s));
+    }
+    return w.dati();
+}
+
+LetturaPrec LeggiDocumentoPrec(const QByteArray &bytes)
+{
+    LetturaPrec result;
+    DocumentoPrec &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = DocumentoPrec();
+        result.esito.errore = reason;
+        return result;
+    };
+
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    if (!inizio.vecchio) {
+        doc.interi = inizio.interi;
+        doc.decimali = inizio.decimali;
+    }
+    if (!InteroDocumento(inizio.testo))
+        return fail(inizio.riga == 1 ? u"il file non è un documento Precisione"_s
+                                     : RigaNonIntera(inizio.riga, inizio.testo));
+
+    // The description and the number of determinations.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    doc.intestazione.unita.clear();
+    if (const EsitoFile esito = righe.conteggio(u"il numero delle determinazioni"_s,
+                                                DocumentoPrec::MinDet, DocumentoPrec::MaxDet, doc.nDet);
+        !esito.riuscito())
+        return fail(esito.errore);
+
+    // The data lines: label (ignored), comma, value or NIL. Lines after the n-th are not read.
+    const RegoleCella risultato{.conSegno = false, .nil = true, .vuota = false};
+    for (int row = 1; row <= doc.nDet; ++row) {
+        QStringList campi;
+        if (const EsitoFile esito = righe.campi(2, campi); !esito.riuscito())
+            return fail(esito.errore);
+        std::optional<double> v;
+        if (const EsitoFile esito = righe.cella(campi.at(1), u"il risultato %1"_s.arg(row), risultato, v);
+            !esito.riuscito())
+            return fail(esito.errore);
+        doc.dati.append(v);
+    }
+    return result;
+}
+
+EsitoFile WriPrecDocument(const QString &fileName, const DocumentoPrec &doc, const QString &pattern)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoPrec(doc, pattern));
+}
+
+LetturaPrec ReadPrecDocument(const QString &fileName)
+{
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoPrec);
+}

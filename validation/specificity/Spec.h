@@ -1,0 +1,102 @@
+#pragma once
+
+#include "validation/common/FinestraTest.h"
+#include "validation/specificity/SpecConclusions.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class ChartView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// The specificity test window: two groups of results for the same analyte, A obtained in the
+// presence of other substances and B without them, compared by an F test on their variances and
+// a Student t test on their means, with the verdict, the conclusions and the chart of the two
+// confidence intervals.
+class Spec : public FinestraTest
+{
+    Q_OBJECT
+public:
+    explicit Spec(QWidget *parent = nullptr);
+
+    // The contract of the document commands.
+    EsitoFile leggiDocumento(const QString &fileName) override { return ReadSpecFromFile(fileName); }
+    void calcola() override { CalcSpec(); }
+    EsitoFile scriviDocumento(const QString &fileName) override { return WriSpecToFile(fileName); }
+    QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
+
+    // The test on the two groups: results, verdict, conclusions and chart; data that cannot be
+    // calculated are reported and leave the previous results as they were.
+    void CalcSpec();
+    // Resets the window and fills it from the document; on failure the window stays a new,
+    // empty document and the reason is returned. It neither calculates nor clears the flags.
+    EsitoFile ReadSpecFromFile(const QString &fileName);
+    // Writes the document; when it succeeded the window takes the file's name and both
+    // modified flags are cleared.
+    EsitoFile WriSpecToFile(const QString &fileName);
+    // The chart's texts in Italian (0) or English (1); other values change nothing.
+    void SetLanGraf(qint16 &nLan);
+
+    // The conclusions and the verdict of the last calculation: Italian (0) and English (1).
+    // New leaves them as they are.
+    std::array<QString, 2> TestoConclusioni;
+    std::array<QString, 2> TestoGiudizio;
+
+    SpreadGrid *GridData = nullptr;
+    QList<QLabel *> LblData;
+    QGroupBox *Frame1 = nullptr;      // the description
+    QGroupBox *Frame2 = nullptr;      // Conclusioni
+    QGroupBox *Frame3 = nullptr;      // Gruppo A
+    QGroupBox *Frame4 = nullptr;      // Gruppo B
+    QGroupBox *Frame5 = nullptr;      // Risultato dell'elaborazione
+    QLineEdit *GruppoA = nullptr;
+    QLineEdit *GruppoB = nullptr;
+    QLabel *LabelConc = nullptr;
+    QLabel *MediaA = nullptr;
+    QLabel *MediaB = nullptr;
+    QLabel *InfConfA = nullptr;
+    QLabel *InfConfB = nullptr;
+    QLabel *SupConfA = nullptr;
+    QLabel *SupConfB = nullptr;
+    QLabel *Sa = nullptr;
+    QLabel *Sb = nullptr;
+    QLabel *F = nullptr;
+    QLabel *GdL = nullptr;
+    QLabel *T = nullptr;
+    QLabel *P = nullptr;
+    QLabel *Giudizio = nullptr;
+    QPlainTextEdit *cConcl = nullptr;
+    ChartView *VtGrafSpec = nullptr;
+
+    // Registers the window and its chart's owner.
+    static void registra();
+
+protected:
+    void nuovoDocumento() override;
+    void aggiornaGriglie() override { AggiornaGriglie(); }
+    void stampaReport() override;
+    void stampaGrafico() override;
+    void finestraAttivata() override;
+
+private:
+    void creaControlli();
+    void creaSchedaInfo();
+    void creaSchedaDati();
+    QGroupBox *creaGruppo(const QString &name, const QString &caption, const QColor &colore,
+                          const QString &parola, QLineEdit *&campo);
+    void NuovoDocumento();
+    void AggiornaGriglie();
+    void mostraRisultati(const TestiRisultatiSpec &testi);
+    void disegnaGrafico();
+
+    // The results as the labels show them: what the chart draws and the report prints.
+    TestiRisultatiSpec m_risultati;
+    // The group sizes the grid was last laid out for.
+    int m_nA = 0;
+    int m_nB = 0;
+};

@@ -1,0 +1,135 @@
+#include "validation/specificity/SpecCalc.h"
+
+#include "stats/ValoriCritici.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+double TestF(std::int16_t nA, std::int16_t nB, double S2A, double S2B)
+{
+    if (S2A == 0 && S2B == 0)
+        return -1;
+    if (S2A >= S2B) {
+        const double F = S2B == 0 ? 0 : S2A / S2B;
+        return ProbabilitaF(F, std::int16_t(nA - 1), std::int16_t(nB - 1));
+    }
+    const double F = S2A == 0 ? 0 : S2B / S2A;
+    return ProbabilitaF(F, std::int16_t(nB - 1), std::int16_t(nA - 1));
+}
+
+std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB)
+{
+    const double qa = varA / nA;
+    const double qb = varB / nB;
+    const double q = qa + qb;
+    const double rapporto = q * q / (qa * qa / nA + qb * qb / nB);
+    return std::int16_t(std::floor(rapporto + 0.5));
+}
+
+namespace {
+
+// Copies a group's numbers; false, with the row, at the first cell without a number.
+bool valoriGruppo(std::span<const CellaSpec> celle, std::vector<double> &valori, int &riga)
+{
+    valori.clear();
+    for (std::size_t i = 0; i < celle.size(); ++i) {
+        if (!celle[i].valore || !std::isfinite(*celle[i].valore)) {
+            riga = int(i) + 1;
+            return false;
+        }
+        valori.push_back(*celle[i].valore);
+    }
+    return true;
+}
+
+bool finito(const Statistiche &s)
+{
+    return std::isfinite(s.media) && std::isfinite(s.varianza) && std::isfinite(s.cv);
+}
+
+bool finito(const IntervalloMedia &l)
+{
+    return std::isfinite(l.inferiore) && std::isfinite(l.superiore);
+}
+
+} // namespace
+
+RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
+                                 std::span<const CellaSpec> gruppoB)
+{
+    RisultatoSpec r;
+    using Stato = RisultatoSpec::Stato;
+    std::vector<double> a, b;
+    if (!valoriGruppo(gruppoA, a, r.riga)) {
+        r.stato = Stato::CellaVuota;
+        r.gruppo = 0;
+        return r;
+    }
+    if (!valoriGruppo(gruppoB, b, r.riga)) {
+        r.stato = Stato::CellaVuota;
+        r.gruppo = 1;
+        return r;
+    }
+    if (a.size() < 2 || b.size() < 2 || a.size() > 32767 || b.size() > 32767) {
+        r.stato = Stato::NonCalcolabile;
+        return r;
+    }
+    if (SommaArray(a) == 0 || SommaArray(b) == 0) {
+        r.stato = Stato::TuttiNulli;
+        return r;
+    }
+    const bool ugualiA = std::all_of(a.begin(), a.end(), [&a](double v) { return v == a.front(); });
+    const bool ugualiB = std::all_of(gruppoB.begin(), gruppoB.end(), [&gruppoB](const CellaSpec &c) {
+        return c.testo == gruppoB.front().testo;
+    });
+    if (ugualiA || ugualiB) {
+        r.stato = Stato::TuttiUguali;
+        return r;
+    }
+
+    const auto nA = std::int16_t(a.size());
+    const auto nB = std::int16_t(b.size());
+    if (!StatisticheBase(a, r.a) || !StatisticheBase(b, r.b) || !finito(r.a) || !finito(r.b)) {
+        r.stato = Stato::NonCalcolabile;
+        return r;
+    }
+    r.tA = ValoreT(nA, 1);
+    r.tB = ValoreT(nB, 1);
+
+    r.pF = TestF(nA, nB, r.a.varianza, r.b.varianza);
+    if (r.pF == -1) {
+        r.stato = Stato::Interrotto;
+        r.datiNonValidi = r.a.varianza == 0 && r.b.varianza == 0;
+        return r;
+    }
+    const double maggiore = std::max(r.a.varianza, r.b.varianza);
+    const double minore = std::min(r.a.varianza, r.b.varianza);
+    r.F = minore == 0 ? 0 : maggiore / minore;
+
+    const double differenza = std::fabs(r.a.media - r.b.media);
+    r.welch = r.pF < 0.05;
+    if (!r.welch) {
+        const double sp = std::sqrt(((nB - 1) * r.b.varianza + (nA - 1) * r.a.varianza)
+                                    / (nA + nB - 2));
+        r.t = differenza / (std::sqrt(1.0 / nB + 1.0 / nA) * sp);
+        r.df = std::int16_t(nA + nB - 2);
+    } else {
+        const double q = r.a.varianza / nA + r.b.varianza / nB;
+        r.t = differenza / std::sqrt(q);
+        r.df = GradiLibertaWelch(r.a.varianza, nA, r.b.varianza, nB);
+    }
+    r.pT = ProbabilitaT(r.t, r.df);
+
+    r.limitiA = IntervalloConfidenza(a, r.a.media, std::sqrt(r.a.varianza), r.a.cv, r.tA);
+    r.limitiB = IntervalloConfidenza(b, r.b.media, std::sqrt(r.b.varianza), r.b.cv, r.tB);
+
+    if (!std::isfinite(r.pF) || !std::isfinite(r.t) || !std::isfinite(r.pT) || !std::isfinite(r.tA)
+        || !std::isfinite(r.tB) || !finito(r.limitiA) || !finito(r.limitiB)) {
+        r.stato = Stato::NonCalcolabile;
+        return r;
+    }
+    r.significativo = r.pT <= 0.05;
+    r.dispersione = r.pF < 0.05 && r.pT >= 0.05;
+    return r;
+}

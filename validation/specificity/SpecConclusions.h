@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct RisultatoSpec;
+
+// The results as the window shows them and the report prints them: each value formatted with
+// the number pattern of the moment, the degrees of freedom with "##0".
+struct TestiRisultatiSpec {
+    QString MediaA, InfConfA, SupConfA;
+    QString MediaB, InfConfB, SupConfB;
+    QString Sa, Sb;   // the variances s²
+    QString F, GdL, T, P;
+};
+
+// The texts of a complete calculation.
+TestiRisultatiSpec RisultatiMostrati(const RisultatoSpec &r, const QString &formato);
+// The texts of a new document: 0 formatted, the limits and GdL "0".
+TestiRisultatiSpec RisultatiAzzerati(const QString &formato);
+
+// The conclusion texts of the specificity test, (0) Italian and (1) English: the title block,
+// CR LF and the template of the verdict with its placeholders filled. metodo and analita are
+// the header texts as typed (trimmed here); nA and nB the two group sizes.
+std::array<QString, 2> ConclusioniSpec(const RisultatoSpec &r, const QString &metodo,
+                                       const QString &analita, int nA, int nB);
+
+// The verdict, (0) Italian and (1) English: high dispersion, or a difference significant or not.
+std::array<QString, 2> GiudizioSpec(const RisultatoSpec &r);

@@ -1,0 +1,120 @@
+#include "validation/specificity/SpecDocument.h"
+
+#include "frame/Define.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString CellaNil = u"NIL      "_s;
+constexpr int CampiRiga = 3;   // the row label and the two groups
+
+QString valore(const std::optional<double> &v, const QString &pattern)
+{
+    return v ? NumeroPerDocumento(*v, pattern) : CellaNil;
+}
+
+} // namespace
+
+QByteArray ScriviDocumentoSpec(const DocumentoSpec &doc, const QString &pattern)
+{
+    ScrittoreDocumento w;
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(doc.interi));
+    w.riga(QString::number(doc.decimali));
+    w.riga(QString::number(CampiRiga));
+    ScriviIntestazione(w, doc.intestazione);  // items 1 to 5, the unit and item 5 empty
+    w.riga(QString::number(doc.nA));
+    w.riga(QString());                         // item 7
+    w.riga(QString());                         // item 8, reserved
+    w.riga(QString::number(doc.nB));
+    const qsizetype righe = std::max(doc.colA.size(), doc.colB.size());
+    for (qsizetype i = 0; i < righe; ++i) {
+        const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
+        w.riga(label + u","_s + valore(doc.colA.value(i), pattern) + u","_s
+               + valore(doc.colB.value(i), pattern));
+    }
+    return w.dati();
+}
+
+LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes)
+{
+    LetturaSpec result;
+    DocumentoSpec &doc = result.documento;
+    const auto fail = [&result](const QString &reason) {
+        result.documento = DocumentoSpec();
+        result.esito.errore = reason;
+        return result;
+    };
+
+    RigheLette righe(RigheDocumento(bytes));
+    InizioDocumento inizio;
+    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return fail(esito.errore);
+    if (!inizio.vecchio) {
+        doc.interi = inizio.interi;
+        doc.decimali = inizio.decimali;
+    }
+    const std::optional<int> campi = InteroDocumento(inizio.testo);
+    if (!campi)
+        return fail(inizio.riga == 1 ? u"il file non è un documento Specificità"_s
+                                     : RigaNonIntera(inizio.riga, inizio.testo));
+    if (*campi != CampiRiga)
+        return fail(u"la riga %1 indica %2 campi per riga dei dati invece di %3"_s.arg(inizio.riga)
+                        .arg(*campi)
+                        .arg(CampiRiga));
+
+    // The description, then the two sizes with the items between them, each a whole line.
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+        return fail(esito.errore);
+    doc.intestazione = IntestazioneDaVoci(items);
+    doc.intestazione.unita.clear();
+    QString ignorata;
+    const auto dimensione = [&righe](const QString &gruppo, int &n) {
+        return righe.conteggio(u"il numero dei risultati del gruppo "_s + gruppo,
+                               DocumentoSpec::MinGruppoDocumento, DocumentoSpec::MaxGruppo, n);
+    };
+    for (const EsitoFile &esito : {dimensione(u"A"_s, doc.nA), righe.riga(ignorata),
+                                   righe.riga(ignorata), dimensione(u"B"_s, doc.nB)}) {
+        if (!esito.riuscito())
+            return fail(esito.errore);
+    }
+
+    // The data lines: label (ignored), group A, group B; values below a group's size are not
+    // taken, as the grid keeps those cells empty.
+    const RegoleCella regole{.conSegno = false, .nil = true, .vuota = false};
+    const int n = std::max(doc.nA, doc.nB);
+    for (int row = 1; row <= n; ++row) {
+        if (righe.fine())
+            return fail(u"il documento è incompleto: contiene %1 righe di dati delle %2 attese"_s
+                            .arg(row - 1)
+                            .arg(n));
+        QStringList fields;
+        if (const EsitoFile esito = righe.campi(CampiRiga, fields); !esito.riuscito())
+            return fail(esito.errore);
+        std::optional<double> cella[2];
+        for (int g = 0; g < 2; ++g) {
+            const QString nome = u"il risultato %1 del gruppo %2"_s.arg(row).arg(g == 0 ? u"A" : u"B");
+            if (const EsitoFile esito = righe.cella(fields.at(g + 1), nome, regole, cella[g]);
+                !esito.riuscito())
+                return fail(esito.errore);
+        }
+        doc.colA.append(row <= doc.nA ? cella[0] : std::nullopt);
+        doc.colB.append(row <= doc.nB ? cella[1] : std::nullopt);
+    }
+    return result;
+}
+
+EsitoFile WriSpecDocument(const QString &fileName, const DocumentoSpec &doc, const QString &pattern)
+{
+    return ScriviFileDocumento(fileName, ScriviDocumentoSpec(doc, pattern));
+}
+
+LetturaSpec ReadSpecDocument(const QString &fileName)
+{
+    return LeggiDocumentoDaFile(fileName, &LeggiDocumentoSpec);
+}
