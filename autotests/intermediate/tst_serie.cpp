@@ -17,7 +17,7 @@
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "stats/TabellaF.h"
-#include "validation/common/DocumentDispatch.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -433,6 +433,28 @@ private slots:
         QVERIFY(dialogs->messages.first().text.contains(u"compreso tra 3 e 20"_s));
         QCOMPARE(w.windowTitle(), u"Precisione intermedia - no file"_s);
         QCOMPARE(w.GridData->MaxCols(), 3);
+    }
+
+    // With a decimal comma the window shows commas and the document still holds points.
+    void virgolaDecimale()
+    {
+        define().SepDecimale = u","_s;
+        Ripr w;
+        ScriptedDialogsGuard dialogs;
+        const QString fixture = dataPath(u"intermediate/ripr_caso1.RIP"_s);
+        dialogs->fileNames.enqueue(fixture);
+        QVERIFY(w.FileApri_Click());
+        QCOMPARE(w.GridData->cellText(1, 2), u"10,200"_s);
+        QCOMPARE(w.STrat->text(), u"0,356"_s);
+        QCOMPARE(w.SprLinearita->cellText(5, 2), u"39,000"_s);
+        QCOMPARE(w.SprLinearita->cellText(6, 2), u"5,14 (S)"_s);
+        QCOMPARE(medie(w).first(), u"1 10,100"_s);
+        QVERIFY(w.cConcl->toPlainText().endsWith(u"± 2,787"_s));
+        const QString copia = m_dir.filePath(u"virgola.RIP"_s);
+        dialogs->fileNames.enqueue(copia);
+        w.FileSalvaNome_Click();
+        QCOMPARE(leggiFile(copia), leggiFile(fixture));
+        QVERIFY(dialogs->messages.isEmpty());
     }
 
     // The reference documents open from the toolbar of both windows.

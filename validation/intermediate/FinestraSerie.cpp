@@ -8,11 +8,13 @@
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/ToolbarMenus.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
+#include "validation/intermediate/SerieStaging.h"
 #include "validation/intermediate/StampaSerie.h"
 
 #include <QButtonGroup>
@@ -157,7 +159,8 @@ void FinestraSerie::creaSchedaDati()
         collegaCampoDimensione(campo);
     }
 
-    // Risultato dell'elaborazione: one row a result, its caption, symbol and value.
+    // Risultato dell'elaborazione: one row a result, its caption, symbol and value; the
+    // between-series caption is the one of the option selected.
     Frame1 = Riquadro(page, u"Frame1"_s, u"Risultato dell'elaborazione"_s);
     auto *risultati = new QGridLayout(Frame1);
     const QStringList captionTrat = {u"Deviazione std. tra analisti"_s,
@@ -167,39 +170,36 @@ void FinestraSerie::creaSchedaDati()
         LabelTrat.append(Etichetta(Frame1, u"LabelTrat_%1"_s.arg(i), captionTrat.at(i)));
         LabelTrat.at(i)->setWordWrap(true);
     }
-    STrat = EtichettaRisultato(Frame1, u"STrat"_s);
     LabelStima = Etichetta(Frame1, u"LabelStima"_s, u"(stima sulle medie)"_s);
-    SErr = EtichettaRisultato(Frame1, u"SErr"_s);
-    SRipr = EtichettaRisultato(Frame1, u"SRipr"_s);
-    PrecRipr = EtichettaRisultato(Frame1, u"PrecRipr"_s);
-    struct Gruppo {
-        QString nome, didascalia, simbolo;
-        QLabel *valore;
-    };
-    QList<Gruppo> gruppi{{{}, {}, u"S trat. ="_s, STrat}};
-    const Gruppo ripr{u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s, SRipr};
-    const Gruppo err{u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, SErr};
-    const Gruppo prec{u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s, PrecRipr};
-    if (m_parametri.riproducibilita)
-        gruppi << ripr << err << prec;
-    else
-        gruppi << err;
+    QHash<QString, const RigaRisultato *> righe;
+    for (const RigaRisultato &r : RisultatiSerie()) {
+        righe.insert(r.nome, &r);
+        m_etichette.insert(r.nome, EtichettaRisultato(Frame1, r.nome));
+    }
+    STrat = m_etichette.value(u"STrat"_s);
+    SErr = m_etichette.value(u"SErr"_s);
+    SRipr = m_etichette.value(u"SRipr"_s);
+    PrecRipr = m_etichette.value(u"PrecRipr"_s);
+    const QStringList ordine = m_parametri.riproducibilita
+                                   ? QStringList{u"STrat"_s, u"SRipr"_s, u"SErr"_s, u"PrecRipr"_s}
+                                   : QStringList{u"STrat"_s, u"SErr"_s};
     int riga = 0;
-    for (const Gruppo &g : std::as_const(gruppi)) {
-        if (g.nome.isEmpty()) {
+    for (const QString &nome : ordine) {
+        const RigaRisultato &r = *righe.value(nome);
+        if (nome == u"STrat") {
             for (QLabel *caption : std::as_const(LabelTrat))
                 risultati->addWidget(caption, riga, 0);
         } else {
-            QLabel *caption = Etichetta(Frame1, g.nome, g.didascalia);
+            QLabel *caption = Etichetta(Frame1, r.nomeDidascalia, r.didascalia);
             caption->setWordWrap(true);
             risultati->addWidget(caption, riga, 0);
         }
-        QLabel *simbolo = Etichetta(Frame1, g.valore->objectName() + u"Simbolo"_s, g.simbolo);
+        QLabel *simbolo = Etichetta(Frame1, u"Simbolo"_s + r.nome, r.simbolo);
         simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         risultati->addWidget(simbolo, riga, 1);
-        risultati->addWidget(g.valore, riga, 2);
+        risultati->addWidget(m_etichette.value(nome), riga, 2);
         ++riga;
-        if (g.valore == STrat)
+        if (nome == u"STrat")
             risultati->addWidget(LabelStima, riga++, 2);
     }
     risultati->setColumnStretch(0, 1);
@@ -364,10 +364,7 @@ OpzioneSerie FinestraSerie::opzione() const
 // The labels, the sheet and the means grid from the texts of the last calculation.
 void FinestraSerie::mostraTesti()
 {
-    STrat->setText(m_testi.STrat);
-    SErr->setText(m_testi.SErr);
-    SRipr->setText(m_testi.SRipr);
-    PrecRipr->setText(m_testi.PrecRipr);
+    MostraRisultati(m_etichette, TestiRisultatiSerie(m_testi));
     LabelStima->setVisible(m_stima);
 
     SprLinearita->setUpdatesEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
@@ -111,6 +112,7 @@ private:
 
     ParametriSerie m_parametri;
     QButtonGroup *m_opzioni = nullptr;
+    EtichetteRisultato m_etichette;  // STrat, SErr, SRipr, PrecRipr by result row
     SerieTesti m_testi;       // what the labels, the sheet and the means grid show
     bool m_stima = false;     // LabelStima shown
 };

@@ -4,6 +4,27 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+const TabellaRisultati &RisultatiSerie()
+{
+    static const TabellaRisultati righe = {
+        {u"STrat"_s, u"LabelTrat"_s, u"Deviazione std. tra serie"_s, u"S trat. ="_s, u"STRAT"_s,
+         {u"LblSTrat"_s, u"S trat. ="_s, u"s trat"_s}},
+        {u"SErr"_s, u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, u"SERR"_s,
+         {u"LblSErr"_s, u"S err. ="_s, {}}},
+        {u"SRipr"_s, u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s,
+         u"SRIPR"_s, {u"LblSRipr"_s, u"S ripr. ="_s, u"s ripr"_s}},
+        {u"PrecRipr"_s, u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s,
+         u"PRECISIONE"_s, {u"LblP"_s, u"P % = ±"_s, {}}},
+    };
+    return righe;
+}
+
+TestiRisultati TestiRisultatiSerie(const SerieTesti &t)
+{
+    return {{u"STrat"_s, t.STrat}, {u"SErr"_s, t.SErr}, {u"SRipr"_s, t.SRipr},
+            {u"PrecRipr"_s, t.PrecRipr}};
+}
+
 QString OrigineSerie(TipoSerie tipo, OpzioneSerie opzione, int lingua)
 {
     if (tipo == TipoSerie::Ripr)
@@ -29,10 +50,9 @@ ReportStaging StagingSerie(const DatiStampaSerie &dati, int lingua)
         {u"NSERIE"_s, dati.k},
         {u"NDATISERIE"_s, dati.n},
         {u"NDATITOT"_s, dati.N},
-        {u"STRAT"_s, TestoStaging(t.STrat)},
-        {u"SERR"_s, TestoStaging(t.SErr)},
-        {u"SRIPR"_s, TestoStaging(t.SRipr)},
-        {u"PRECISIONE"_s, TestoStaging(t.PrecRipr)},
+    };
+    staging.Risultati += CampiRisultati(RisultatiSerie(), TestiRisultatiSerie(t));
+    staging.Risultati += CampiStaging{
         {u"RISDIVERSI"_s, OrigineSerie(dati.tipo, dati.opzione, lingua)},
         {u"CONCLUSIONI"_s, TestoStaging(conclusioni)},
     };

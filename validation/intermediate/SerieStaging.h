@@ -3,6 +3,7 @@
 #include "reports/ReportStaging.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QList>
 #include <QString>
@@ -23,6 +24,13 @@ struct DatiStampaSerie {
     QList<QStringList> Valori;                      // per series, its cells as shown
     int Decimali = 3;                               // decimal places of GridData's number cells
 };
+
+// The results of the series windows: the between-series, reproducibility, repeatability
+// standard deviations and the precision, with their fields (the intermediate-precision window
+// fills the reproducibility ones without showing them).
+const TabellaRisultati &RisultatiSerie();
+// The texts of the result labels of a run, by row.
+TestiRisultati TestiRisultatiSerie(const SerieTesti &testi);
 
 // RISDIVERSI: where the series come from, in the report language (0 Italian, 1 English).
 QString OrigineSerie(TipoSerie tipo, OpzioneSerie opzione, int lingua);

@@ -7,6 +7,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The report text of a result row (its symbol, "S trat. =" / "s trat").
+ReportText TestoRisultato(const QString &nome)
+{
+    for (const RigaRisultato &r : RisultatiSerie()) {
+        if (r.nome == nome)
+            return {r.testoReport.nome, r.testoReport.italiano, r.testoReport.inglese};
+    }
+    return {};
+}
+
+} // namespace
+
 ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
 {
     const bool ripr = tipo == TipoSerie::Ripr;
@@ -31,11 +45,11 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
             {u"LblNotaPrecisione"_s, u"(come riproducibilità)"_s, u"(like reproducibility)"_s},
             {u"LblDevRipr"_s, u"Deviazione std. di riproducibilità"_s,
              u"Reproducibility standard deviation"_s},
-            {u"LblSRipr"_s, u"S ripr. ="_s, u"s ripr"_s},
+            TestoRisultato(u"SRipr"_s),
         };
     }
     d.texts += {
-        {u"LblSTrat"_s, u"S trat. ="_s, u"s trat"_s},
+        TestoRisultato(u"STrat"_s),
         ripr ? ReportText{u"LblAnova"_s, u"RIPRODUCIBILITA': AN.O.VA."_s, u"REPRODUCIBILITY: AN.O.VA."_s}
              : ReportText{u"LblAnova"_s, u"PRECISIONE INTERMEDIA: AN.O.VA."_s,
                           u"INTERMEDIATE PRECISION: AN.O.VA."_s},
@@ -53,8 +67,8 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
         ripr ? ReportText{u"NomeBreve"_s, u"Riproducibilità"_s, u"Reproducibility"_s}
              : ReportText{u"NomeBreve"_s, u"Precisione intermedia"_s, u"Intermediate precision"_s},
         // The symbols are the same in both languages.
-        {u"LblSErr"_s, u"S err. ="_s, {}},
-        {u"LblP"_s, u"P % = ±"_s, {}},
+        TestoRisultato(u"SErr"_s),
+        TestoRisultato(u"PrecRipr"_s),
         {u"LblF"_s, u"F"_s, {}},
         {u"LblFt"_s, u"Ft"_s, {}},
     };
