@@ -347,10 +347,13 @@ void TestCommon::windowSwitcher()
     QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
     QCOMPARE(CMDialog().estensione, u"LIM"_s);
 
-    // A panel of a window that cannot be created opens nothing.
-    TestWindowRegistry::add(u"Accu"_s, [] { return nullptr; });
+    // Every panel opens its window: the accuracy window is the third.
     bar->clickPanel(bar->indexOf(u"Accu"_s));
-    QCOMPARE(main.mdiArea()->subWindowList().size(), 2);
+    QCOMPARE(main.mdiArea()->subWindowList().size(), 3);
+    QWidget *accuratezza = main.findWindow(u"Accu"_s);
+    QVERIFY(accuratezza);
+    accuratezza->parentWidget()->close();
+    QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 2);
 
     // Closing a window raises its panel at the next activation.
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));

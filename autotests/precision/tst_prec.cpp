@@ -1,6 +1,7 @@
 #include "frame/Define.h"
 #include "frame/Startup.h"
 #include "frame/Quorin.h"
+#include "frame/Startup.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"

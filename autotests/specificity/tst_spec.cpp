@@ -7,11 +7,15 @@
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
+#include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/specificity/Spec.h"
 
 #include <QAbstractSeries>
 #include <QAction>
+#include <QGroupBox>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -139,6 +143,18 @@ void TestSpec::nuovaFinestra()
     QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
     QVERIFY(!w.StrumentiCalcola->isEnabled());
     QVERIFY(!w.modificato());
+    QCOMPARE(w.MnuMetod.at(3)->text(), u"&Limite rip. e det...."_s);
+    QCOMPARE(w.ModificaCancella->shortcut(), QKeySequence(Qt::Key_Delete));
+
+    // The pointer over the results describes them; the group frames have no description.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.Frame5, &move);
+    QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra i risultati dell'elaborazione"_s);
+    QApplication::sendEvent(w.Frame3, &move);
+    QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra i risultati dell'elaborazione"_s);
 }
 
 void TestSpec::calcolo()

@@ -177,7 +177,7 @@ void Tara::creaSchedaDati()
     // Risultato dell'elaborazione: the line and its standard deviations.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
     auto *risultati = new QGridLayout(Frame4);
-    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta());
+    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta(), 0, true);
     risultati->setColumnStretch(0, 1);
 
     // Proporzionalità: the confidence limits of the intercept.

@@ -10,7 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
-                                      const TabellaRisultati &righe, int primaRiga)
+                                      const TabellaRisultati &righe, int primaRiga, bool aCapo)
 {
     const bool simboli = std::any_of(righe.begin(), righe.end(),
                                      [](const RigaRisultato &r) { return !r.simbolo.isEmpty(); });
@@ -19,7 +19,7 @@ EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
     int row = primaRiga;
     for (const RigaRisultato &riga : righe) {
         QLabel *didascalia = Etichetta(parent, riga.nomeDidascalia, riga.didascalia);
-        didascalia->setWordWrap(true);
+        didascalia->setWordWrap(aCapo);
         layout->addWidget(didascalia, row, 0);
         if (!riga.simbolo.isEmpty()) {
             QLabel *simbolo = Etichetta(parent, u"Simbolo"_s + riga.nome, riga.simbolo);

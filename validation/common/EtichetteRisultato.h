@@ -13,12 +13,13 @@ class QWidget;
 // The result labels of a window, keyed by row name (RigaRisultato::nome).
 using EtichetteRisultato = QHash<QString, QLabel *>;
 
-// Lays the rows out on layout from grid row `primaRiga`, one row a result: the caption
-// (word-wrapped) in column 0, the symbol right-aligned in column 1 when the table has symbols,
-// and the value label (EtichettaRisultato) after them. The labels are children of parent and
-// named as the rows say. Returns the value labels.
+// Lays the rows out on layout from grid row `primaRiga`, one row a result: the caption in
+// column 0 (word-wrapped when aCapo, for long descriptions), the symbol right-aligned in
+// column 1 when the table has symbols, and the value label (EtichettaRisultato) after them.
+// The labels are children of parent and named as the rows say. Returns the value labels.
 EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
-                                      const TabellaRisultati &righe, int primaRiga = 0);
+                                      const TabellaRisultati &righe, int primaRiga = 0,
+                                      bool aCapo = false);
 
 // Shows each text in the label of its row; a row without a label or a text is left alone.
 void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &testi);
