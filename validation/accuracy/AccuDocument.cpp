@@ -9,10 +9,7 @@ QByteArray ScriviDocumentoAccu(const DocumentoAccu &doc)
 {
     const QString pattern = ModelloNumero(doc.interi, doc.decimali);
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(DocumentoAccu::Campi));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, DocumentoAccu::Campi);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
     w.riga(doc.modo == 1 ? u"1"_s : u"3"_s);

@@ -24,10 +24,7 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
 {
     const QString pattern = ModelloNumero(doc.nInteri, doc.nDecimali);
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.nInteri));
-    w.riga(QString::number(doc.nDecimali));
-    w.riga(QString::number(doc.k + 1));
+    ScriviInizioDocumento(w, doc.nInteri, doc.nDecimali, doc.k + 1);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));

@@ -157,6 +157,14 @@ void ScrittoreDocumento::riga(const QString &text)
     m_dati += "\r\n";
 }
 
+void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi)
+{
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(interi));
+    w.riga(QString::number(decimali));
+    w.riga(QString::number(campi));
+}
+
 std::optional<int> InteroDocumento(const QString &text)
 {
     const QByteArray digits = text.trimmed().toLatin1();

@@ -128,6 +128,10 @@ private:
     QByteArray m_dati;
 };
 
+// The start of a test document as LeggiAperturaDocumento reads it: the title line, the number
+// format (integer digits, decimals) and the fields line.
+void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi);
+
 // The description items of a document: method, analyte, unit, sample and the reserved item.
 constexpr int VociIntestazione = 5;
 void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione);

@@ -7,10 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(doc.k + 1));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, doc.k + 1);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));

@@ -14,10 +14,7 @@ const QString Falso = u"Falso"_s;
 QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(u"2"_s);
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
     w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);

@@ -7,10 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 QByteArray ScriviDocumentoPrec(const DocumentoPrec &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(u"2"_s);
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
     Intestazione intestazione = doc.intestazione;
     intestazione.unita.clear();
     ScriviIntestazione(w, intestazione);

@@ -21,10 +21,7 @@ QString valore(const std::optional<double> &v, const QString &pattern)
 QByteArray ScriviDocumentoSpec(const DocumentoSpec &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(CampiRiga));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, CampiRiga);
     ScriviIntestazione(w, doc.intestazione);  // items 1 to 5, the unit and item 5 empty
     w.riga(QString::number(doc.nA));
     w.riga(QString());                         // item 7
