@@ -9,10 +9,7 @@ QByteArray ScriviDocumentoAccu(const DocumentoAccu &doc)
 {
     const QString pattern = ModelloNumero(doc.interi, doc.decimali);
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(DocumentoAccu::Campi));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, DocumentoAccu::Campi);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
     w.riga(doc.modo == 1 ? u"1"_s : u"3"_s);
@@ -34,34 +31,24 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
 {
     LetturaAccu result;
     DocumentoAccu &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = DocumentoAccu();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Accuratezza"_s, true, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
+    const InizioDocumento &inizio = apertura.inizio;
     result.vecchioFormato = inizio.vecchio;
-    doc.interi = inizio.vecchio ? 7 : inizio.interi;
-    doc.decimali = inizio.vecchio ? 3 : inizio.decimali;
-    const std::optional<int> campi = InteroDocumento(inizio.testo.section(u',', 0, 0));
-    if (!campi)
-        return fail(inizio.riga == 1 ? u"il file non è un documento Accuratezza"_s
-                                     : RigaNonIntera(inizio.riga, inizio.testo));
-    if (*campi != DocumentoAccu::Campi)
+    apertura.formato(doc.interi, doc.decimali);
+    if (apertura.campi != DocumentoAccu::Campi)
         return fail(u"i campi per riga alla riga %1 sono %2 invece di %3"_s.arg(inizio.riga)
-                        .arg(*campi)
+                        .arg(apertura.campi)
                         .arg(DocumentoAccu::Campi));
 
     // The description, the number of determinations and the level mode, each a whole line.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     if (const EsitoFile esito = righe.conteggio(u"il numero di determinazioni"_s,
                                                 DocumentoAccu::MinDeterminazioni,
                                                 DocumentoAccu::MaxDeterminazioni, doc.nDet);

@@ -24,10 +24,7 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
 {
     const QString pattern = ModelloNumero(doc.nInteri, doc.nDecimali);
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.nInteri));
-    w.riga(QString::number(doc.nDecimali));
-    w.riga(QString::number(doc.k + 1));
+    ScriviInizioDocumento(w, doc.nInteri, doc.nDecimali, doc.k + 1);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));
@@ -49,32 +46,24 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
 {
     LetturaTara result;
     TaraDocumento &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = TaraDocumento();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Taratura"_s, true, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
+    const InizioDocumento &inizio = apertura.inizio;
     // An older document is read with 7 integer digits and 3 decimals.
     result.vecchioFormato = inizio.vecchio;
-    doc.nInteri = inizio.vecchio ? 7 : inizio.interi;
-    doc.nDecimali = inizio.vecchio ? 3 : inizio.decimali;
-    int line = inizio.riga;
-    QString text = inizio.testo;
-    const std::optional<int> campi = InteroDocumento(text.section(u',', 0, 0));
-    if (!campi)
-        return fail(line == 1 ? u"il file non è un documento Taratura"_s : RigaNonIntera(line, text));
+    apertura.formato(doc.nInteri, doc.nDecimali);
+    const int campi = apertura.campi;
+    int line = 0;
+    QString text;
 
     // The description and the four size items, each a whole line.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     if (const EsitoFile esito = righe.conteggio(u"il numero di dati per gruppo"_s,
                                                 TaraDocumento::MinRepliche,
                                                 TaraDocumento::MaxRepliche, doc.n);
@@ -85,10 +74,12 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
                                                 TaraDocumento::MaxLivelli, doc.k);
         !esito.riuscito())
         return fail(esito.errore);
+    QStringList items;
+    QList<int> itemLine;
     if (const EsitoFile esito = LeggiVoci(righe, 2, items, itemLine); !esito.riuscito())
         return fail(esito.errore); // the total and the empty item
-    if (*campi != doc.k + 1)
-        return fail(u"i campi per riga (%1) non corrispondono ai %2 gruppi"_s.arg(*campi).arg(doc.k));
+    if (campi != doc.k + 1)
+        return fail(u"i campi per riga (%1) non corrispondono ai %2 gruppi"_s.arg(campi).arg(doc.k));
 
     // The concentrations, one a line; an empty line is no concentration.
     if (const EsitoFile esito = righe.riga(text); !esito.riuscito())

@@ -125,6 +125,28 @@ EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
     return {};
 }
 
+void AperturaDocumento::formato(int &interi, int &decimali) const
+{
+    if (inizio.vecchio)
+        return;
+    interi = inizio.interi;
+    decimali = inizio.decimali;
+}
+
+EsitoFile LeggiAperturaDocumento(RigheLette &righe, const QString &tipo, bool primoCampo,
+                                 AperturaDocumento &apertura)
+{
+    InizioDocumento &inizio = apertura.inizio;
+    if (EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+        return esito;
+    const std::optional<int> campi =
+        InteroDocumento(primoCampo ? inizio.testo.section(u',', 0, 0) : inizio.testo);
+    if (!campi)
+        return {inizio.riga == 1 ? u"il file non è "_s + tipo : RigaNonIntera(inizio.riga, inizio.testo)};
+    apertura.campi = *campi;
+    return {};
+}
+
 void ScrittoreDocumento::riga(const QString &text)
 {
     QString line = text;
@@ -133,6 +155,14 @@ void ScrittoreDocumento::riga(const QString &text)
     line.replace(u'\n', u' ');
     m_dati += toCp1252(line);
     m_dati += "\r\n";
+}
+
+void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi)
+{
+    w.riga(define().NomeProgramma);
+    w.riga(QString::number(interi));
+    w.riga(QString::number(decimali));
+    w.riga(QString::number(campi));
 }
 
 std::optional<int> InteroDocumento(const QString &text)
@@ -258,6 +288,16 @@ EsitoFile LeggiVoci(RigheLette &righe, int count, QStringList &items, QList<int>
         lines.append(righe.numero());
         items.append(righe.leggi());
     }
+    return {};
+}
+
+EsitoFile LeggiIntestazione(RigheLette &righe, Intestazione &intestazione)
+{
+    QStringList items;
+    QList<int> lines;
+    if (EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, lines); !esito.riuscito())
+        return esito;
+    intestazione = IntestazioneDaVoci(items);
     return {};
 }
 

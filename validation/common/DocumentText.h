@@ -86,6 +86,36 @@ struct InizioDocumento {
 // at most 13 (each count is checked on its own first, so no count overflows the sum).
 EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio);
 
+// The opening every test reader shares: the start and the fields line after it, a whole number
+// (campi). In an older document the fields line is the first, so a first line without a whole
+// number is no document of the type: "il file non è " + tipo ("un documento Limiti").
+// primoCampo: only the text before the first comma of the fields line counts.
+struct AperturaDocumento {
+    InizioDocumento inizio;
+    int campi = 0;
+    // The number format into interi and decimali; an older document leaves them as they are,
+    // the window's default.
+    void formato(int &interi, int &decimali) const;
+};
+EsitoFile LeggiAperturaDocumento(RigheLette &righe, const QString &tipo, bool primoCampo,
+                                 AperturaDocumento &apertura);
+
+// A reader's way out on a reason: the document as a fresh one, the reason in esito, the rest
+// of the result as read so far. Lettura has the fields documento and esito.
+//
+//     const auto fail = LetturaFallita(result);
+//     ...
+//         return fail(esito.errore);
+template <class Lettura>
+auto LetturaFallita(Lettura &lettura)
+{
+    return [&lettura](const QString &reason) {
+        lettura.documento = decltype(lettura.documento){};
+        lettura.esito.errore = reason;
+        return lettura;
+    };
+}
+
 // Builds a document line by line.
 class ScrittoreDocumento
 {
@@ -98,11 +128,17 @@ private:
     QByteArray m_dati;
 };
 
+// The start of a test document as LeggiAperturaDocumento reads it: the title line, the number
+// format (integer digits, decimals) and the fields line.
+void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi);
+
 // The description items of a document: method, analyte, unit, sample and the reserved item.
 constexpr int VociIntestazione = 5;
 void ScriviIntestazione(ScrittoreDocumento &w, const Intestazione &intestazione);
 // The description from the first VociIntestazione of items, trimmed.
 Intestazione IntestazioneDaVoci(const QStringList &items);
+// Reads the description items into intestazione; the reason when the document ends before.
+EsitoFile LeggiIntestazione(RigheLette &righe, Intestazione &intestazione);
 
 // Reads count lines, each a whole item, with their line numbers; the reason when the document
 // ends before.

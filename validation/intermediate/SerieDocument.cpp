@@ -7,10 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(doc.k + 1));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, doc.k + 1);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));
@@ -33,31 +30,20 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
 {
     LetturaSerie result;
     SerieDocumento &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = SerieDocumento();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento di serie di risultati"_s, false, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
-    if (!inizio.vecchio) {
-        doc.interi = inizio.interi;
-        doc.decimali = inizio.decimali;
-    }
-    const std::optional<int> campi = InteroDocumento(inizio.testo);
-    if (!campi)
-        return fail(inizio.riga == 1 ? u"il file non è un documento di serie di risultati"_s
-                                     : RigaNonIntera(inizio.riga, inizio.testo));
+    const InizioDocumento &inizio = apertura.inizio;
+    apertura.formato(doc.interi, doc.decimali);
+    const int campi = apertura.campi;
 
     // The description, the two sizes, the total and the option, each a whole line.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     if (const EsitoFile esito = righe.conteggio(u"il numero dei dati per serie"_s, SerieDati::MinDati,
                                                 SerieDati::MaxDati, doc.n);
         !esito.riuscito())
@@ -66,10 +52,10 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
                                                 SerieDati::MaxSerie, doc.k);
         !esito.riuscito())
         return fail(esito.errore);
-    if (*campi != doc.k + 1)
+    if (campi != doc.k + 1)
         return fail(u"la riga %1 indica %2 campi per riga, ma le serie sono %3 (servono %4 campi)"_s
                         .arg(inizio.riga)
-                        .arg(*campi)
+                        .arg(campi)
                         .arg(doc.k)
                         .arg(doc.k + 1));
     if (const EsitoFile esito = righe.riga(doc.totale); !esito.riuscito())

@@ -14,10 +14,7 @@ const QString Falso = u"Falso"_s;
 QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(u"2"_s);
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
     w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);
@@ -33,31 +30,19 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
 {
     LetturaLimi result;
     DocumentoLimi &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = DocumentoLimi();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Limiti"_s, false, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
-    if (!inizio.vecchio) {
-        doc.interi = inizio.interi;
-        doc.decimali = inizio.decimali;
-    }
-    int line = inizio.riga;
-    QString text = inizio.testo;
-    if (!InteroDocumento(text))
-        return fail(line == 1 ? u"il file non è un documento Limiti"_s : RigaNonIntera(line, text));
+    apertura.formato(doc.interi, doc.decimali);
+    QString text;
 
     // The description, the number of measurements and the chosen limit, each a whole line.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     if (const EsitoFile esito = righe.conteggio(u"il numero delle misure"_s, DocumentoLimi::MinMisure,
                                                 DocumentoLimi::MaxMisure, doc.nDet);
         !esito.riuscito())

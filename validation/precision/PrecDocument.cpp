@@ -7,10 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 QByteArray ScriviDocumentoPrec(const DocumentoPrec &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(u"2"_s);
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
     Intestazione intestazione = doc.intestazione;
     intestazione.unita.clear();
     ScriviIntestazione(w, intestazione);
@@ -27,30 +24,18 @@ LetturaPrec LeggiDocumentoPrec(const QByteArray &bytes)
 {
     LetturaPrec result;
     DocumentoPrec &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = DocumentoPrec();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Precisione"_s, false, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
-    if (!inizio.vecchio) {
-        doc.interi = inizio.interi;
-        doc.decimali = inizio.decimali;
-    }
-    if (!InteroDocumento(inizio.testo))
-        return fail(inizio.riga == 1 ? u"il file non è un documento Precisione"_s
-                                     : RigaNonIntera(inizio.riga, inizio.testo));
+    apertura.formato(doc.interi, doc.decimali);
 
     // The description and the number of determinations.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     doc.intestazione.unita.clear();
     if (const EsitoFile esito = righe.conteggio(u"il numero delle determinazioni"_s,
                                                 DocumentoPrec::MinDet, DocumentoPrec::MaxDet, doc.nDet);

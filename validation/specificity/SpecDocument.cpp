@@ -21,10 +21,7 @@ QString valore(const std::optional<double> &v, const QString &pattern)
 QByteArray ScriviDocumentoSpec(const DocumentoSpec &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
-    w.riga(define().NomeProgramma);
-    w.riga(QString::number(doc.interi));
-    w.riga(QString::number(doc.decimali));
-    w.riga(QString::number(CampiRiga));
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, CampiRiga);
     ScriviIntestazione(w, doc.intestazione);  // items 1 to 5, the unit and item 5 empty
     w.riga(QString::number(doc.nA));
     w.riga(QString());                         // item 7
@@ -43,35 +40,23 @@ LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes)
 {
     LetturaSpec result;
     DocumentoSpec &doc = result.documento;
-    const auto fail = [&result](const QString &reason) {
-        result.documento = DocumentoSpec();
-        result.esito.errore = reason;
-        return result;
-    };
+    const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
-    InizioDocumento inizio;
-    if (const EsitoFile esito = LeggiInizioDocumento(righe, inizio); !esito.riuscito())
+    AperturaDocumento apertura;
+    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Specificità"_s, false, apertura);
+        !esito.riuscito())
         return fail(esito.errore);
-    if (!inizio.vecchio) {
-        doc.interi = inizio.interi;
-        doc.decimali = inizio.decimali;
-    }
-    const std::optional<int> campi = InteroDocumento(inizio.testo);
-    if (!campi)
-        return fail(inizio.riga == 1 ? u"il file non è un documento Specificità"_s
-                                     : RigaNonIntera(inizio.riga, inizio.testo));
-    if (*campi != CampiRiga)
+    const InizioDocumento &inizio = apertura.inizio;
+    apertura.formato(doc.interi, doc.decimali);
+    if (apertura.campi != CampiRiga)
         return fail(u"la riga %1 indica %2 campi per riga dei dati invece di %3"_s.arg(inizio.riga)
-                        .arg(*campi)
+                        .arg(apertura.campi)
                         .arg(CampiRiga));
 
     // The description, then the two sizes with the items between them, each a whole line.
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, VociIntestazione, items, itemLine); !esito.riuscito())
+    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
-    doc.intestazione = IntestazioneDaVoci(items);
     doc.intestazione.unita.clear();
     QString ignorata;
     const auto dimensione = [&righe](const QString &gruppo, int &n) {
