@@ -357,10 +357,15 @@ void TestCommon::windowSwitcher()
 
     // Closing a window raises its panel at the next activation.
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));
+    QPointer<QWidget> chiusa = specificita;
     specificita->parentWidget()->close();
     QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), limi);
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Raised);
     QTRY_VERIFY(!main.findWindow(u"Spec"_s));
+    // The window left active keeps its menus once the closed one is gone.
+    QTRY_VERIFY(!chiusa);
+    QVERIFY(limi->menuBar()->isVisible());
+    QVERIFY(!main.mainMenuBar()->isVisible());
     QVERIFY(dialogs->messages.isEmpty());
 }
 
