@@ -284,8 +284,10 @@ void Quorin::closeEvent(QCloseEvent *event)
 {
     if (isTrue(define().BkAutoSave))
         BackupDati(true);
-    // Each test window asks about its unsaved changes; a Cancel stops the whole shutdown.
+    // Each test window asks about its unsaved changes, in front so that the question shows
+    // which document it is about; a Cancel stops the whole shutdown.
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        m_mdiArea->setActiveSubWindow(sub);
         if (!sub->close()) {
             event->ignore();
             return;

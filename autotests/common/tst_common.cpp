@@ -369,7 +369,8 @@ void TestCommon::windowSwitcher()
     QVERIFY(dialogs->messages.isEmpty());
 }
 
-// Closing the main window asks each modified test window; Cancel keeps them all.
+// Closing the main window asks each modified test window, brought to the front while it asks;
+// Cancel keeps them all.
 void TestCommon::shutdownAsksEachWindow()
 {
     ScriptedDialogsGuard dialogs;
@@ -380,16 +381,27 @@ void TestCommon::shutdownAsksEachWindow()
     QVERIFY(limi);
     QTest::keyClicks(limi->aInputData[0], u"HPLC"_s);
     QVERIFY(limi->IsModify);
+    auto *specificita = static_cast<Finta *>(TestWindowRegistry::show(u"Spec"_s));
+    QVERIFY(specificita);
+    specificita->IsModify = true;
+    QList<QWidget *> davanti;
+    dialogs->whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti << main->mdiArea()->activeSubWindow()->widget();
+    };
 
     dialogs->answers.enqueue(Dialogs::Answer::Cancel);
     QVERIFY(!main->close());
     QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(davanti, (QList<QWidget *>{limi}));
     QCOMPARE(main->findWindow(u"Limi"_s), limi);
     QCOMPARE(limi->aInputData[0]->text(), u"HPLC"_s);
 
     dialogs->answers.enqueue(Dialogs::Answer::No);
+    dialogs->answers.enqueue(Dialogs::Answer::No);
     QVERIFY(main->close());
-    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages.size(), 3);
+    QCOMPARE(davanti, (QList<QWidget *>{limi, limi, specificita}));
+    dialogs->whenShown = {};
     delete main;
 }
 
