@@ -127,6 +127,7 @@ private slots:
     void documentSizeBelowMinimumStays();
     void meansChart_data();
     void meansChart();
+    void chartAxisNumbers();
     void windowSwitcher();
     void shutdownAsksEachWindow();
     void closeFromInside_data();
@@ -305,6 +306,17 @@ void TestCommon::meansChart()
             QVERIFY2(v > y->min() && v < y->max(), qPrintable(u"%1 outside %2..%3"_s.arg(v).arg(y->min()).arg(y->max())));
         QVERIFY(pos > x->min() && pos < x->max());
     }
+}
+
+// A chart's axis numbers read like the sheet's: the system's decimal character, no grouping.
+void TestCommon::chartAxisNumbers()
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    ChartView chart;
+    QLocale::setDefault(prima);
+    QVERIFY(chart.chart()->localizeNumbers());
+    QCOMPARE(chart.chart()->locale().toString(12345.5, 'f', 1), u"12345,5"_s);
 }
 
 void TestCommon::windowSwitcher()
