@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QStackedWidget>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -82,8 +84,7 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
 Quorin::~Quorin()
 {
     // The child windows go first, while the menu bars they leave behind can still be dropped.
-    delete m_mdiArea;
-    m_mdiArea = nullptr;
+    delete std::exchange(m_mdiArea, nullptr);
     if (TestWindowRegistry::host() == this)
         TestWindowRegistry::setHost(nullptr);
 }
@@ -193,7 +194,10 @@ void Quorin::setMenuBarFor(QWidget *window, QMenuBar *bar)
             m_menuStack->removeWidget(b);
             b->deleteLater();
         }
-        m_menuStack->setCurrentWidget(m_menuBar);
+        // The window that took over when this one closed keeps its own menus.
+        QMdiSubWindow *active = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+        QWidget *next = active ? active->widget() : nullptr;
+        showMenuBarOf(next == window ? nullptr : next);
     });
     if (m_mdiArea->activeSubWindow() && m_mdiArea->activeSubWindow()->widget() == window)
         showMenuBarOf(window);
@@ -280,8 +284,10 @@ void Quorin::closeEvent(QCloseEvent *event)
 {
     if (isTrue(define().BkAutoSave))
         BackupDati(true);
-    // Each test window asks about its unsaved changes; a Cancel stops the whole shutdown.
+    // Each test window asks about its unsaved changes, in front so that the question shows
+    // which document it is about; a Cancel stops the whole shutdown.
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
+        m_mdiArea->setActiveSubWindow(sub);
         if (!sub->close()) {
             event->ignore();
             return;

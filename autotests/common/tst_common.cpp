@@ -127,6 +127,7 @@ private slots:
     void documentSizeBelowMinimumStays();
     void meansChart_data();
     void meansChart();
+    void chartAxisNumbers();
     void windowSwitcher();
     void shutdownAsksEachWindow();
     void closeFromInside_data();
@@ -307,6 +308,17 @@ void TestCommon::meansChart()
     }
 }
 
+// A chart's axis numbers read like the sheet's: the system's decimal character, no grouping.
+void TestCommon::chartAxisNumbers()
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    ChartView chart;
+    QLocale::setDefault(prima);
+    QVERIFY(chart.chart()->localizeNumbers());
+    QCOMPARE(chart.chart()->locale().toString(12345.5, 'f', 1), u"12345,5"_s);
+}
+
 void TestCommon::windowSwitcher()
 {
     ScriptedDialogsGuard dialogs;
@@ -357,14 +369,20 @@ void TestCommon::windowSwitcher()
 
     // Closing a window raises its panel at the next activation.
     main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(specificita->parentWidget()));
+    QPointer<QWidget> chiusa = specificita;
     specificita->parentWidget()->close();
     QCOMPARE(main.mdiArea()->activeSubWindow()->widget(), limi);
     QCOMPARE(bar->bevel(u"Spec"_s), PanelStatusBar::Bevel::Raised);
     QTRY_VERIFY(!main.findWindow(u"Spec"_s));
+    // The window left active keeps its menus once the closed one is gone.
+    QTRY_VERIFY(!chiusa);
+    QVERIFY(limi->menuBar()->isVisible());
+    QVERIFY(!main.mainMenuBar()->isVisible());
     QVERIFY(dialogs->messages.isEmpty());
 }
 
-// Closing the main window asks each modified test window; Cancel keeps them all.
+// Closing the main window asks each modified test window, brought to the front while it asks;
+// Cancel keeps them all.
 void TestCommon::shutdownAsksEachWindow()
 {
     ScriptedDialogsGuard dialogs;
@@ -375,16 +393,27 @@ void TestCommon::shutdownAsksEachWindow()
     QVERIFY(limi);
     QTest::keyClicks(limi->aInputData[0], u"HPLC"_s);
     QVERIFY(limi->IsModify);
+    auto *specificita = static_cast<Finta *>(TestWindowRegistry::show(u"Spec"_s));
+    QVERIFY(specificita);
+    specificita->IsModify = true;
+    QList<QWidget *> davanti;
+    dialogs->whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti << main->mdiArea()->activeSubWindow()->widget();
+    };
 
     dialogs->answers.enqueue(Dialogs::Answer::Cancel);
     QVERIFY(!main->close());
     QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(davanti, (QList<QWidget *>{limi}));
     QCOMPARE(main->findWindow(u"Limi"_s), limi);
     QCOMPARE(limi->aInputData[0]->text(), u"HPLC"_s);
 
     dialogs->answers.enqueue(Dialogs::Answer::No);
+    dialogs->answers.enqueue(Dialogs::Answer::No);
     QVERIFY(main->close());
-    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages.size(), 3);
+    QCOMPARE(davanti, (QList<QWidget *>{limi, limi, specificita}));
+    dialogs->whenShown = {};
     delete main;
 }
 

@@ -5,6 +5,7 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +28,12 @@ ChartView::ChartView(QWidget *parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->legend()->hide();
+    // Axis numbers take the system's decimal character, as every other number on screen does,
+    // without digit grouping.
+    QLocale numeri;
+    numeri.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(numeri);
+    chart()->setLocalizeNumbers(true);
     m_footnote = new QGraphicsSimpleTextItem(chart());
     m_footnote->setFont(fontOfSize(font(), 7));
     connect(chart(), &QChart::geometryChanged, this, &ChartView::layoutFootnote);

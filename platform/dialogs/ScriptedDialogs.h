@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // A dialog service for tests: records every message and answers from queues.
 // Unscripted messages answer Ok (or Cancel when there is no Ok), unscripted file and
 // folder dialogs are cancelled, the printer dialog is accepted.
@@ -24,11 +26,14 @@ public:
     QQueue<QString> folders;
     QList<Dialogs::FileRequest> fileRequests;
     bool acceptPrinter = true;
+    std::function<void(const Shown &)> whenShown;   // called as each message comes up
 
     Dialogs::Answer message(QWidget *, Dialogs::Icon icon, const QString &title,
                             const QString &text, Dialogs::Buttons buttons) override
     {
         messages.append({icon, title, text, buttons});
+        if (whenShown)
+            whenShown(messages.last());
         if (!answers.isEmpty())
             return answers.dequeue();
         return buttons == Dialogs::Buttons::YesNo || buttons == Dialogs::Buttons::YesNoCancel
