@@ -328,7 +328,7 @@ void TestTara::dimensioni()
     w.GridData->setCellValue(5, 2, 7.5);
     QLineEdit *livelli = w.Dimensioni.at(0);
     livelli->setText(u"6"_s);
-    QTest::keyRelease(livelli, Qt::Key_6);
+    QTest::keyClick(livelli, Qt::Key_End);
     QCOMPARE(w.GridData->MaxCols(), 6);
     QCOMPARE(w.GridData->columnHeader(6), u"6,000"_s);
     QCOMPARE(w.GridData->cellText(6, 3), u"0,000"_s);
@@ -336,11 +336,11 @@ void TestTara::dimensioni()
     QCOMPARE(w.nDatiTot->text(), u"18"_s);
     QVERIFY(w.IsModify);
     livelli->setText(u"4"_s);
-    QTest::keyRelease(livelli, Qt::Key_Right);
+    QTest::keyClick(livelli, Qt::Key_Right);
     QCOMPARE(w.GridData->MaxCols(), 4);
     QCOMPARE(w.nDatiTot->text(), u"12"_s);
     livelli->setText(u"5"_s);
-    QTest::keyRelease(livelli, Qt::Key_5);
+    QTest::keyClick(livelli, Qt::Key_End);
     QCOMPARE(w.GridData->cellText(5, 2), u"0,000"_s);
 
     // 16 levels is refused when a command runs: the field shows the grid's size again.

@@ -155,6 +155,16 @@ void TestSpec::nuovaFinestra()
     QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra i risultati dell'elaborazione"_s);
     QApplication::sendEvent(w.Frame3, &move);
     QCOMPARE(w.StatusBar1->text(u"DescrBar"_s), u"Mostra i risultati dell'elaborazione"_s);
+
+    // The release of the Enter that chose the window from a menu leaves the new document
+    // unmodified; a key typed in the size field counts.
+    QKeyEvent rilascio(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.GruppoA, &rilascio);
+    QVERIFY(!w.modificato());
+    w.GruppoA->selectAll();
+    QTest::keyClick(w.GruppoA, Qt::Key_7);
+    QCOMPARE(w.GridData->MaxRows(), 7);
+    QVERIFY(w.modificato());
 }
 
 void TestSpec::calcolo()

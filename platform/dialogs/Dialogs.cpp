@@ -101,6 +101,8 @@ private:
         dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        // Roomier than Qt's default, so that names and folders read whole.
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(860, 520)));
     }
 };
 

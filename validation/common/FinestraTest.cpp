@@ -669,7 +669,14 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::KeyPress:
+        m_campoPremuto = watched;
+        break;
     case QEvent::KeyRelease:
+        // Only a key pressed in the field counts: the release of the Enter that chose the
+        // window from a menu reaches the newly focused field without its press.
+        if (m_campoPremuto != watched)
+            break;
         for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
             if (size.campo != watched || size.applicaAlCambio)
                 continue;

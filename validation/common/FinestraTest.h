@@ -246,5 +246,6 @@ private:
     QHash<QObject *, QString> m_descrizioni;
     QList<QAction *> m_finestreAperte;
     bool m_primoShow = true;
+    QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_attivazioneCollegata = false;
 };
