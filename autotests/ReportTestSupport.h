@@ -53,6 +53,14 @@ inline QString allPages(const Report &report)
     return text;
 }
 
+// The print settings of the stored report pages: Italian, no date, no logo.
+inline void impostazioniStampaDiProva()
+{
+    define().LinguaReport = 0;
+    define().StampaData = false;
+    define().PathLogo.clear();
+}
+
 // A fresh copy of the template database at path, made the working database, with the
 // laboratory of the stored report pages (no logo).
 inline void copiaDatabaseProva(const QString &path)

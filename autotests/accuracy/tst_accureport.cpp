@@ -84,9 +84,7 @@ private slots:
 
     void init()
     {
-        define().LinguaReport = 0;
-        define().StampaData = false;
-        define().PathLogo.clear();
+        impostazioniStampaDiProva();
         m_accu = std::make_unique<Accu>();
     }
 

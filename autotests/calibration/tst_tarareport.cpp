@@ -90,9 +90,7 @@ private slots:
 
     void init()
     {
-        define().LinguaReport = 0;
-        define().StampaData = false;
-        define().PathLogo.clear();
+        impostazioniStampaDiProva();
         m_tara = std::make_unique<Tara>();
     }
 

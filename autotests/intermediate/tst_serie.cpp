@@ -130,9 +130,7 @@ private slots:
     void init()
     {
         define().SepDecimale = u"."_s;
-        define().LinguaReport = 0;
-        define().StampaData = false;
-        define().PathLogo.clear();
+        impostazioniStampaDiProva();
     }
 
     // Both windows as they open: the data tab with a 3 × 3 grid of zeros.

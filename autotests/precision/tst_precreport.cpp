@@ -95,9 +95,7 @@ private slots:
     void init()
     {
         define().SepDecimale = u"."_s;
-        define().LinguaReport = 0;
-        define().StampaData = false;
-        define().PathLogo.clear();
+        impostazioniStampaDiProva();
     }
 
     // The Prec record as the labels show the figures, one PrecTabella row per determination.

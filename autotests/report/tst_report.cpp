@@ -169,9 +169,7 @@ private slots:
 
     void init()
     {
-        define().LinguaReport = 0;
-        define().StampaData = false;
-        define().PathLogo.clear();
+        impostazioniStampaDiProva();
     }
 
     // --- staging ---

@@ -92,21 +92,14 @@ void Accu::registra()
 void Accu::creaSchedaInfo()
 {
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-
-    Frame2 = Riquadro(page, u"Frame2"_s, QString());
-    LblData = creaCampiInfo(Frame2, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                     u"U.M. della conc. dell'analita"_s});
-    layout->addWidget(Frame2);
-
-    Frame1 = Riquadro(page, u"Frame1"_s, u"Conclusioni"_s);
-    auto *conclusions = new QVBoxLayout(Frame1);
-    cConcl = new QPlainTextEdit(Frame1);
-    cConcl->setObjectName(u"cConcl"_s);
-    cConcl->setReadOnly(true);
-    conclusions->addWidget(cConcl);
-    layout->addWidget(Frame1, 1);
+    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame2"_s, u"Frame1"_s,
+                                                           [this](QGroupBox *frame) {
+        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                         u"U.M. della conc. dell'analita"_s});
+    });
+    Frame2 = pagina.intestazione;
+    Frame1 = pagina.conclusioni;
+    cConcl = pagina.casella;
 }
 
 void Accu::creaSchedaDati()
@@ -158,10 +151,7 @@ void Accu::creaSchedaDati()
     connect(Option1, &QRadioButton::clicked, this, &Accu::Option1_Click);
     connect(Option3, &QRadioButton::clicked, this, &Accu::Option3_Click);
     Label2 = Etichetta(Frame3, u"Label2"_s, u"N. determinazioni"_s);
-    nDet = new QLineEdit(Frame3);
-    nDet->setObjectName(u"nDet"_s);
-    nDet->setFixedWidth(36);
-    nDet->setAlignment(Qt::AlignCenter);
+    nDet = CasellaDimensione(Frame3, u"nDet"_s);
     Label17 = Etichetta(Frame3, u"Label17"_s, u"(min. 3)"_s);
     size->addWidget(Option1, 0, 0, 1, 3);
     size->addWidget(Option3, 1, 0, 1, 3);

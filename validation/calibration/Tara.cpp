@@ -86,17 +86,14 @@ void Tara::creaControlli()
 void Tara::creaSchedaInfo()
 {
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-
-    Frame1 = Riquadro(page, u"Frame1"_s, QString());
-    LblData = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                     u"U.M. della conc. dell'analita"_s});
-    layout->addWidget(Frame1);
-
-    Frame6 = Riquadro(page, u"Frame6"_s, u"Conclusioni"_s);
-    cConcl = CasellaConclusioni(Frame6);
-    layout->addWidget(Frame6, 1);
+    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame6"_s,
+                                                           [this](QGroupBox *frame) {
+        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                         u"U.M. della conc. dell'analita"_s});
+    });
+    Frame1 = pagina.intestazione;
+    Frame6 = pagina.conclusioni;
+    cConcl = pagina.casella;
 }
 
 void Tara::creaSchedaDati()
@@ -118,10 +115,7 @@ void Tara::creaSchedaDati()
     auto *size = new QGridLayout(Frame2);
     const QStringList captions = {u"N. gruppi (concentrazioni)"_s, u"N. dati per gruppo (risposte)"_s};
     for (int i = 0; i < 2; ++i) {
-        auto *field = new QLineEdit(Frame2);
-        field->setObjectName(u"Dimensioni_%1"_s.arg(i));
-        field->setFixedWidth(36);
-        field->setAlignment(Qt::AlignCenter);
+        auto *field = CasellaDimensione(Frame2, u"Dimensioni_%1"_s.arg(i));
         Dimensioni.append(field);
         size->addWidget(Etichetta(Frame2, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
         size->addWidget(field, i, 1);

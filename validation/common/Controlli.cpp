@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -47,4 +48,29 @@ QPlainTextEdit *CasellaConclusioni(QWidget *frame)
     box->setReadOnly(true);
     layout->addWidget(box);
     return box;
+}
+
+QLineEdit *CasellaDimensione(QWidget *parent, const QString &name)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setFixedWidth(36);
+    field->setAlignment(Qt::AlignCenter);
+    return field;
+}
+
+PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntestazione,
+                                        const QString &nomeConclusioni,
+                                        const std::function<void(QGroupBox *)> &campi)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    PaginaConclusioni pagina;
+    pagina.intestazione = Riquadro(page, nomeIntestazione, QString());
+    campi(pagina.intestazione);
+    layout->addWidget(pagina.intestazione);
+    pagina.conclusioni = Riquadro(page, nomeConclusioni, u"Conclusioni"_s);
+    pagina.casella = CasellaConclusioni(pagina.conclusioni);
+    layout->addWidget(pagina.conclusioni, 1);
+    return pagina;
 }

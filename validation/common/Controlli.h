@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
@@ -17,5 +20,20 @@ QLabel *EtichettaRisultato(QWidget *parent, const QString &name);
 QGroupBox *Riquadro(QWidget *parent, const QString &name, const QString &caption);
 // The conclusions box cConcl filling frame: read-only, the Italian conclusion of a calculation.
 QPlainTextEdit *CasellaConclusioni(QWidget *frame);
+// A size field (a count of a few digits): narrow, centred, named as its control.
+QLineEdit *CasellaDimensione(QWidget *parent, const QString &name);
+
+// The Info/Conclusioni page: the frame of the header fields (no caption) on top, filled by
+// campi before the frame "Conclusioni" with the conclusions box that fills the rest (so the
+// fields come first in the tab order).
+struct PaginaConclusioni {
+    QGroupBox *intestazione = nullptr;
+    QGroupBox *conclusioni = nullptr;
+    QPlainTextEdit *casella = nullptr;
+};
+PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntestazione,
+                                        const QString &nomeConclusioni,
+                                        const std::function<void(QGroupBox *)> &campi);
+
 // A text of the window (lines ended by CR LF) as a text box shows it (lines ended by LF).
 QString TestoPerCasella(const QString &text);

@@ -76,21 +76,14 @@ FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
 void FinestraSerie::creaSchedaInfo()
 {
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-
-    Frame6 = Riquadro(page, u"Frame6"_s, QString());
-    LblData = creaCampiInfo(Frame6, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                     u"U.M. della conc. dell'analita"_s});
-    layout->addWidget(Frame6);
-
-    Frame5 = Riquadro(page, u"Frame5"_s, u"Conclusioni"_s);
-    auto *conclusions = new QVBoxLayout(Frame5);
-    cConcl = new QPlainTextEdit(Frame5);
-    cConcl->setObjectName(u"cConcl"_s);
-    cConcl->setReadOnly(true);
-    conclusions->addWidget(cConcl);
-    layout->addWidget(Frame5, 1);
+    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame6"_s, u"Frame5"_s,
+                                                           [this](QGroupBox *frame) {
+        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
+                                         u"U.M. della conc. dell'analita"_s});
+    });
+    Frame6 = pagina.intestazione;
+    Frame5 = pagina.conclusioni;
+    cConcl = pagina.casella;
 }
 
 void FinestraSerie::creaSchedaDati()
@@ -113,10 +106,7 @@ void FinestraSerie::creaSchedaDati()
     const QStringList captions = {u"N. serie"_s, u"N. dati per serie"_s};
     const QStringList minimi = {u"(min. 3)"_s, u"(min. 2)"_s};
     for (int i = 0; i < 2; ++i) {
-        auto *field = new QLineEdit(Frame4);
-        field->setObjectName(u"Dimensioni_%1"_s.arg(i));
-        field->setFixedWidth(36);
-        field->setAlignment(Qt::AlignCenter);
+        auto *field = CasellaDimensione(Frame4, u"Dimensioni_%1"_s.arg(i));
         Dimensioni.append(field);
         size->addWidget(Etichetta(Frame4, u"LblDimensioni_%1"_s.arg(i), captions.at(i)), i, 0);
         size->addWidget(field, i, 1);

@@ -82,10 +82,7 @@ void Limi::creaControlli()
                        u"N. di misure di una concentrazione (quantità) prossima al limite di "
                        u"rilevabilità e del valore del bianco"_s);
     Label7->setWordWrap(true);
-    nDet = new QLineEdit(Frame4);
-    nDet->setObjectName(u"nDet"_s);
-    nDet->setFixedWidth(36);
-    nDet->setAlignment(Qt::AlignCenter);
+    nDet = CasellaDimensione(Frame4, u"nDet"_s);
     Label20 = Etichetta(Frame4, u"Label20"_s, u"(min. 5)"_s);
     auto *options = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {

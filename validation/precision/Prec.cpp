@@ -83,10 +83,7 @@ void Prec::creaControlli()
     Frame2 = Riquadro(page, u"Frame2"_s, u"Dimensioni"_s);
     auto *size = new QGridLayout(Frame2);
     Label7 = Etichetta(Frame2, u"Label7"_s, u"N. determinazioni"_s);
-    nDet = new QLineEdit(Frame2);
-    nDet->setObjectName(u"nDet"_s);
-    nDet->setFixedWidth(36);
-    nDet->setAlignment(Qt::AlignCenter);
+    nDet = CasellaDimensione(Frame2, u"nDet"_s);
     Label20 = Etichetta(Frame2, u"Label20"_s, u"(min. 6)"_s);
     size->addWidget(Label7, 0, 0);
     size->addWidget(nDet, 0, 1);

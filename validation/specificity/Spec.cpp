@@ -105,21 +105,14 @@ void Spec::creaControlli()
 void Spec::creaSchedaInfo()
 {
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(8);
-
-    Frame1 = Riquadro(page, u"Frame1"_s, QString());
-    LblData = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s});
-    layout->addWidget(Frame1);
-
-    Frame2 = Riquadro(page, u"Frame2"_s, u"Conclusioni"_s);
-    auto *conclusions = new QVBoxLayout(Frame2);
-    cConcl = new QPlainTextEdit(Frame2);
-    cConcl->setObjectName(u"cConcl"_s);
-    cConcl->setReadOnly(true);
-    conclusions->addWidget(cConcl);
-    layout->addWidget(Frame2, 1);
+    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame2"_s,
+                                                           [this](QGroupBox *frame) {
+        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s});
+    });
+    page->layout()->setSpacing(8);
+    Frame1 = pagina.intestazione;
+    Frame2 = pagina.conclusioni;
+    cConcl = pagina.casella;
 }
 
 // A group's frame: its coloured caption, the size field with its minimum and the description
@@ -130,10 +123,7 @@ QGroupBox *Spec::creaGruppo(const QString &name, const QString &caption, const Q
     QGroupBox *frame = Riquadro(this, name, caption);
     frame->setStyleSheet(u"QGroupBox#%1::title { color: %2; }"_s.arg(name, colore.name()));
     auto *layout = new QGridLayout(frame);
-    campo = new QLineEdit(frame);
-    campo->setObjectName(name == u"Frame3" ? u"GruppoA"_s : u"GruppoB"_s);
-    campo->setFixedWidth(36);
-    campo->setAlignment(Qt::AlignCenter);
+    campo = CasellaDimensione(frame, name == u"Frame3" ? u"GruppoA"_s : u"GruppoB"_s);
     auto *descrizione = new QLabel(frame);
     descrizione->setObjectName(u"Descrizione"_s + campo->objectName());
     descrizione->setTextFormat(Qt::RichText);
