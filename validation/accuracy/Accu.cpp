@@ -94,8 +94,7 @@ void Accu::creaSchedaInfo()
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
     const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame2"_s, u"Frame1"_s,
                                                            [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                         u"U.M. della conc. dell'analita"_s});
+        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
     });
     Frame2 = pagina.intestazione;
     Frame1 = pagina.conclusioni;

@@ -88,8 +88,7 @@ void Tara::creaSchedaInfo()
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
     const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame6"_s,
                                                            [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                         u"U.M. della conc. dell'analita"_s});
+        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
     });
     Frame1 = pagina.intestazione;
     Frame6 = pagina.conclusioni;
@@ -100,15 +99,9 @@ void Tara::creaSchedaDati()
 {
     // Sizes and results on the left; the data grid and the analysis of variance on the right.
     QWidget *page = aggiungiScheda(u"Dati"_s);
-    auto *layout = new QHBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(10);
-    auto *sinistra = new QVBoxLayout;
-    sinistra->setSpacing(8);
-    auto *destra = new QVBoxLayout;
-    destra->setSpacing(8);
-    layout->addLayout(sinistra);
-    layout->addLayout(destra, 1);
+    const ColonneDati colonne = CreaColonneDati(page);
+    QVBoxLayout *sinistra = colonne.sinistra;
+    QVBoxLayout *destra = colonne.destra;
 
     // Dimensioni: levels, replicates and the total.
     Frame2 = Riquadro(page, u"Frame2"_s, u"Dimensioni"_s);

@@ -1,6 +1,7 @@
 #include "validation/common/Controlli.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,4 +74,25 @@ PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntest
     pagina.casella = CasellaConclusioni(pagina.conclusioni);
     layout->addWidget(pagina.conclusioni, 1);
     return pagina;
+}
+
+QStringList DidascalieIntestazione(bool conUnita)
+{
+    QStringList captions{u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s};
+    if (conUnita)
+        captions << u"U.M. della conc. dell'analita"_s;
+    return captions;
+}
+
+ColonneDati CreaColonneDati(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    ColonneDati colonne{new QVBoxLayout, new QVBoxLayout};
+    colonne.sinistra->setSpacing(8);
+    colonne.destra->setSpacing(8);
+    layout->addLayout(colonne.sinistra);
+    layout->addLayout(colonne.destra, 1);
+    return colonne;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 // The controls the test windows build their pages from.
@@ -34,6 +36,17 @@ struct PaginaConclusioni {
 PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntestazione,
                                         const QString &nomeConclusioni,
                                         const std::function<void(QGroupBox *)> &campi);
+
+// The captions of the header fields: method, analyte, sample and, with conUnita, the unit.
+QStringList DidascalieIntestazione(bool conUnita);
+
+// The "Dati" page in two columns: sizes and results on the left, the data on the right
+// (which takes the spare width).
+struct ColonneDati {
+    QVBoxLayout *sinistra = nullptr;
+    QVBoxLayout *destra = nullptr;
+};
+ColonneDati CreaColonneDati(QWidget *page);
 
 // A text of the window (lines ended by CR LF) as a text box shows it (lines ended by LF).
 QString TestoPerCasella(const QString &text);

@@ -78,8 +78,7 @@ void FinestraSerie::creaSchedaInfo()
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
     const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame6"_s, u"Frame5"_s,
                                                            [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                         u"U.M. della conc. dell'analita"_s});
+        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
     });
     Frame6 = pagina.intestazione;
     Frame5 = pagina.conclusioni;
@@ -90,15 +89,9 @@ void FinestraSerie::creaSchedaDati()
 {
     // Sizes, results and means on the left; the data grid and the analysis of variance on the right.
     QWidget *page = aggiungiScheda(u"Dati"_s);
-    auto *layout = new QHBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-    layout->setSpacing(10);
-    auto *sinistra = new QVBoxLayout;
-    sinistra->setSpacing(8);
-    auto *destra = new QVBoxLayout;
-    destra->setSpacing(8);
-    layout->addLayout(sinistra);
-    layout->addLayout(destra, 1);
+    const ColonneDati colonne = CreaColonneDati(page);
+    QVBoxLayout *sinistra = colonne.sinistra;
+    QVBoxLayout *destra = colonne.destra;
 
     // The sizes, the total and where the results come from.
     Frame4 = Riquadro(page, u"Frame4"_s, QString());

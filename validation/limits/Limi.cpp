@@ -70,8 +70,7 @@ void Limi::creaControlli()
 
     // Info: method and analyte in the first row, sample and unit in the second.
     Frame1 = Riquadro(page, u"Frame1"_s, u"Info"_s);
-    LabelInfo = creaCampiInfo(Frame1, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
-                                       u"U.M. della conc. dell'analita"_s},
+    LabelInfo = creaCampiInfo(Frame1, DidascalieIntestazione(true),
                               2, u"LabelInfo"_s);
     pageLayout->addWidget(Frame1, 0, 0, 1, 2);
 

@@ -76,7 +76,7 @@ void Prec::creaControlli()
 
     // Info: method, analyte and sample (no unit in this test).
     Frame5 = Riquadro(page, u"Frame5"_s, u"Info"_s);
-    LblData = creaCampiInfo(Frame5, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s});
+    LblData = creaCampiInfo(Frame5, DidascalieIntestazione(false));
     pageLayout->addWidget(Frame5, 0, 0, 1, 2);
 
     // Dimensioni: the number of determinations.

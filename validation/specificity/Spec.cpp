@@ -107,7 +107,7 @@ void Spec::creaSchedaInfo()
     QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
     const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame2"_s,
                                                            [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s});
+        LblData = creaCampiInfo(frame, DidascalieIntestazione(false));
     });
     page->layout()->setSpacing(8);
     Frame1 = pagina.intestazione;
