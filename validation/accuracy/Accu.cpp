@@ -149,6 +149,8 @@ void Accu::creaSchedaDati()
     modi->addButton(Option3);
     connect(Option1, &QRadioButton::clicked, this, &Accu::Option1_Click);
     connect(Option3, &QRadioButton::clicked, this, &Accu::Option3_Click);
+    collegaOpzione(Option1);
+    collegaOpzione(Option3);
     Label2 = Etichetta(Frame3, u"Label2"_s, u"N. determinazioni"_s);
     nDet = CasellaDimensione(Frame3, u"nDet"_s);
     Label17 = Etichetta(Frame3, u"Label17"_s, u"(min. 3)"_s);
@@ -387,7 +389,7 @@ void Accu::CalcAccu()
         return;
     }
 
-    const QString &formato = define().FormatoCorrente;
+    const QString &formato = FormatoNumeri;
     TestoConclusioni[1] = ConclusioniAccu(r, formato, 1);
     TestoConclusioni[0] = ConclusioniAccu(r, formato, 0);
     const TestiAccu t = TestiAccuratezza(r, formato);
@@ -409,6 +411,7 @@ void Accu::CalcAccu()
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     ImpostaToolTip(this);
     riempiGrafico(r);
+    risultatiCalcolati();
     unsetCursor();
 }
 

@@ -248,7 +248,7 @@ void Tara::NuovoDocumento()
     GridData->setUpdatesEnabled(true);
 
     // The results of a new document: zero labels and "0" in the sheet's value cells.
-    const QString zero = FormattaNumero(0, define().FormatoCorrente);
+    const QString zero = FormattaNumero(0, FormatoNumeri);
     TaraTesti vuoti{zero, zero, zero, zero, zero, zero, zero, {}};
     for (int row = 2; row <= 5; ++row) {
         for (int col = 2; col <= 6; ++col) {
@@ -358,12 +358,13 @@ void Tara::CalcRegr()
     setCursor(Qt::WaitCursor);
     mostraRisultati(r);
     disegnaGrafici(dati, r);
+    risultatiCalcolati();
     unsetCursor();
 }
 
 void Tara::mostraRisultati(const TaraRisultati &r)
 {
-    const QString &formato = define().FormatoCorrente;
+    const QString &formato = FormatoNumeri;
     mostraTesti(TestiTaratura(r, formato));
 
     const QString unita = aInputData.at(3)->text();

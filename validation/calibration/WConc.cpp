@@ -133,7 +133,9 @@ void WConc::PushOk_Click()
             cambiata = true;
         }
     }
-    if (cambiata)
+    if (cambiata) {
         m_tara->IsModify = true;
+        m_tara->risultatiDaRicalcolare();
+    }
     accept();
 }

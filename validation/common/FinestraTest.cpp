@@ -17,6 +17,7 @@
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -340,6 +341,7 @@ void FinestraTest::FileNuovo_Click()
     if (!domandaSalvataggio())
         return;
     nuovoDocumento();
+    risultatiDaRicalcolare();
     AbilitaToolbar(Toolbar1, codice(), false);
     AbilitaMenu(*this, codice(), false);
 }
@@ -369,13 +371,28 @@ void FinestraTest::FileSalvaNome_Click()
 void FinestraTest::FileStampa_Click()
 {
     applicaDimensioniInSospeso();
-    stampaReport();
+    if (risultatiPerStampa())
+        stampaReport();
 }
 
 void FinestraTest::FileStampaGrafico_Click()
 {
     applicaDimensioniInSospeso();
-    stampaGrafico();
+    if (risultatiPerStampa())
+        stampaGrafico();
+}
+
+bool FinestraTest::ricalcola()
+{
+    m_risultatiAttuali = false;
+    calcola();
+    unsetCursor();
+    return m_risultatiAttuali;
+}
+
+bool FinestraTest::risultatiPerStampa()
+{
+    return m_risultatiAttuali || ricalcola();
 }
 
 // Inside the main window the whole child window closes, frame and all, exactly as its close
@@ -395,8 +412,7 @@ void FinestraTest::FileImpostaStampante_Click()
 void FinestraTest::StrumentiCalcola_Click()
 {
     applicaDimensioniInSospeso();
-    calcola();
-    unsetCursor();
+    ricalcola();
 }
 
 void FinestraTest::StrumentiSetup_Click()
@@ -416,9 +432,10 @@ void FinestraTest::StrumentiSetup_Click()
     for (SpreadGrid *grid : grids)
         applicaFormatoNumeri(grid, i, d);
     formatoNumeriCambiato(i, d);
+    risultatiDaRicalcolare();
     QAction *sum = PulsanteToolbar(Toolbar1, u"Sum"_s);
     if (sum && sum->isEnabled())
-        calcola();
+        ricalcola();
 }
 
 void FinestraTest::formatoNumeriCambiato(int, int) {}
@@ -445,7 +462,7 @@ void FinestraTest::Toolbar1_ButtonClick(const QString &key)
         FileStampaGrafico_Click();
     } else if (key == u"Sum") {
         applicaDimensioniInSospeso();
-        calcola();
+        ricalcola();
     } else if (key == u"Plan") {
         const TipiDocumento::TipoDocumento *t = TipiDocumento::tipo(codice());
         MostraDescrizioneMetodo(t ? t->finestra : codice(), t ? t->titolo : QString(), this);
@@ -534,6 +551,7 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
     field->setInputMask(u"99;_"_s);
     field->installEventFilter(this);
     m_campiDimensione.append(size);
+    connect(field, &QLineEdit::textChanged, this, &FinestraTest::risultatiDaRicalcolare);
     if (size.applicaAlCambio) {
         connect(field, &QLineEdit::textChanged, this, [this, size](const QString &text) {
             const int v = valoreCampo(text);
@@ -587,13 +605,20 @@ void FinestraTest::collegaCampoIntestazione(QLineEdit *field, int index)
     field->installEventFilter(this);
     connect(field, &QLineEdit::textChanged, this, [this, index] {
         IsModify = true;
+        risultatiDaRicalcolare();
         campoIntestazioneCambiato(index);
     });
+}
+
+void FinestraTest::collegaOpzione(QAbstractButton *option)
+{
+    connect(option, &QAbstractButton::toggled, this, &FinestraTest::risultatiDaRicalcolare);
 }
 
 void FinestraTest::collegaGriglia(SpreadGrid *grid)
 {
     connect(grid, &SpreadGrid::Change, this, [this] {
+        risultatiDaRicalcolare();
         AbilitaToolbar(Toolbar1, codice(), true);
         AbilitaMenu(*this, codice(), true);
     });

@@ -14,6 +14,7 @@
 #include <functional>
 
 class PanelStatusBar;
+class QAbstractButton;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -159,6 +160,12 @@ public:
     // The activation step: the common file dialog and the window-switcher panels.
     void Form_Activate();
 
+    // True when the results shown come from a calculation that completed on the cells, sizes,
+    // options, header fields and number format the window holds now.
+    bool risultatiAttuali() const { return m_risultatiAttuali; }
+    // The results no longer belong to what the window holds: the next print calculates first.
+    void risultatiDaRicalcolare() { m_risultatiAttuali = false; }
+
 protected:
     // ---- What each window adds to the frame.
     // New: the empty document, the grids laid out again and the charts reset.
@@ -178,12 +185,17 @@ protected:
     // The end of the activation step: where a window fits its chart to its tab.
     virtual void finestraAttivata() {}
 
+    // A calculation that completed and shows its results calls it last.
+    void risultatiCalcolati() { m_risultatiAttuali = true; }
+
     // ---- Wiring the window's own controls to the frame.
     // The data grid: edits enable the document commands, a right click pops up "&Modifica",
     // the pointer over it shows DescrGriglia.
     void collegaGriglia(SpreadGrid *grid);
     // Header field aInputData(index): a change marks the document modified, focus selects all.
     void collegaCampoIntestazione(QLineEdit *field, int index);
+    // An option of the window: choosing another leaves the results to be calculated again.
+    void collegaOpzione(QAbstractButton *option);
     // The Info frame's header fields, one for each caption: a caption label (object name
     // nomeEtichette_i, "LblData_0", ...) and a field aInputData(i) ("aInputData_0", ...), laid
     // out on a grid in frame, coppie caption-field pairs to a row, the fields stretching. The
@@ -214,7 +226,8 @@ protected:
     // Applies a number format to a grid and shows it in the status bar's panel "StatusBar".
     void applicaFormatoNumeri(SpreadGrid *grid, int interi, int decimali);
 
-    // The window's number format and its pattern (FormatoNumeri).
+    // The window's number format and its pattern (FormatoNumeri): its results, conclusions and
+    // report take it, never the program-wide FormatoCorrente another window may have set.
     QString FormatoNumeri;
 
     // A size field's value: the number at the start of its text, 0 when there is none.
@@ -233,6 +246,10 @@ private:
     void Modifica_Click();
     // The save question of New and Close: true when the command may go on.
     bool domandaSalvataggio();
+    // Runs the window's calculation: true when it completed.
+    bool ricalcola();
+    // Before a print: calculates when the results are not current; true when they are.
+    bool risultatiPerStampa();
     void rifiutaDimensione(const CampoDimensione &size);
     // A value out of the field's range that the grid already has (a document's own size) is
     // not refused: only what the user typed and the grid does not show yet is.
@@ -248,4 +265,5 @@ private:
     bool m_primoShow = true;
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_attivazioneCollegata = false;
+    bool m_risultatiAttuali = false;
 };

@@ -40,6 +40,7 @@ EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
 {
     const EsitoFile esito = leggi(fileName);
     nuovoDocumento();
+    risultatiDaRicalcolare();
     if (!esito.riuscito())
         return esito;
     riempi();

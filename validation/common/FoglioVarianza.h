@@ -16,7 +16,7 @@
 //
 //     SprLinearita = new FoglioVarianza(frame, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
 //     SprLinearita->azzera();                            // a new document: "0" in every value cell
-//     SprLinearita->impostaCella(2, 2, FormattaNumero(ss, define().FormatoCorrente));
+//     SprLinearita->impostaCella(2, 2, FormattaNumero(ss, FormatoNumeri));
 class FoglioVarianza : public SpreadGrid
 {
     Q_OBJECT

@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -126,6 +127,7 @@ void FinestraSerie::creaSchedaDati()
         m_opzioni->addButton(option, i);
         OptionTrat.append(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { OptionTrat_Click(i); });
+        collegaOpzione(option);
         size->addWidget(option, 4 + i, 0, 1, 4);
     }
     size->setColumnStretch(3, 1);
@@ -287,7 +289,7 @@ void FinestraSerie::NuovoDocumento()
     FormatoNumeri = CreaFormatoNumeri(7, 3);
 
     GridMedieSerie->setRowCount(k);
-    m_testi = TestiSerieVuoti(k, define().FormatoCorrente);
+    m_testi = TestiSerieVuoti(k, FormatoNumeri);
     m_stima = false;
     mostraTesti();
 
@@ -313,15 +315,16 @@ void FinestraSerie::AggiornaGriglie()
     }
     GridData->setUpdatesEnabled(true);
 
+    // The series means the grid shows, which the report stages: a series added since the last
+    // calculation has none yet, shown as 0 in the reproducibility window and empty otherwise.
+    const int medieMostrate = std::min(GridMedieSerie->rowCount(), int(m_testi.medie.size()));
     GridMedieSerie->setRowCount(k);
+    m_testi.medie = m_testi.medie.mid(0, std::min(medieMostrate, k));
+    while (m_testi.medie.size() < k)
+        m_testi.medie << (m_parametri.tipo == TipoSerie::Ripr ? u"0"_s : QString());
     for (int i = 1; i <= k; ++i) {
         impostaCellaMedie(GridMedieSerie, i - 1, 0, QString::number(i));
-        // The reproducibility window shows 0 for a laboratory not yet calculated.
-        if (m_parametri.tipo == TipoSerie::Ripr) {
-            const QTableWidgetItem *media = GridMedieSerie->item(i - 1, 1);
-            if (!media || !NumeroLocale(media->text()))
-                impostaCellaMedie(GridMedieSerie, i - 1, 1, u"0"_s);
-        }
+        impostaCellaMedie(GridMedieSerie, i - 1, 1, m_testi.medie.at(i - 1));
     }
 }
 
@@ -370,7 +373,7 @@ SerieDati FinestraSerie::LeggiDatiGriglia() const
     SerieDati d;
     d.k = GridData->MaxCols();
     d.n = GridData->MaxRows();
-    d.formato = define().FormatoCorrente;
+    d.formato = FormatoNumeri;
     d.valori.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
     for (int i = 1; i <= d.n; ++i) {
         for (int j = 1; j <= d.k; ++j) {
@@ -403,7 +406,7 @@ void FinestraSerie::calcolaSerie()
     }
 
     setCursor(Qt::WaitCursor);
-    const QString &formato = define().FormatoCorrente;
+    const QString &formato = FormatoNumeri;
     TestoConclusioni = ConclusioniSerie(m_parametri.tipo, opzione(), r, formato);
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     m_testi = TestiSerie(r, formato);
@@ -411,6 +414,7 @@ void FinestraSerie::calcolaSerie()
     mostraTesti();
     ImpostaToolTip(this);
     riempiGrafico(r);
+    risultatiCalcolati();
     unsetCursor();
 }
 

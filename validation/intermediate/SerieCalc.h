@@ -20,7 +20,7 @@ struct SerieDati {
     int n = 0;                   // results per series, 2 to 40: the grid's rows
     std::vector<double> valori;  // n × k results, row by row (result i of series j at i·k + j);
                                  // NaN for an empty cell
-    QString formato;             // FormatoCorrente: the F is compared with its critical value as shown
+    QString formato;             // the window's FormatoNumeri: the F is compared with its critical value as shown
 
     double valore(int i, int j) const { return valori[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
 };

@@ -79,7 +79,8 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
     dati.columns = {
         {u"LblSerie"_s, u"SERIE"_s, 1000, Qt::AlignHCenter, false},
         {u"LblValori"_s, u"VALORE"_s, 2000, Qt::AlignRight, true},
-        {u"LblMedia"_s, u"MEDIA"_s, 2000, Qt::AlignRight, true},
+        // The means as the window shows them, with their own decimals.
+        {u"LblMedia"_s, u"MEDIA"_s, 2000, Qt::AlignRight, false},
     };
 
     ReportFieldsBlock trat{u"LblDevTrat"_s, {{u"LblSTrat"_s, u"STRAT"_s}}};

@@ -92,6 +92,7 @@ void Limi::creaControlli()
         options->addButton(option, i);
         OptionRilDet.append(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { OptionRilDet_Click(i); });
+        collegaOpzione(option);
     }
     size->addWidget(Label7, 0, 0, 2, 1);
     size->addWidget(nDet, 0, 1);
@@ -174,7 +175,7 @@ void Limi::NuovoDocumento()
     GridData->setUpdatesEnabled(true);
 
     FormatoNumeri = CreaFormatoNumeri(3, 3);
-    mostraRisultati(TestiUguali(RisultatiLimi(), FormattaNumero(0, define().FormatoCorrente)));
+    mostraRisultati(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
 
     cConcl->clear();
     IsModify = false;
@@ -231,13 +232,14 @@ void Limi::CalcLimi()
         return;
     }
 
-    const QString &formato = define().FormatoCorrente;
+    const QString &formato = FormatoNumeri;
     TestoConclusioni = TestiConclusioniLimi(unita, r, formato);
     mostraConclusione(rilevazione ? 0 : 1);
     mostraRisultati({{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
                      {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
                      {u"LimDet"_s, FormattaNumero(r.limiteDeterminazione, formato)}});
     ImpostaToolTip(this);
+    risultatiCalcolati();
     unsetCursor();
 }
 

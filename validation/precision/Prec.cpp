@@ -165,7 +165,7 @@ void Prec::NuovoDocumento()
     applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
     FormatoNumeri = CreaFormatoNumeri(3, 3);
-    mostraRisultati(TestiRisultatoPrecisione(RisultatoPrec(), define().FormatoCorrente));
+    mostraRisultati(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
     cConcl->clear();
     IsModify = false;
     GridData->viewport()->update();
@@ -201,12 +201,13 @@ void Prec::CalcPrec()
         return;
     }
 
-    const QString formato = define().FormatoCorrente;
+    const QString formato = FormatoNumeri;
     TestoConclusioni = ConclusioniPrec(r, formato);
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
     mostraRisultati(TestiRisultatoPrecisione(r, formato));
     ImpostaToolTip(this);
     disegnaGrafico(r, formato);
+    risultatiCalcolati();
     unsetCursor();
 }
 

@@ -37,7 +37,7 @@ RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati);
 // Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf.
 const TabellaRisultati &RisultatiPrec();
 
-// The texts of the results by row: every value with the pattern (FormatoCorrente), the degrees
+// The texts of the results by row: every value with the pattern (the window's FormatoNumeri), the degrees
 // of freedom with "##0" and P the probability level 0.05 (not P%). A default result gives the
 // texts of a new document.
 TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern);

@@ -27,7 +27,7 @@ struct CurvaPrec {
 QString DevStandardZero();
 
 // The curve of a calculated run; pattern is the one its labels were shown with
-// (FormatoCorrente), which decides s'.
+// (the window's FormatoNumeri), which decides s'.
 CurvaPrec CurvaPrecisione(const RisultatoPrec &r, const QString &pattern);
 
 struct TestiGraficoPrec {

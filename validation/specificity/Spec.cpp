@@ -267,7 +267,7 @@ void Spec::NuovoDocumento()
     GridData->setUpdatesEnabled(true);
 
     FormatoNumeri = CreaFormatoNumeri(6, 3);
-    mostraRisultati(RisultatiAzzerati(define().FormatoCorrente));
+    mostraRisultati(RisultatiAzzerati(FormatoNumeri));
     Giudizio->setText(u"Giudizio"_s);
     cConcl->clear();
     IsModify = false;
@@ -381,11 +381,12 @@ void Spec::CalcSpec()
 
     TestoConclusioni = ConclusioniSpec(r, aInputData.at(0)->text(), aInputData.at(1)->text(), nA, nB);
     cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    mostraRisultati(RisultatiMostrati(r, d.FormatoCorrente));
+    mostraRisultati(RisultatiMostrati(r, FormatoNumeri));
     TestoGiudizio = GiudizioSpec(r);
     Giudizio->setText(TestoPerCasella(TestoGiudizio[0]));
     ImpostaToolTip(this);
     disegnaGrafico();
+    risultatiCalcolati();
     unsetCursor();
 }
 
