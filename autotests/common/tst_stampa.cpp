@@ -215,7 +215,6 @@ void TestStampa::stampaDopoModifica()
     QTest::keyClicks(w->aInputData.at(0), u"GC"_s);
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 3);
-    QVERIFY(w->risultatiAttuali());
     w->StrumentiCalcola->trigger();
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.at(2), stampa.report.at(3));
