@@ -322,7 +322,32 @@ void TestStampa::medieComeMostrate()
             digita(w->GridData, j, i, valori.at((j - 1) * 3 + i - 1));
     }
     w->StrumentiCalcola->trigger();
-    QCOMPARE(w->GridMedieSerie->item(0, 1)->text(), u"10.100"_s);
+    const auto media = [&w](int serie) {
+        const QTableWidgetItem *item = w->GridMedieSerie->item(serie - 1, 1);
+        return item ? item->text() : QString();
+    };
+    QCOMPARE(media(1), u"10.100"_s);
+    // Each of the k series' three data rows ends with the mean the grid shows.
+    const auto medieStampate = [&media](const QString &report, int k) {
+        const QStringList righe = report.split(u'\n');
+        for (int j = 1; j <= k; ++j) {
+            int dati = 0;
+            for (const QString &riga : righe) {
+                if (!riga.startsWith(u"%1 | "_s.arg(j)) || riga.count(u" | "_s) != 2)
+                    continue;
+                ++dati;
+                if (!riga.endsWith(u" | "_s + media(j)))
+                    return riga + u" / "_s + media(j);
+            }
+            if (dati != 3)
+                return u"series %1: %2 rows"_s.arg(j).arg(dati);
+        }
+        return QString();
+    };
+    StampaScriptata stampa;
+    w->FileStampa->trigger();
+    QCOMPARE(stampa.report.size(), 1);
+    QCOMPARE(medieStampate(stampa.report.at(0), 3), QString());
 
     // A fourth series typed after the calculation.
     w->Dimensioni.at(0)->setFocus();
@@ -331,23 +356,10 @@ void TestStampa::medieComeMostrate()
     QCOMPARE(w->GridData->MaxCols(), 4);
     for (int i = 1; i <= 3; ++i)
         digita(w->GridData, 4, i, u"10.%1"_s.arg(i + 1));
-
-    StampaScriptata stampa;
     w->FileStampa->trigger();
-    QCOMPARE(stampa.report.size(), 1);
-    const QStringList righe = stampa.report.at(0).split(u'\n');
-    QCOMPARE(w->GridMedieSerie->item(3, 1)->text(), u"10.300"_s);
-    for (int j = 1; j <= 4; ++j) {
-        const QString media = w->GridMedieSerie->item(j - 1, 1)->text();
-        int dati = 0;
-        for (const QString &riga : righe) {
-            if (!riga.startsWith(u"%1 | "_s.arg(j)) || riga.count(u" | "_s) != 2)
-                continue;
-            ++dati;
-            QVERIFY2(riga.endsWith(u" | "_s + media), qPrintable(riga + u" / "_s + media));
-        }
-        QCOMPARE(dati, 3);
-    }
+    QCOMPARE(stampa.report.size(), 2);
+    QCOMPARE(media(4), u"10.300"_s);
+    QCOMPARE(medieStampate(stampa.report.at(1), 4), QString());
     QVERIFY(dialogs->messages.isEmpty());
 }
 
