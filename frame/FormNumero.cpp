@@ -41,13 +41,21 @@ void FormNumero::ok()
 {
     const QString interi = m_ui->NumForm_0->text();
     const QString decimali = m_ui->NumForm_1->text();
-    if (const auto message = ControllaFormatoNumeri(interi, decimali)) {
+    std::optional<QString> message = ControllaFormatoNumeri(interi, decimali);
+    const int i = interi.toInt();
+    const int d = decimali.toInt();
+    if (!message) {
+        const int richiesti = InteriRichiesti ? InteriRichiesti(d)
+                                              : oGrid ? oGrid->integerDigitsNeeded(d) : 1;
+        message = ControllaInteriRichiesti(i, d, richiesti);
+    }
+    if (message) {
         Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg, *message,
                          Dialogs::Buttons::Ok);
         return;
     }
-    NumInteger = qint16(interi.toInt());
-    NumDecimal = qint16(decimali.toInt());
+    NumInteger = qint16(i);
+    NumDecimal = qint16(d);
     NumberFormat = ModelloNumero(NumInteger, NumDecimal, CarattereDecimale());
     accept();
 }

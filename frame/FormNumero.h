@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class SpreadGrid;
@@ -22,6 +23,9 @@ public:
 
     // The grid whose format the dialog shows when it opens.
     SpreadGrid *oGrid = nullptr;
+    // The integer digits the window's values need with the given decimals; OK refuses fewer.
+    // Empty: oGrid's values decide.
+    std::function<int(int decimali)> InteriRichiesti;
     // Set by OK.
     qint16 NumInteger = 0;
     qint16 NumDecimal = 0;

@@ -206,3 +206,15 @@ std::optional<QString> ControllaFormatoNumeri(const QString &interi, const QStri
         return u"Il valore degli interi deve essere > 0"_s;
     return std::nullopt;
 }
+
+std::optional<QString> ControllaInteriRichiesti(int interi, int decimali, int richiesti)
+{
+    if (interi >= richiesti)
+        return std::nullopt;
+    const QString dati = u"I dati della finestra hanno valori con %1 cifre intere: "_s.arg(richiesti);
+    if (13 - decimali >= richiesti)
+        return dati + u"il numero degli interi deve essere compreso tra %1 e %2."_s.arg(richiesti).arg(13 - decimali);
+    return dati + u"il numero degli interi deve essere compreso tra %1 e 13, con al più %2 decimali."_s
+                      .arg(richiesti)
+                      .arg(13 - richiesti);
+}

@@ -52,3 +52,7 @@ LimitiCella CalcolaLimitiCella(int interi, int decimali, QChar separatore);
 // or nothing when the format is accepted. Empty fields are refused first, then a sum of 14 or
 // more, then integer digits below 1.
 std::optional<QString> ControllaFormatoNumeri(const QString &interi, const QString &decimali);
+
+// The check of a format against the data it will show: integer digits below richiesti (what the
+// window's values need with those decimals) are refused with a message giving the range.
+std::optional<QString> ControllaInteriRichiesti(int interi, int decimali, int richiesti);

@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(keys, (QStringList{u"Spec"_s, u"Tara"_s, u"Ripe"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s}));
     }
 
-    // The recovery of a row as soon as both amounts are there; a weighed 0 keeps it.
+    // The recovery of a row as soon as both amounts are there; without them (or with a weighed
+    // 0) the "%" cell is emptied, never left at a value its amounts no longer give.
     void recupero()
     {
         Accu &w = *m_accu;
@@ -162,6 +163,8 @@ private slots:
         digita(grid, 2, 1, u"198"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         digita(grid, 1, 1, u"0"_s);
+        QCOMPARE(grid->cellText(3, 1), QString());
+        digita(grid, 1, 1, u"200"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         // The recovery column takes no typing.
         digita(grid, 3, 1, u"50"_s);
@@ -169,6 +172,35 @@ private slots:
         QVERIFY(grid->ChangeMade);
         QVERIFY(w.StrumentiCalcola->isEnabled());
         QVERIFY(w.modificato());
+    }
+
+    void recuperoSegueIDati_data()
+    {
+        QTest::addColumn<QRect>("cancellati");   // the block deleted (column, row, width, height)
+        QTest::newRow("Trovati") << QRect(2, 2, 1, 1);
+        QTest::newRow("Pesati") << QRect(1, 2, 1, 1);
+        QTest::newRow("the whole row") << QRect(1, 2, 3, 1);
+    }
+
+    // Deleting an amount empties the row's "%": the calculation then stops on that cell.
+    void recuperoSegueIDati()
+    {
+        QFETCH(QRect, cancellati);
+        Accu &w = *m_accu;
+        digitaLivelli({{99, 100, 101}});
+        SpreadGrid *grid = w.GridData[1];
+        QCOMPARE(grid->cellText(3, 2), u"100.000"_s);
+        grid->setFocus();
+        grid->selectBlock(cancellati);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(grid->cellText(3, 2), QString());
+        QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
+        ScriptedDialogsGuard dialogs;
+        w.StrumentiCalcola->trigger();
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].text,
+                 u"Il recupero della riga 2 del livello centrale è vuoto o non contiene un numero."_s);
+        QCOMPARE(w.AccuOne->text(), u"0"_s);
     }
 
     void calcolo_data()

@@ -487,6 +487,20 @@ void TestTara::concentrazioni()
     QTest::keyClicks(dialog.GridConc, u"3"_s);
     QTest::keyClick(dialog.GridConc, Qt::Key_Return);
     QVERIFY(dialog.PushOk->isEnabled());
+    // A value beyond the format's seven integer digits is refused with a word; the cell keeps
+    // its value.
+    {
+        ScriptedDialogsGuard dialogs;
+        dialog.GridConc->setActiveCell(1, 5);
+        QTest::keyClicks(dialog.GridConc, u"123456789"_s);
+        QTest::keyClick(dialog.GridConc, Qt::Key_Return);
+        QTRY_COMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].text,
+                 u"Il valore \"123456789\" non può essere inserito: la griglia accetta solo numeri "
+                 "da 0,000 a 9999999,999.\r\nLa cella conserva il valore precedente."_s);
+        QCOMPARE(dialog.GridConc->cellText(1, 5), u"5,000"_s);
+        QCOMPARE(dialog.GridConc->ActiveRow(), 5);
+    }
     QVERIFY(!w.IsModify);
     dialog.PushOk->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -60,6 +60,9 @@ private slots:
     void cutAndDeleteClearTheBlock();
     void changeMadeOnlyByUserEdits();
     void typingWithCommaLocale();
+    void typedValueRefused_data();
+    void typedValueRefused();
+    void heldValuesFollowTheFormat();
     void readOnlySheet();
     void lockedCells();
     void dropBlock_data();
@@ -107,7 +110,7 @@ void TestGrid::basics()
     grid.setRowHeader(2, u"2"_s);
     grid.setCornerText(u"Dati"_s);
     QCOMPARE(grid.cellText(2, 3), u"12.13"_s);
-    QCOMPARE(grid.cellValue(2, 3), 12.125);
+    QCOMPARE(grid.cellValue(2, 3), 12.13);   // the cell holds what it shows
     QCOMPARE(grid.cellText(1, 1), u"Totale"_s);
     QVERIFY(!grid.cellValue(1, 1));
     QCOMPARE(LeggiCella(&grid, 3, 5), QString());
@@ -125,7 +128,7 @@ void TestGrid::basics()
     QCOMPARE(grid.cellText(2, 3), u"12"_s);
     grid.setDecimalChar(u',');
     grid.setNumberFormat(3, 3);
-    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+    QCOMPARE(grid.cellText(2, 3), u"12,000"_s);
 
     // A smaller grid drops the cells beyond it; a larger one adds empty cells.
     grid.setMaxRows(2);
@@ -145,38 +148,49 @@ void TestGrid::paste_data()
     QTest::addColumn<QRect>("selection");
     QTest::addColumn<QString>("expected");   // the 3 × 3 grid afterwards, filled with c*10+r
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("leftOut");    // the message of values left out; empty: none
 
     const QString untouched = u"11.000|21.000|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s;
     QTest::newRow("point decimals")
         << u"1.5\t2.25\n3\t4.125\n"_s << QRect(1, 1, 1, 1)
-        << u"1.500|2.250|31.000/3.000|4.125|32.000/13.000|23.000|33.000"_s << false;
+        << u"1.500|2.250|31.000/3.000|4.125|32.000/13.000|23.000|33.000"_s << false << QString();
     QTest::newRow("comma decimals, CR LF, no final break")
         << u"1,5\t2,25\r\n3\t4,125"_s << QRect(2, 2, 2, 2)
-        << u"11.000|21.000|31.000/12.000|1.500|2.250/13.000|3.000|4.125"_s << false;
-    QTest::newRow("larger than the grid is cut at its edge")
+        << u"11.000|21.000|31.000/12.000|1.500|2.250/13.000|3.000|4.125"_s << false << QString();
+    const QString troppi = u"Il blocco copiato non entra nelle celle disponibili della griglia: "_s;
+    QTest::newRow("larger than the grid: what fits, and a word")
         << u"1\t2\t3\n4\t5\t6\n7\t8\t9\n"_s << QRect(2, 2, 1, 1)
-        << u"11.000|21.000|31.000/12.000|1.000|2.000/13.000|4.000|5.000"_s << false;
+        << u"11.000|21.000|31.000/12.000|1.000|2.000/13.000|4.000|5.000"_s << false
+        << troppi + u"5 valori non sono stati incollati."_s;
+    QTest::newRow("one row too many")
+        << u"1\n2\n3\n4\n"_s << QRect(3, 1, 1, 1)
+        << u"11.000|21.000|1.000/12.000|22.000|2.000/13.000|23.000|3.000"_s << false
+        << troppi + u"1 valore non è stato incollato."_s;
+    QTest::newRow("empty fields beyond the edge are no values")
+        << u"1\t\t\n2\t \n"_s << QRect(3, 2, 1, 1)
+        << u"11.000|21.000|31.000/12.000|22.000|1.000/13.000|23.000|2.000"_s << false << QString();
     QTest::newRow("empty cell inside the block empties its cell")
         << u"1\t\t3\n"_s << QRect(1, 3, 1, 1)
-        << u"11.000|21.000|31.000/12.000|22.000|32.000/1.000||3.000"_s << false;
+        << u"11.000|21.000|31.000/12.000|22.000|32.000/1.000||3.000"_s << false << QString();
     QTest::newRow("short row completed with empty cells")
         << u"1\t2\n3\n"_s << QRect(1, 1, 1, 1)
-        << u"1.000|2.000|31.000/3.000||32.000/13.000|23.000|33.000"_s << false;
+        << u"1.000|2.000|31.000/3.000||32.000/13.000|23.000|33.000"_s << false << QString();
     QTest::newRow("more decimals are rounded")
         << u"0.12345\t2.0005"_s << QRect(1, 1, 1, 1)
-        << u"0.123|2.001|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+        << u"0.123|2.001|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false << QString();
     QTest::newRow("blanks around values")
         << u" 7 \t 8,5"_s << QRect(1, 1, 1, 1)
-        << u"7.000|8.500|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+        << u"7.000|8.500|31.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false << QString();
     QTest::newRow("non-numeric text refuses the whole block")
-        << u"1\t2\nabc\t4\n"_s << QRect(1, 1, 1, 1) << untouched << true;
-    QTest::newRow("negative value refused") << u"5\t-1"_s << QRect(1, 1, 1, 1) << untouched << true;
+        << u"1\t2\nabc\t4\n"_s << QRect(1, 1, 1, 1) << untouched << true << QString();
+    QTest::newRow("negative value refused") << u"5\t-1"_s << QRect(1, 1, 1, 1) << untouched << true << QString();
     QTest::newRow("beyond the largest value refused")
-        << u"1000"_s << QRect(1, 1, 1, 1) << untouched << true;
-    QTest::newRow("grouped digits refused") << u"1.234,5"_s << QRect(1, 1, 1, 1) << untouched << true;
-    QTest::newRow("bad cell beyond the edge does not count")
+        << u"1000"_s << QRect(1, 1, 1, 1) << untouched << true << QString();
+    QTest::newRow("grouped digits refused") << u"1.234,5"_s << QRect(1, 1, 1, 1) << untouched << true << QString();
+    QTest::newRow("bad cell beyond the edge is only left out")
         << u"1\t2\t3\tabc"_s << QRect(1, 1, 1, 1)
-        << u"1.000|2.000|3.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false;
+        << u"1.000|2.000|3.000/12.000|22.000|32.000/13.000|23.000|33.000"_s << false
+        << troppi + u"1 valore non è stato incollato."_s;
 }
 
 void TestGrid::paste()
@@ -185,6 +199,7 @@ void TestGrid::paste()
     QFETCH(QRect, selection);
     QFETCH(QString, expected);
     QFETCH(bool, refused);
+    QFETCH(QString, leftOut);
 
     ScriptedDialogsGuard dialogs;
     SpreadGrid grid;
@@ -198,11 +213,15 @@ void TestGrid::paste()
     QCOMPARE(cells(grid), expected);
     QCOMPARE(grid.ChangeMade, !refused);
     QCOMPARE(changes.isEmpty(), refused);
-    QCOMPARE(dialogs->messages.size(), refused ? 1 : 0);
+    QCOMPARE(dialogs->messages.size(), refused || !leftOut.isEmpty() ? 1 : 0);
     if (refused) {
         QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
         QVERIFY(dialogs->messages[0].text.contains(u"Nessun dato è stato incollato."_s));
+    } else if (!leftOut.isEmpty()) {
+        QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
+        QCOMPARE(dialogs->messages[0].text, leftOut);
     }
 }
 
@@ -293,10 +312,9 @@ void TestGrid::changeMadeOnlyByUserEdits()
     QCOMPARE(changes.at(0), (QList<QVariant>{1, 2}));
     QCOMPARE(grid.ActiveRow(), 3);   // Enter moves down
 
-    // Keys the format does not allow are dropped: no sign, no letters, one decimal character,
-    // at most the format's digits.
+    // Extra decimals are rounded to the format.
     grid.ChangeMade = false;
-    QTest::keyClicks(&grid, u"-x123456,77"_s);
+    QTest::keyClicks(&grid, u"12345,66"_s);
     QTest::keyClick(&grid, Qt::Key_Return);
     QCOMPARE(grid.cellValue(1, 3), 12345.7);
     QVERIFY(grid.ChangeMade);
@@ -326,10 +344,106 @@ void TestGrid::typingWithCommaLocale()
     QTest::keyClick(&grid, Qt::Key_Return);
     QCOMPARE(grid.cellValue(1, 1), 999.99);
     QCOMPARE(grid.cellText(1, 1), u"999,99"_s);
-    QTest::keyClicks(&grid, u"1000"_s);   // a fourth integer digit is dropped
+    QTest::keyClicks(&grid, u"99,995"_s);   // rounds to 100
     QTest::keyClick(&grid, Qt::Key_Return);
     QCOMPARE(grid.cellValue(1, 2), 100.0);
     QCOMPARE(grid.cellText(1, 2), u"100,00"_s);
+}
+
+void TestGrid::typedValueRefused_data()
+{
+    QTest::addColumn<int>("integers");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("range");   // empty: accepted
+    QTest::addColumn<QString>("shown");   // the cell afterwards
+    QTest::newRow("too many integer digits") << 3 << u"1234.5"_s << u"da 0.000 a 999.999"_s << u"10.000"_s;
+    QTest::newRow("five integer digits") << 3 << u"12345"_s << u"da 0.000 a 999.999"_s << u"10.000"_s;
+    QTest::newRow("negative") << 3 << u"-5"_s << u"da 0.000 a 999.999"_s << u"10.000"_s;
+    QTest::newRow("letters") << 3 << u"5x"_s << u"da 0.000 a 999.999"_s << u"10.000"_s;
+    QTest::newRow("seven integer digits") << 7 << u"123456789"_s << u"da 0.000 a 9999999.999"_s
+                                          << u"10.000"_s;
+    QTest::newRow("decimals rounded") << 3 << u"1.23456"_s << QString() << u"1.235"_s;
+    QTest::newRow("largest value") << 3 << u"999,999"_s << QString() << u"999.999"_s;
+    QTest::newRow("rounded beyond the largest value") << 3 << u"999.9996"_s
+                                                       << u"da 0.000 a 999.999"_s << u"10.000"_s;
+}
+
+// Typed key by key and committed with Enter: a value outside the format is refused with a
+// message naming the range, once the editor has closed; the cell keeps its value and becomes
+// the active cell again.
+void TestGrid::typedValueRefused()
+{
+    QFETCH(int, integers);
+    QFETCH(QString, typed);
+    QFETCH(QString, range);
+    QFETCH(QString, shown);
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 1, 3, integers, 3);
+    grid.setCellValue(1, 2, 10);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setActiveCell(1, 2);
+    QTest::keyClicks(&grid, typed);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.cellText(1, 2), shown);
+    QCOMPARE(grid.ChangeMade, range.isEmpty());
+    if (range.isEmpty()) {
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(grid.ActiveRow(), 3);
+        return;
+    }
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(dialogs->messages[0].text,
+             u"Il valore \"%1\" non può essere inserito: la griglia accetta solo numeri %2.\r\n"
+             "La cella conserva il valore precedente."_s.arg(typed, range));
+    QCOMPARE(grid.ActiveRow(), 2);
+
+    // Leaving the cell with Tab commits it the same way.
+    QTest::keyClicks(&grid, typed);
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(grid.cellText(1, 2), shown);
+}
+
+// A cell holds what it shows, whatever the order in which the program writes the values and
+// the format; a format with fewer decimals rounds what the cells hold.
+void TestGrid::heldValuesFollowTheFormat()
+{
+    SpreadGrid grid;
+    prepare(grid, 2, 2);
+    // A reader that writes its values first, then its document's format.
+    grid.setCellValue(1, 1, 10.123456);
+    grid.setCellValue(2, 1, 10.15);
+    ImpostaFormatoNumeri(&grid, 3, 6);
+    QCOMPARE(grid.cellValue(1, 1), 10.123456);
+    QCOMPARE(grid.cellText(1, 1), u"10.123456"_s);
+    ImpostaFormatoNumeri(&grid, 3, 1);
+    QCOMPARE(grid.cellValue(1, 1), 10.1);
+    QCOMPARE(grid.cellValue(2, 1), 10.2);
+    // More decimals again show what the cells hold.
+    ImpostaFormatoNumeri(&grid, 3, 3);
+    QCOMPARE(grid.cellText(2, 1), u"10.200"_s);
+    QCOMPARE(grid.cellValue(2, 1), 10.2);
+    // A reader that sets the format first.
+    grid.setCellValue(1, 2, 0.0625);
+    QCOMPARE(grid.cellValue(1, 2), 0.063);
+    // More integer digits than the format are kept; only decimals are rounded.
+    grid.setCellValue(2, 2, 123456.78949);
+    ImpostaFormatoNumeri(&grid, 3, 2);
+    QCOMPARE(grid.cellText(2, 2), u"123456.79"_s);
+    QCOMPARE(grid.cellValue(2, 2), 123456.79);
+    QCOMPARE(grid.integerDigitsNeeded(2), 6);
+    QCOMPARE(grid.integerDigitsNeeded(0), 6);
+    grid.setCellValue(2, 2, 999.96);
+    QCOMPARE(grid.integerDigitsNeeded(2), 3);
+    QCOMPARE(grid.integerDigitsNeeded(1), 4);   // 1000.0
+    QVERIFY(!grid.ChangeMade);
 }
 
 void TestGrid::readOnlySheet()
@@ -363,7 +477,6 @@ void TestGrid::lockedCells()
 {
     // A 2 × 3 grid whose (2, 2) holds a locked program value and (1, 2) an open one.
     ScriptedDialogsGuard dialogs;
-    dialogs->answers.enqueue(Dialogs::Answer::Yes);
     SpreadGrid grid;
     prepare(grid, 2, 3, 3, 0);
     grid.setCellValue(1, 2, 4);
@@ -380,11 +493,15 @@ void TestGrid::lockedCells()
     QTest::keyClick(&grid, Qt::Key_Return);
     QCOMPARE(cells(grid), u"|/4|8/|"_s);
 
-    // Paste over a block that holds it: the open cells take the block, the locked one stays.
+    // Paste over a block that holds it: the open cells take the block, the locked one stays,
+    // and its value is said to be left out.
     QApplication::clipboard()->setText(u"1\t2\n3\t4\n"_s);
     grid.selectBlock(QRect(1, 1, 2, 2));
     grid.pasteBlock();
     QCOMPARE(cells(grid), u"1|2/3|8/|"_s);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages[0].text.endsWith(u"1 valore non è stato incollato."_s));
+    dialogs->answers.enqueue(Dialogs::Answer::Yes);
 
     // Delete and cut clear the open cells only.
     grid.selectBlock(QRect(1, 2, 2, 1));
@@ -687,19 +804,37 @@ void TestGrid::formNumero_data()
     QTest::addColumn<QString>("decimali");
     QTest::addColumn<QString>("message");    // empty: accepted
     QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<double>>("values");   // what the window's grid holds
 
     const QString sum = u"La somma di interi e decimali non puo' eccedere 13"_s;
     const QString integer = u"Il valore degli interi deve essere > 0"_s;
     const QString empty = u"Inserire il numero degli interi e il numero dei decimali"_s;
-    QTest::newRow("13 and 0 accepted") << u"13"_s << u"0"_s << QString() << QString(12, u'#') + u'0';
-    QTest::newRow("3 and 2 accepted") << u"3"_s << u"2"_s << QString() << u"##0,00"_s;
-    QTest::newRow("1 and 12 accepted") << u"1"_s << u"12"_s << QString() << u"0,"_s + QString(12, u'0');
-    QTest::newRow("13 and 1: sum") << u"13"_s << u"1"_s << sum << QString();
-    QTest::newRow("0 and 5: integers") << u"0"_s << u"5"_s << integer << QString();
-    QTest::newRow("0 and 14: sum first") << u"0"_s << u"14"_s << sum << QString();
-    QTest::newRow("99 and 99: sum") << u"99"_s << u"99"_s << sum << QString();
-    QTest::newRow("empty integers") << QString() << u"3"_s << empty << QString();
-    QTest::newRow("empty decimals") << u"3"_s << QString() << empty << QString();
+    QTest::newRow("13 and 0 accepted") << u"13"_s << u"0"_s << QString() << QString(12, u'#') + u'0' << QList<double>{};
+    QTest::newRow("3 and 2 accepted") << u"3"_s << u"2"_s << QString() << u"##0,00"_s << QList<double>{};
+    QTest::newRow("1 and 12 accepted") << u"1"_s << u"12"_s << QString() << u"0,"_s + QString(12, u'0') << QList<double>{};
+    QTest::newRow("13 and 1: sum") << u"13"_s << u"1"_s << sum << QString() << QList<double>{};
+    QTest::newRow("0 and 5: integers") << u"0"_s << u"5"_s << integer << QString() << QList<double>{};
+    QTest::newRow("0 and 14: sum first") << u"0"_s << u"14"_s << sum << QString() << QList<double>{};
+    QTest::newRow("99 and 99: sum") << u"99"_s << u"99"_s << sum << QString() << QList<double>{};
+    QTest::newRow("empty integers") << QString() << u"3"_s << empty << QString() << QList<double>{};
+    QTest::newRow("empty decimals") << u"3"_s << QString() << empty << QString() << QList<double>{};
+
+    // The window's values need 4 integer digits; 999.96 with one decimal is 1000.0.
+    const QString dati = u"I dati della finestra hanno valori con 4 cifre intere: "_s;
+    QTest::newRow("fewer integers than the values need")
+        << u"3"_s << u"2"_s << dati + u"il numero degli interi deve essere compreso tra 4 e 11."_s
+        << QString() << QList<double>{1234.5, 12};
+    QTest::newRow("decimals leave too few integers")
+        << u"3"_s << u"10"_s
+        << dati + u"il numero degli interi deve essere compreso tra 4 e 13, con al più 9 decimali."_s
+        << QString() << QList<double>{1234.5};
+    QTest::newRow("integers the values need") << u"4"_s << u"1"_s << QString() << u"###0,0"_s
+                                              << QList<double>{1234.5};
+    QTest::newRow("999.96 with two decimals") << u"3"_s << u"2"_s << QString() << u"##0,00"_s
+                                              << QList<double>{999.96};
+    QTest::newRow("999.96 with one decimal")
+        << u"3"_s << u"1"_s << dati + u"il numero degli interi deve essere compreso tra 4 e 12."_s
+        << QString() << QList<double>{999.96};
 }
 
 void TestGrid::formNumero()
@@ -708,10 +843,17 @@ void TestGrid::formNumero()
     QFETCH(QString, decimali);
     QFETCH(QString, message);
     QFETCH(QString, pattern);
+    QFETCH(QList<double>, values);
 
     define().SepDecimale = u","_s;
     ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 1, int(values.size()), 4, 2);
+    for (int row = 1; row <= int(values.size()); ++row)
+        grid.setCellValue(1, row, values.at(row - 1));
     FormNumero dialog;
+    if (!values.isEmpty())
+        dialog.oGrid = &grid;
     dialog.show();
     auto *fieldI = dialog.findChild<QLineEdit *>(u"NumForm_0"_s);
     auto *fieldD = dialog.findChild<QLineEdit *>(u"NumForm_1"_s);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QClipboard>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +101,7 @@ private slots:
     void calcolo();
     void dimensioni();
     void dimensioneInSospeso();
+    void incollaOltreIGruppi();
     void nessunCalcolo_data();
     void nessunCalcolo();
     void varianzeNulle();
@@ -253,6 +255,34 @@ void TestSpec::dimensioni()
     QCOMPARE(w.GridData->MaxRows(), 6);
     QVERIFY(w.GruppoB->hasFocus());
     QVERIFY(dialogs->messages.isEmpty());
+    w.azzeraModifiche();
+}
+
+// A pasted block larger than the groups: what fits is pasted, and a message counts the values
+// left out below the grid and below the smaller group.
+void TestSpec::incollaOltreIGruppi()
+{
+    ScriptedDialogsGuard dialogs;
+    Spec w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    typeSize(w.GruppoA, u"6"_s);
+    QCOMPARE(w.GridData->MaxRows(), 6);
+    QStringList righe;
+    for (int r = 1; r <= 7; ++r)
+        righe << u"10.%1\t11.%1"_s.arg(r);
+    QApplication::clipboard()->setText(righe.join(u'\n'));
+    w.GridData->setFocus();
+    w.GridData->setActiveCell(1, 1);
+    w.ModificaIncolla->trigger();
+    QCOMPARE(w.GridData->cellText(1, 6), u"10.600"_s);
+    QCOMPARE(w.GridData->cellText(2, 5), u"11.500"_s);
+    QCOMPARE(w.GridData->cellText(2, 6), QString());
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
+    QCOMPARE(dialogs->messages[0].text,
+             u"Il blocco copiato non entra nelle celle disponibili della griglia: "
+             "3 valori non sono stati incollati."_s);
     w.azzeraModifiche();
 }
 

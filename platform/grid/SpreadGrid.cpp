@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
-#include <QValidator>
 
 #include <charconv>
 #include <cmath>
@@ -25,6 +24,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int ValueRole = Qt::UserRole + 1;
+// The value as the program wrote it, until the next number format rounds it to its decimals.
+constexpr int GivenRole = Qt::UserRole + 2;
 const QString BlockMime = u"application/x-quorin-grid-block"_s;
 
 // A number written with one decimal character, "," or ".", an optional sign and no grouping.
@@ -47,40 +48,6 @@ std::optional<double> parseNumber(QString text)
         return std::nullopt;
     return value == 0 ? 0.0 : value;
 }
-
-// Keys typed into a decimal cell: digits, at most the format's integer digits and decimals,
-// one decimal character.
-class CellValidator : public QValidator
-{
-public:
-    CellValidator(int integers, int decimals, QObject *parent)
-        : QValidator(parent), m_integers(integers), m_decimals(decimals)
-    {
-    }
-    State validate(QString &input, int &) const override
-    {
-        const QString text = input.trimmed();
-        qsizetype sep = text.indexOf(u',');
-        if (sep < 0)
-            sep = text.indexOf(u'.');
-        const QString integer = sep < 0 ? text : text.left(sep);
-        const QString fraction = sep < 0 ? QString() : text.mid(sep + 1);
-        const auto digitsOnly = [](const QString &s) {
-            return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
-        };
-        if (!digitsOnly(integer) || !digitsOnly(fraction))
-            return Invalid;
-        if (integer.size() > m_integers || fraction.size() > m_decimals)
-            return Invalid;
-        if (sep >= 0 && m_decimals == 0)
-            return Invalid;
-        return Acceptable;
-    }
-
-private:
-    int m_integers;
-    int m_decimals;
-};
 
 // Paints the corner text of the grid over its corner button.
 class CornerPainter : public QObject
@@ -113,8 +80,8 @@ private:
 
 } // namespace
 
-// Edits a decimal cell through a line field that takes only what the format allows; the typed
-// text goes back to the grid as a user edit.
+// Edits a decimal cell through a line field; the typed text goes back to the grid as a user
+// edit when it is a number of the format, and is refused with a message otherwise.
 class SpreadGridDelegate : public QStyledItemDelegate
 {
 public:
@@ -133,7 +100,6 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        editor->setValidator(new CellValidator(m_grid->m_integers, m_grid->m_decimals, editor));
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -153,6 +119,8 @@ public:
             return;
         if (const auto c = m_grid->entry(line->text()))
             m_grid->userStore(col, row, *c);
+        else
+            m_grid->refuseTyped(col, row, line->text());
     }
 
 protected:
@@ -321,9 +289,11 @@ void SpreadGrid::store(int col, int row, const Content &c)
         it = new QTableWidgetItem;
         setItem(row - 1, col - 1, it);
     }
+    it->setData(GivenRole, QVariant());
     if (c.value) {
-        it->setData(ValueRole, *c.value);
-        it->setText(shownText(*c.value));
+        const double held = heldValue(*c.value);
+        it->setData(ValueRole, held);
+        it->setText(shownText(held));
         it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } else {
         it->setData(ValueRole, QVariant());
@@ -346,6 +316,14 @@ bool SpreadGrid::userStore(int col, int row, const Content &c)
 QString SpreadGrid::shownText(double value) const
 {
     return formatNumber(value, m_integers, m_decimals, m_decimalChar);
+}
+
+double SpreadGrid::heldValue(double value) const
+{
+    if (!std::isfinite(value))
+        return value;
+    const std::optional<double> rounded = parseNumber(formatNumber(value, 1, m_decimals, u'.'));
+    return rounded ? *rounded : value;
 }
 
 QString SpreadGrid::cellText(int col, int row) const
@@ -385,6 +363,8 @@ void SpreadGrid::setCellText(int col, int row, const QString &text)
 void SpreadGrid::setCellValue(int col, int row, double value)
 {
     store(col, row, Content{value, {}});
+    if (QTableWidgetItem *it = inGrid(col, row) ? item(row - 1, col - 1) : nullptr)
+        it->setData(GivenRole, value);
 }
 
 void SpreadGrid::clearCell(int col, int row)
@@ -406,7 +386,7 @@ void SpreadGrid::setNumberFormat(int integers, int decimals)
 {
     m_integers = qMax(integers, 1);
     m_decimals = qMax(decimals, 0);
-    reformatNumbers();
+    reformatNumbers(true);
 }
 
 int SpreadGrid::integerDigits() const { return m_integers; }
@@ -425,12 +405,39 @@ void SpreadGrid::setDecimalChar(QChar c)
 
 QChar SpreadGrid::decimalChar() const { return m_decimalChar; }
 
-void SpreadGrid::reformatNumbers()
+void SpreadGrid::reformatNumbers(bool newFormat)
 {
-    for (int r = 1; r <= rowCount(); ++r)
-        for (int c = 1; c <= columnCount(); ++c)
-            if (const Content cell = content(c, r); cell.value)
-                store(c, r, cell);
+    for (int r = 1; r <= rowCount(); ++r) {
+        for (int c = 1; c <= columnCount(); ++c) {
+            QTableWidgetItem *it = item(r - 1, c - 1);
+            const Content cell = content(c, r);
+            if (!it || !cell.value)
+                continue;
+            const QVariant given = it->data(GivenRole);
+            if (newFormat)
+                store(c, r, Content{given.isValid() ? given.toDouble() : *cell.value, {}});
+            else
+                it->setText(shownText(*cell.value));
+        }
+    }
+}
+
+int SpreadGrid::integerDigitsNeeded(int decimals) const
+{
+    int needed = 1;
+    for (int r = 1; r <= rowCount(); ++r) {
+        for (int c = 1; c <= columnCount(); ++c) {
+            const Content cell = content(c, r);
+            if (!cell.value)
+                continue;
+            QString text = formatNumber(*cell.value, 1, qMax(decimals, 0), u'.');
+            if (text.startsWith(u'-'))
+                text.remove(0, 1);
+            const qsizetype point = text.indexOf(u'.');
+            needed = qMax(needed, int(point < 0 ? text.size() : point));
+        }
+    }
+    return needed;
 }
 
 void SpreadGrid::setColumnWidthInChars(double chars)
@@ -622,11 +629,43 @@ std::optional<SpreadGrid::Content> SpreadGrid::entry(const QString &text) const
     if (!value)
         return std::nullopt;
     // Rounded to the format's decimals as the cell shows it.
-    const QString rounded = formatNumber(*value, 1, m_decimals, u'.');
-    const std::optional<double> stored = parseNumber(rounded);
-    if (!stored || *stored < 0 || *stored > maximumValue())
+    const double stored = heldValue(*value);
+    if (stored < 0 || stored > maximumValue())
         return std::nullopt;
-    return Content{*stored, {}};
+    return Content{stored, {}};
+}
+
+QString SpreadGrid::refusalText(const QString &text, const QString &action,
+                                const QString &outcome) const
+{
+    QString quoted = text.trimmed();
+    if (quoted.size() > 40)
+        quoted = quoted.left(40) + u'…';
+    for (QChar &ch : quoted)
+        if (ch.category() == QChar::Other_Control)
+            ch = u'?';
+    return u"Il valore \""_s + quoted + u"\" non può essere "_s + action
+           + u": la griglia accetta solo numeri da "_s + shownText(0) + u" a "_s
+           + shownText(maximumValue()) + u".\r\n"_s + outcome;
+}
+
+void SpreadGrid::refuseTyped(int col, int row, const QString &text)
+{
+    // The editor is still closing: the message comes once it has closed, and the refused cell
+    // becomes the active one again.
+    if (m_refusalPending)
+        return;
+    m_refusalPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, col, row, text] {
+            m_refusalPending = false;
+            Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
+                             refusalText(text, u"inserito"_s,
+                                         u"La cella conserva il valore precedente."_s));
+            setActiveCell(col, row);
+        },
+        Qt::QueuedConnection);
 }
 
 void SpreadGrid::pasteBlock()
@@ -646,28 +685,36 @@ void SpreadGrid::pasteBlock()
     const int left = selection.left();
     const int rows = qMin(int(lines.size()), MaxRows() - top + 1);
 
-    // Every cell that lands on the grid is read first: one bad cell refuses the whole block.
+    // Every cell that lands on a cell the user may write is read first: one bad cell refuses
+    // the whole block. The values that land beyond the grid or on a locked cell are counted.
     QList<QList<Content>> block;
     int width = 0;
-    for (int r = 0; r < rows; ++r) {
+    int leftOut = 0;
+    for (int r = 0; r < int(lines.size()); ++r) {
         const QStringList cells = lines.at(r).split(u'\t');
-        const int cols = qMin(int(cells.size()), MaxCols() - left + 1);
+        const int cols = r < rows ? qMin(int(cells.size()), MaxCols() - left + 1) : 0;
         QList<Content> row;
-        for (int c = 0; c < cols; ++c) {
+        for (int c = 0; c < int(cells.size()); ++c) {
+            const bool writable = c < cols && !isCellLocked(left + c, top + r);
+            if (!writable) {
+                leftOut += !cells.at(c).trimmed().isEmpty();
+                if (c < cols)
+                    row << Content{};
+                continue;
+            }
             const std::optional<Content> cell = entry(cells.at(c));
             if (!cell) {
                 Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
-                                 u"Il valore \""_s + cells.at(c).trimmed()
-                                     + u"\" non può essere incollato: la griglia accetta "
-                                       "solo numeri da "_s
-                                     + shownText(0) + u" a "_s + shownText(maximumValue())
-                                     + u".\r\nNessun dato è stato incollato."_s);
+                                 refusalText(cells.at(c), u"incollato"_s,
+                                             u"Nessun dato è stato incollato."_s));
                 return;
             }
             row << *cell;
         }
-        width = qMax(width, int(row.size()));
-        block << row;
+        if (r < rows) {
+            width = qMax(width, int(row.size()));
+            block << row;
+        }
     }
     // Rows shorter than the block are completed with empty cells, as a block is rectangular.
     for (int r = 0; r < block.size(); ++r) {
@@ -676,6 +723,13 @@ void SpreadGrid::pasteBlock()
     }
     if (width > 0 && !block.isEmpty())
         selectBlock(QRect(left, top, width, int(block.size())));
+    if (leftOut > 0) {
+        const QString count = leftOut == 1 ? u"1 valore non è stato incollato."_s
+                                           : u"%1 valori non sono stati incollati."_s.arg(leftOut);
+        Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
+                         u"Il blocco copiato non entra nelle celle disponibili della griglia: "_s
+                             + count);
+    }
 }
 
 Dialogs::Answer SpreadGrid::askMoveOrCopy(QWidget *parent, const SpreadGrid *grid)

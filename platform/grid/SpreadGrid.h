@@ -24,12 +24,19 @@
 // the original grid: cellText(c, 0) is the header of column c, cellText(0, r) the header of row r
 // and cellText(0, 0) the corner.
 //
+// A number cell holds the value it shows: every value written, typed or pasted is rounded to the
+// format's decimals (its integer digits are kept whatever the format), and a new number format
+// rounds what the cells hold. A value the program writes before the format it belongs to is
+// rounded by that format, so a reader may set the format before or after the values.
+//
 // What the user enters into a decimal cell (typed, pasted or dropped) is a number from 0 to the
 // format's largest value; both "," and "." are read as the decimal character and digits are never
-// grouped. A pasted value with more decimals than the format is rounded to the format's decimals.
-// A pasted block is placed with its first cell at the top-left cell of the selection and is cut
-// at the grid's edge; when any cell of the block that lands on the grid is not such a number,
-// the whole paste is refused with a message and no cell changes.
+// grouped. The editor takes any text; when the cell is committed, a text that is not such a
+// number is refused with a message naming the range and the cell keeps its value.
+// A pasted block is placed with its first cell at the top-left cell of the selection; when any
+// of its cells that lands on a cell the user may write is not such a number, the whole paste is
+// refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
+// cell is left out, and a message says how many values were.
 //
 // A right click raises customContextMenuRequested (viewport coordinates) for the window's Edit
 // menu. A block is dragged by the outline of the selection; Ctrl makes the drop a copy.
@@ -74,8 +81,9 @@ public:
     // The cell's number; nothing for an empty cell or text that is not a number.
     std::optional<double> cellValue(int col, int row) const;
     // Program writes: never set ChangeMade. setCellText shows the text as given (a number text
-    // stays as written, whatever the grid's format); setCellValue shows the value in the grid's
-    // format. A value that is not finite empties the cell.
+    // stays as written, whatever the grid's format); setCellValue holds the value rounded to the
+    // grid's decimals, and the next setNumberFormat rounds the value as written to its own.
+    // A value that is not finite empties the cell.
     void setCellText(int col, int row, const QString &text);
     void setCellValue(int col, int row, double value);
     void clearCell(int col, int row);
@@ -85,7 +93,10 @@ public:
     bool hasData(int col, int row) const;
 
     // Decimal cells: integer digits and decimals of the number format (non-negative values only).
+    // The number cells' values are rounded to the new decimals.
     void setNumberFormat(int integers, int decimals);
+    // The integer digits the largest number cell needs once rounded to decimals (at least 1).
+    int integerDigitsNeeded(int decimals) const;
     int integerDigits() const;
     int decimals() const;
     // The largest value a user may enter: integerDigits() nines and decimals() nines.
@@ -190,8 +201,17 @@ private:
     // A user edit: stores and, when the cell changes, sets ChangeMade and raises Change.
     bool userStore(int col, int row, const Content &c);
     QString shownText(double value) const;
+    // The value rounded to the format's decimals, as the cell shows it.
+    double heldValue(double value) const;
     QString formatNumber(double value, int integers, int decimals, QChar decimalChar) const;
-    void reformatNumbers();
+    // Shows the number cells again; with a new format their values are rounded to it first.
+    void reformatNumbers(bool newFormat = false);
+    // The message of a value refused by a typed entry ("inserito") or a paste ("incollato"),
+    // naming the range the cells accept, then what happened.
+    QString refusalText(const QString &text, const QString &action, const QString &outcome) const;
+    // A typed text that is not a number of the format: the cell keeps its value, and the
+    // message comes once the editor has closed.
+    void refuseTyped(int col, int row, const QString &text);
     void applyColumnWidths();
     void applyHeaderWidth();
     // The text typed or pasted into a decimal cell read as a number of the format; nothing
@@ -223,4 +243,5 @@ private:
     QPoint m_pressCell;       // grid coordinates of the last mouse press
     QPoint m_dragStart;       // viewport position of a press on the block's outline
     bool m_dragArmed = false;
+    bool m_refusalPending = false;
 };

@@ -327,6 +327,8 @@ void Accu::GridData_Change(int index, int, int row)
     const std::optional<double> trovati = grid->cellValue(2, row);
     if (pesati && trovati && *pesati != 0)
         grid->setCellValue(3, row, *trovati / *pesati * 100);
+    else
+        grid->clearCell(3, row);
 }
 
 void Accu::GridData_Advance(int index, bool forward)

@@ -53,7 +53,8 @@ public:
     void ImpostaColonne();
     void Option1_Click();
     void Option3_Click();
-    // A user edit of a cell of level grid index: the row's recovery when both amounts are there.
+    // A user edit of a cell of level grid index: the row's recovery when both amounts are there
+    // and the weighed one is not 0; otherwise the "%" cell is emptied.
     void GridData_Change(int index, int col, int row);
     // The cursor moved on past a column's last row (forward) or back before its first.
     void GridData_Advance(int index, bool forward);

@@ -423,6 +423,12 @@ void FinestraTest::StrumentiSetup_Click()
         return;
     FormNumero dialog(this);
     dialog.oGrid = grids.first();
+    dialog.InteriRichiesti = [grids](int decimali) {
+        int richiesti = 1;
+        for (const SpreadGrid *grid : grids)
+            richiesti = qMax(richiesti, grid->integerDigitsNeeded(decimali));
+        return richiesti;
+    };
     dialog.exec();
     if (dialog.NumberFormat.isEmpty())
         return;
