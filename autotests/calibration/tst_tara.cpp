@@ -320,8 +320,8 @@ void TestTara::datiNonCalcolabili()
     }
 }
 
-// The size fields re-lay the grid: new levels show their number, dropped ones go with their
-// values; a value out of range gives the grid's size back.
+// The size fields re-lay the grid: new levels show their number, dropped ones keep their values
+// out of sight until they come back; a value out of range gives the grid's size back.
 void TestTara::dimensioni()
 {
     Tara &w = *m_tara;
@@ -341,7 +341,7 @@ void TestTara::dimensioni()
     QCOMPARE(w.nDatiTot->text(), u"12"_s);
     livelli->setText(u"5"_s);
     QTest::keyClick(livelli, Qt::Key_End);
-    QCOMPARE(w.GridData->cellText(5, 2), u"0,000"_s);
+    QCOMPARE(w.GridData->cellText(5, 2), u"7,500"_s);
 
     // 16 levels is refused when a command runs: the field shows the grid's size again.
     livelli->setText(u"16"_s);

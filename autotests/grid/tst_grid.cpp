@@ -130,8 +130,19 @@ void TestGrid::basics()
     grid.setNumberFormat(3, 3);
     QCOMPARE(grid.cellText(2, 3), u"12,000"_s);
 
-    // A smaller grid drops the cells beyond it; a larger one adds empty cells.
+    // A smaller grid keeps the cells beyond it out of sight and gives them back when it grows
+    // again; clearing the grid forgets them, and a larger one then adds empty cells.
     grid.setMaxRows(2);
+    QCOMPARE(grid.cellText(2, 3), QString());
+    grid.setMaxRows(5);
+    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+    grid.setColumnHeader(2, u"Livello 2"_s);
+    grid.setMaxCols(1);
+    grid.setMaxCols(2);
+    QCOMPARE(grid.columnHeader(2), u"Livello 2"_s);
+    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+    grid.setMaxRows(2);
+    grid.clearAll();
     grid.setMaxRows(5);
     QCOMPARE(grid.cellText(2, 3), QString());
 

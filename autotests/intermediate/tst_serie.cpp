@@ -267,7 +267,7 @@ private slots:
         w.OptionTrat.at(2)->click();
         QVERIFY(w.LabelTrat.at(2)->isVisible());
         QVERIFY(!w.LabelTrat.at(0)->isVisible());
-        QVERIFY(!w.IsModify);
+        QVERIFY(w.IsModify);
         digita(w, Caso2);
         w.StrumentiCalcola_Click();
         QCOMPARE(foglio(w).mid(0, 8), (QStringList{u"0.024"_s, u"4"_s, u"0.006"_s, u"0.150"_s,

@@ -346,8 +346,10 @@ void TestPrec::sizeField()
     w.GridData->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(w.nDet->text(), u"6"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
+    // The rows dropped by 4 come back with their values.
     QCOMPARE(w.GridData->cellText(1, 4), u"4.000"_s);
-    QCOMPARE(w.GridData->cellText(1, 5), u"0.000"_s);
+    QCOMPARE(w.GridData->cellText(1, 5), u"5.000"_s);
+    QCOMPARE(w.GridData->cellText(1, 6), u"6.000"_s);
 }
 
 void TestPrec::chartInEnglish()

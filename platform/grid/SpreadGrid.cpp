@@ -233,7 +233,7 @@ int SpreadGrid::MaxRows() const { return rowCount(); }
 
 void SpreadGrid::setMaxCols(int cols)
 {
-    setColumnCount(qMax(cols, 0));
+    resizeKeeping(Qt::Horizontal, qMax(cols, 0));
     applyColumnWidths();
     if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0)
         setCurrentCell(0, 0);
@@ -241,9 +241,70 @@ void SpreadGrid::setMaxCols(int cols)
 
 void SpreadGrid::setMaxRows(int rows)
 {
-    setRowCount(qMax(rows, 0));
+    resizeKeeping(Qt::Vertical, qMax(rows, 0));
     if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0)
         setCurrentCell(0, 0);
+}
+
+void SpreadGrid::resizeKeeping(Qt::Orientation orientation, int count)
+{
+    const bool rows = orientation == Qt::Vertical;
+    const int before = rows ? rowCount() : columnCount();
+    const int across = rows ? columnCount() : rowCount();
+    QHash<int, QString> &headers = rows ? m_keptRowHeaders : m_keptColumnHeaders;
+    // Cell j of line i, as (column, row).
+    const auto cell = [rows](int i, int j) { return rows ? QPoint(j, i) : QPoint(i, j); };
+    for (int i = count + 1; i <= before; ++i) {
+        for (int j = 1; j <= across; ++j)
+            keepCell(cell(i, j).x(), cell(i, j).y());
+        if (const QTableWidgetItem *it = rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
+            headers.insert(i, it->text());
+    }
+    if (rows)
+        setRowCount(count);
+    else
+        setColumnCount(count);
+    for (int i = before + 1; i <= count; ++i) {
+        for (int j = 1; j <= across; ++j)
+            restoreCell(cell(i, j).x(), cell(i, j).y());
+        if (const auto it = headers.constFind(i); it != headers.cend()) {
+            if (rows)
+                setVerticalHeaderItem(i - 1, new QTableWidgetItem(*it));
+            else
+                setHorizontalHeaderItem(i - 1, new QTableWidgetItem(*it));
+            headers.erase(it);
+        }
+    }
+}
+
+void SpreadGrid::setColumnRows(int col, int rows)
+{
+    if (col < 1 || col > columnCount())
+        return;
+    for (int r = 1; r <= rowCount(); ++r) {
+        if (r > rows) {
+            keepCell(col, r);
+            store(col, r, Content{});
+        } else {
+            restoreCell(col, r);
+        }
+    }
+}
+
+void SpreadGrid::keepCell(int col, int row)
+{
+    const Content c = content(col, row);
+    if (!c.empty())
+        m_kept.insert(QPoint(col, row), c);
+}
+
+void SpreadGrid::restoreCell(int col, int row)
+{
+    const auto it = m_kept.constFind(QPoint(col, row));
+    if (it == m_kept.cend())
+        return;
+    store(col, row, *it);
+    m_kept.erase(it);
 }
 
 int SpreadGrid::ActiveCol() const { return currentColumn() < 0 ? 1 : currentColumn() + 1; }
@@ -375,6 +436,9 @@ void SpreadGrid::clearCell(int col, int row)
 void SpreadGrid::clearAll()
 {
     clearContents();
+    m_kept.clear();
+    m_keptColumnHeaders.clear();
+    m_keptRowHeaders.clear();
 }
 
 bool SpreadGrid::hasData(int col, int row) const

@@ -3,6 +3,7 @@
 #include "platform/dialogs/Dialogs.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
@@ -18,6 +19,10 @@
 //
 // ChangeMade is set only by the user's edits; the program's own writes (setCellText,
 // setCellValue, clearCell, clearAll, resizing, formatting) never set it.
+//
+// Making the grid smaller loses nothing: what the rows and columns cut off held (cells and
+// header texts) is kept out of sight and comes back when the grid grows over them again, until
+// clearAll forgets it. Only the cells inside the grid are ever read.
 //
 // Cells hold either a number, shown with the grid's decimals and decimal character, or a text
 // written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
@@ -70,6 +75,9 @@ public:
     int MaxRows() const;
     void setMaxCols(int cols);
     void setMaxRows(int rows);
+    // Column col holds rows 1 to rows only: its cells below show empty and what they held is
+    // kept out of sight as for rows cut off, and what was kept for its rows up to rows comes back.
+    void setColumnRows(int col, int rows);
 
     // The active cell; 1, 1 on a grid without an active cell.
     int ActiveCol() const;
@@ -87,7 +95,7 @@ public:
     void setCellText(int col, int row, const QString &text);
     void setCellValue(int col, int row, double value);
     void clearCell(int col, int row);
-    // Empties every cell; formats stay.
+    // Empties every cell and forgets what was kept out of sight; formats stay.
     void clearAll();
     // True when the cell holds a number or a text.
     bool hasData(int col, int row) const;
@@ -244,4 +252,16 @@ private:
     QPoint m_dragStart;       // viewport position of a press on the block's outline
     bool m_dragArmed = false;
     bool m_refusalPending = false;
+
+    // Sets the number of rows (Qt::Vertical) or columns to count: what the lines cut off hold
+    // is kept, the lines that come back get what was kept for them.
+    void resizeKeeping(Qt::Orientation orientation, int count);
+    // Moves what the cell holds out of sight; an empty cell leaves what was kept for it.
+    void keepCell(int col, int row);
+    // Puts back what was kept for the cell, when something was.
+    void restoreCell(int col, int row);
+    // What the rows and columns cut off hold, by grid coordinates and by number.
+    QHash<QPoint, Content> m_kept;
+    QHash<int, QString> m_keptColumnHeaders;
+    QHash<int, QString> m_keptRowHeaders;
 };

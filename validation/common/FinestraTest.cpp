@@ -592,6 +592,8 @@ bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
 
 void FinestraTest::applicaDimensioniInSospeso()
 {
+    // A key released after a command (the Enter that closed its dialog) was not typed in a field.
+    m_campoPremuto = nullptr;
     for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
         const int v = valoreCampo(size.campo->text());
         if (v < size.minimo || v > size.massimo) {
@@ -684,6 +686,9 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, field, &QLineEdit::selectAll);
         break;
     case QEvent::FocusOut: {
+        // The release of a key pressed before the field lost the focus belongs elsewhere.
+        if (m_campoPremuto == watched)
+            m_campoPremuto = nullptr;
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (!uscitaUtente(reason))
             break;

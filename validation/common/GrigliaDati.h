@@ -16,7 +16,8 @@ class SpreadGrid;
 SpreadGrid *CreaGrigliaDati(QWidget *frame);
 
 // Lays the grid out as rows × 1 with the column header "Risultati": a cell without a number
-// (empty, or a text) becomes 0; numbers stay; rows beyond rows are dropped.
+// (empty, or a text) becomes 0; numbers stay; rows beyond rows leave the grid, which keeps
+// their values out of sight until they come back.
 void AggiornaColonnaDati(SpreadGrid *grid, int rows);
 
 // Column 1 from a document's values, one row each (an empty optional empties its cell); the

@@ -128,6 +128,11 @@ void FinestraSerie::creaSchedaDati()
         OptionTrat.append(option);
         connect(option, &QRadioButton::clicked, this, [this, i] { OptionTrat_Click(i); });
         collegaOpzione(option);
+        // The option is part of the document: choosing another one is a change.
+        connect(option, &QRadioButton::toggled, this, [this](bool scelta) {
+            if (scelta)
+                IsModify = true;
+        });
         size->addWidget(option, 4 + i, 0, 1, 4);
     }
     size->setColumnStretch(3, 1);

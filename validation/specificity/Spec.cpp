@@ -275,7 +275,8 @@ void Spec::NuovoDocumento()
 }
 
 // Rows for the larger group; in each column the cells below its group's size are empty and
-// locked, every other cell holds a number (0 where it held none).
+// locked (the grid keeps what they held out of sight), every other cell holds a number (0 where
+// it held none).
 void Spec::AggiornaGriglie()
 {
     m_nA = valoreCampo(GruppoA->text());
@@ -289,14 +290,11 @@ void Spec::AggiornaGriglie()
     GridData->setUpdatesEnabled(false);
     for (int col = 1; col <= 2; ++col) {
         const int n = col == 1 ? m_nA : m_nB;
+        GridData->setColumnRows(col, n);
         for (int row = 1; row <= rows; ++row) {
-            GridData->setCellLocked(col, row, false);
-            if (!GridData->cellValue(col, row))
+            GridData->setCellLocked(col, row, row > n);
+            if (row <= n && !GridData->cellValue(col, row))
                 GridData->setCellValue(col, row, 0);
-            if (row > n) {
-                GridData->clearCell(col, row);
-                GridData->setCellLocked(col, row, true);
-            }
         }
     }
     GridData->setUpdatesEnabled(true);
