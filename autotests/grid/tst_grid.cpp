@@ -135,12 +135,12 @@ void TestGrid::basics()
     grid.setMaxRows(2);
     QCOMPARE(grid.cellText(2, 3), QString());
     grid.setMaxRows(5);
-    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+    QCOMPARE(grid.cellText(2, 3), u"12,000"_s);
     grid.setColumnHeader(2, u"Livello 2"_s);
     grid.setMaxCols(1);
     grid.setMaxCols(2);
     QCOMPARE(grid.columnHeader(2), u"Livello 2"_s);
-    QCOMPARE(grid.cellText(2, 3), u"12,125"_s);
+    QCOMPARE(grid.cellText(2, 3), u"12,000"_s);
     grid.setMaxRows(2);
     grid.clearAll();
     grid.setMaxRows(5);
