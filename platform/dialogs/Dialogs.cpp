@@ -144,7 +144,25 @@ std::unique_ptr<Service> &current()
     return instance;
 }
 
+int &shownCount()
+{
+    static int count = 0;
+    return count;
+}
+
 } // namespace
+
+int messagesShown()
+{
+    return shownCount();
+}
+
+Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+               Buttons buttons)
+{
+    ++shownCount();
+    return service().message(parent, icon, title, text, buttons);
+}
 
 Service &service()
 {

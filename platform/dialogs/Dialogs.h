@@ -55,11 +55,12 @@ Service &service();
 // Replaces the service; returns the one it replaces.
 std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement);
 
-inline Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
-                      Buttons buttons = Buttons::Ok)
-{
-    return service().message(parent, icon, title, text, buttons);
-}
+// How many messages have been shown since the program started: a caller can tell whether
+// something it ran has already said why it stopped.
+int messagesShown();
+
+Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
+               Buttons buttons = Buttons::Ok);
 
 // Where no printer is installed a print goes to a PDF file: asks for its name through the
 // service (".pdf" added when it has no suffix) and points printer at it. False when cancelled.

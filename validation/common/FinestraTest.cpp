@@ -392,7 +392,18 @@ bool FinestraTest::ricalcola()
 
 bool FinestraTest::risultatiPerStampa()
 {
-    return m_risultatiAttuali || ricalcola();
+    if (m_risultatiAttuali)
+        return true;
+    const int messaggi = Dialogs::messagesShown();
+    if (ricalcola())
+        return true;
+    // A calculation that stopped without a word (all values zero, say) still tells the user
+    // why nothing is printed.
+    if (Dialogs::messagesShown() == messaggi)
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Con i dati inseriti non si possono calcolare i risultati: "
+                         u"non c'è nulla da stampare."_s);
+    return false;
 }
 
 // Inside the main window the whole child window closes, frame and all, exactly as its close
