@@ -151,7 +151,8 @@ void TestDescrizioni::schede()
         break;
     }
     case Gesto::AccantoLinguette: {
-        const QPoint accanto(linguette->geometry().right() + 20, linguette->geometry().center().y());
+        const QRect striscia = linguette->geometry();
+        const QPoint accanto(striscia.right() + 20, striscia.center().y());
         QVERIFY(accanto.x() < schede->width());
         QVERIFY(!schede->childAt(accanto));
         muovi(schede, accanto);

@@ -79,7 +79,8 @@ bool contenitore(const QWidget *widget)
 // not over one of its controls; a viewport counts whole.
 bool sopraArea(QWidget *area, QPoint pos)
 {
-    if (qobject_cast<QAbstractScrollArea *>(area->parentWidget()) && !contenitore(area->parentWidget()))
+    QWidget *parent = area->parentWidget();
+    if (qobject_cast<QAbstractScrollArea *>(parent) && !contenitore(parent))
         return true;
     for (QWidget *w = area->childAt(pos); w && w != area; w = w->parentWidget()) {
         if (!contenitore(w))
