@@ -77,6 +77,15 @@ void MostraElementiStatistica(QWidget *parent)
 
 bool ApriDocumento(const QString &path, const QString &message, int)
 {
+    // Without the file no reader could help: say which file is missing and where it goes.
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        Dialogs::message(nullptr, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Il documento %1 non si trova.\nCopiare il file %1 nella cartella %2 "
+                         u"e ripetere il comando."_s
+                             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+        return false;
+    }
     if (Shell::openFile(path))
         return true;
     Dialogs::message(nullptr, Dialogs::Icon::None, define().TitoloMsg, message);

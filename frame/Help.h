@@ -20,5 +20,6 @@ void MostraDescrizioneMetodo(const QString &code, const QString &title, QWidget 
 void MostraElementiStatistica(QWidget *parent = nullptr);
 
 // Opens a document with the program the desktop associates with it; shows message, titled
-// with the program title, when it cannot. windowStyle is the window state asked for.
+// with the program title, when it cannot, or a message naming the file and its folder when
+// the file is missing. windowStyle is the window state asked for.
 bool ApriDocumento(const QString &path, const QString &message, int windowStyle);

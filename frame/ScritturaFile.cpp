@@ -1,5 +1,6 @@
 #include "frame/ScritturaFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -15,13 +16,18 @@ std::optional<qint64> &spazioSimulato()
     return bytes;
 }
 
-// Why a write or flush of file fell short. A disk that takes part of the data ends the write
-// without an error of its own, and Qt then has no better description than an unknown error.
-QString motivoScrittura(const QFileDevice &file)
+// Why the file at fileName could not be created: its folder is missing or cannot be written,
+// or else the system's reason.
+QString motivoCreazione(const QString &fileName, const QString &systemReason)
 {
-    if (file.error() == QFileDevice::ResourceError)
-        return u"il disco è pieno (%1)"_s.arg(file.errorString());
-    return u"il file non è stato scritto per intero: forse il disco è pieno"_s;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return u"la cartella %1 non esiste"_s.arg(QDir::toNativeSeparators(folder));
+    if (!info.isWritable())
+        return u"permessi insufficienti per scrivere nella cartella %1"_s.arg(
+            QDir::toNativeSeparators(folder));
+    return u"il file non può essere creato (%1)"_s.arg(systemReason);
 }
 
 // Writes every byte of bytes to file and flushes it; false, with the reason, when the device
@@ -35,18 +41,25 @@ bool scriviTutto(QFileDevice &file, const QByteArray &bytes, QString &errore)
     }
     const qint64 scritti = file.write(bytes.constData(), accettati);
     if (scritti != bytes.size()) {
-        errore = motivoScrittura(file)
+        errore = MotivoScrittura(file)
                  + u" (scritti %1 byte su %2)"_s.arg(std::max<qint64>(scritti, 0)).arg(bytes.size());
         return false;
     }
     if (!file.flush()) {
-        errore = motivoScrittura(file);
+        errore = MotivoScrittura(file);
         return false;
     }
     return true;
 }
 
 } // namespace
+
+QString MotivoScrittura(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::ResourceError)
+        return u"il disco è pieno (%1)"_s.arg(file.errorString());
+    return u"il file non è stato scritto per intero: forse il disco è pieno"_s;
+}
 
 ScritturaFile::ScritturaFile(const QString &fileName) : m_file(fileName) {}
 
@@ -69,7 +82,7 @@ bool ScritturaFile::apri()
     if (QFileInfo(m_file.fileName()).isDir())
         return fallisce(u"il nome indica una cartella, non un file"_s);
     if (!m_file.open(QIODevice::WriteOnly))
-        return fallisce(u"il file non può essere creato (%1)"_s.arg(m_file.errorString()));
+        return fallisce(motivoCreazione(m_file.fileName(), m_file.errorString()));
     return true;
 }
 
@@ -88,7 +101,7 @@ bool ScritturaFile::chiudi()
     if (m_fallito || !m_file.isOpen())
         return fallisce(u"il file non è stato scritto"_s);
     if (m_file.error() != QFileDevice::NoError)
-        return fallisce(motivoScrittura(m_file));
+        return fallisce(MotivoScrittura(m_file));
     if (!m_file.commit()) {
         m_fallito = true;
         m_errore = u"il file non può essere salvato (%1)"_s.arg(m_file.errorString());
@@ -117,7 +130,7 @@ EsitoCreazione CreaFile(const QString &fileName, const QByteArray &bytes, QStrin
         return EsitoCreazione::GiaPresente;
     QTemporaryFile file(fileName + u".XXXXXX"_s);
     if (!file.open()) {
-        errore = u"il file temporaneo non può essere creato (%1)"_s.arg(file.errorString());
+        errore = motivoCreazione(fileName, file.errorString());
         return EsitoCreazione::Fallito;
     }
     if (!scriviTutto(file, bytes, errore))

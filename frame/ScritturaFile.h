@@ -41,6 +41,11 @@ private:
     bool m_fallito = false;
 };
 
+// Why a write or flush of file fell short, as a phrase for a message. A disk that takes part
+// of the data ends the write without an error of its own: the phrase then says the file is not
+// whole and the disk may be full.
+QString MotivoScrittura(const QFileDevice &file);
+
 // Writes bytes as the whole content of fileName through ScritturaFile: an empty text when it
 // succeeded, otherwise what went wrong.
 QString ScriviFile(const QString &fileName, const QByteArray &bytes);

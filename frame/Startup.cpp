@@ -203,11 +203,12 @@ bool CaricaImpostazioni()
         return false;
     }
 
+    // A folder that could not be created has been reported once: its rights are not checked.
     mask = Rights::FolderRights;
-    CreaCartella(d.CartellaDoc, mask);
-    VerificaCartella(d.CartellaDoc, mask);
-    CreaCartella(d.CartellaBackup, mask);
-    VerificaCartella(d.CartellaBackup, mask);
+    if (CreaCartella(d.CartellaDoc, mask))
+        VerificaCartella(d.CartellaDoc, mask);
+    if (CreaCartella(d.CartellaBackup, mask))
+        VerificaCartella(d.CartellaBackup, mask);
 
     d.PathLogo = LeggiLogo();
     return true;

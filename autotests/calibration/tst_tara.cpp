@@ -272,9 +272,16 @@ void TestTara::datiNonCalcolabili_data()
     QTest::newRow("concentration not a number")
         << std::function<void(Tara &)>([](Tara &w) { w.GridData->setColumnHeader(2, u"abc"_s); })
         << mancaConc;
+    // An empty response is named by its replicate and level, and becomes the active cell.
     QTest::newRow("empty response")
         << std::function<void(Tara &)>([](Tara &w) { w.GridData->clearCell(2, 3); })
-        << u"Mancano alcuni valori delle risposte.\nImpossibile calcolare i risultati"_s;
+        << u"La risposta 3 del livello 2 (concentrazione 2,000) è vuota o non contiene un "
+           u"numero.\nImpossibile calcolare i risultati"_s;
+    QTest::newRow("two empty responses") << std::function<void(Tara &)>([](Tara &w) {
+        w.GridData->clearCell(3, 1);
+        w.GridData->clearCell(3, 2);
+    }) << u"La risposta 1 del livello 3 (concentrazione 3,000) è vuota o non contiene un "
+          u"numero.\nImpossibile calcolare i risultati"_s;
     QTest::newRow("all responses 0") << std::function<void(Tara &)>([](Tara &w) {
         for (int j = 1; j <= 3; ++j)
             for (int i = 1; i <= 3; ++i)
@@ -314,9 +321,10 @@ void TestTara::datiNonCalcolabili()
     QCOMPARE(w.VtGrafRegr->title(), u"Regressione"_s);
     QCOMPARE(puntiMisurati(w.VtGrafRegr).size(), 9);
     QVERIFY(w.cursor().shape() != Qt::WaitCursor);
-    if (messaggio.contains(u"risposte"_s)) {
-        QCOMPARE(w.GridData->ActiveCol(), 2);
-        QCOMPARE(w.GridData->ActiveRow(), 3);
+    static const QRegularExpression cellaNominata(u"^La risposta (\\d) del livello (\\d)"_s);
+    if (const QRegularExpressionMatch m = cellaNominata.match(messaggio); m.hasMatch()) {
+        QCOMPARE(w.GridData->ActiveCol(), m.captured(2).toInt());
+        QCOMPARE(w.GridData->ActiveRow(), m.captured(1).toInt());
     }
 }
 
@@ -890,7 +898,8 @@ void TestTara::discoPieno()
     QCOMPARE(dialogs->messages.size(), 2);
     QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::Critical);
     QCOMPARE(dialogs->messages[1].text,
-             u"Impossibile stampare il grafico su %1."_s.arg(QDir::toNativeSeparators(pdf)));
+             u"Impossibile stampare il grafico su %1.\n\nil file non è stato scritto per intero: "
+             u"forse il disco è pieno."_s.arg(QDir::toNativeSeparators(pdf)));
     QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4 the charts printed before"));
     QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden).size(), 2);
 

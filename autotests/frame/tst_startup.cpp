@@ -58,6 +58,8 @@ private slots:
     void fullDiskAtFirstStart();
     void backupFailures_data();
     void backupFailures();
+    void uncreatableFolderOneMessage_data();
+    void uncreatableFolderOneMessage();
 
 private:
     QString dataFolder() const { return m_home->path() + u"/Documents/Quorin2006/"_s; }
@@ -429,6 +431,31 @@ void TestStartup::backupFailures()
     QCOMPARE(readAll(bak + u"a.TAR"_s), QByteArray("old copy"));
     QCOMPARE(QDir(bak).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"a.TAR"_s});
+}
+
+// A documents or backup folder that cannot be created is reported once, and start-up goes on.
+void TestStartup::uncreatableFolderOneMessage_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("documents folder") << u"OpenSave"_s;
+    QTest::newRow("backup folder") << u"Backup"_s;
+}
+
+void TestStartup::uncreatableFolderOneMessage()
+{
+    QFETCH(QString, key);
+    QVERIFY(CaricaImpostazioni());
+    // A folder below a regular file cannot be made, by the superuser either.
+    writeFile(m_home->path() + u"/file"_s, "not a folder");
+    const QString folder = m_home->path() + u"/file/Cartella/"_s;
+    const QByteArray other = key == u"OpenSave" ? "Backup" : "OpenSave";
+    writeFile(define().FileIni, "[Percorsi]\r\n" + key.toLatin1() + "=" + QFile::encodeName(folder)
+                                    + "\r\n" + other + "=0\r\n[Parametri]\r\nBkAutoSave=0\r\n");
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 1);
+    const ScriptedDialogs::Shown &shown = (*m_dialogs)->messages.first();
+    QVERIFY2(shown.text.contains(m_home->path() + u"/file"_s), qPrintable(shown.text));
+    QCOMPARE(int(shown.icon), int(Dialogs::Icon::Critical));
 }
 
 QTEST_MAIN(TestStartup)

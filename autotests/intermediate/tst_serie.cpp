@@ -9,6 +9,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
+#include "platform/shell/Shell.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 #include "reports/ChartOwners.h"
@@ -455,17 +456,35 @@ private slots:
         QVERIFY(dialogs->messages.isEmpty());
     }
 
-    // The reference documents open from the toolbar of both windows.
+    // The reference documents open from the toolbar of both windows: a document in place that
+    // no program opens asks for a reader, a missing one is named.
     void tastiRiferimento()
     {
+        QTemporaryDir programma;
+        const QString normativa = define().PathNormativa;
+        const QString libro = define().PathLibro;
+        define().PathNormativa = programma.filePath(u"Ich/Q2.pdf"_s);
+        define().PathLibro = programma.filePath(u"Libro/k.quendri_metodi_statistici.pdf"_s);
+        QVERIFY(QDir().mkpath(programma.filePath(u"Ich"_s)));
+        QFile pdf(define().PathNormativa);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.close();
+        Shell::setOpener([](const QString &) { return false; });
         for (const QString &nome : {u"Prin"_s, u"Ripr"_s}) {
             std::unique_ptr<FinestraSerie> w(qobject_cast<FinestraSerie *>(TestWindowRegistry::create(nome)));
             ScriptedDialogsGuard dialogs;
             w->Toolbar1_ButtonClick(u"ICH"_s);
             w->Toolbar1_ButtonClick(u"Libro"_s);
             QCOMPARE(dialogs->messages.size(), 2);
-            QCOMPARE(dialogs->messages.last().text, define().MsgAcrobat);
+            QCOMPARE(dialogs->messages.first().text, define().MsgAcrobat);
+            QVERIFY(dialogs->messages.last().text.startsWith(
+                u"Il documento k.quendri_metodi_statistici.pdf non si trova.\nCopiare il file "
+                u"k.quendri_metodi_statistici.pdf nella cartella %1"_s.arg(
+                    programma.filePath(u"Libro"_s))));
         }
+        Shell::setOpener({});
+        define().PathNormativa = normativa;
+        define().PathLibro = libro;
     }
 
     // The chart printed from its dialog, in English (the dialog's choice), through the printer.

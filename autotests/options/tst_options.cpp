@@ -142,6 +142,7 @@ private slots:
     void descrizioneMetodo();
     void letturePresenti();
     void documentiHtmlMancanti();
+    void apriDocumento_data();
     void apriDocumento();
 
     void sfondo();
@@ -599,11 +600,11 @@ void TestOptions::informazioni()
     QVERIFY(bottom.red() < 200);
     QCOMPARE(bottom.blue(), 255);
 
+    // The consultant's document, missing here, is named; the box stays open.
     box.cmdZel->click();
-    QCOMPARE(opened, define().CartellaProgramma + u"/Zel.pdf"_s);
+    QVERIFY(opened.isEmpty());
     QCOMPARE(dialogs->messages.size(), 1);
-    QCOMPARE(dialogs->messages[0].text, define().MsgAcrobat);
-    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::None);
+    QVERIFY(dialogs->messages[0].text.startsWith(u"Il documento Zel.pdf non si trova."_s));
     QVERIFY(box.isVisible());
     box.hide();
 
@@ -702,25 +703,73 @@ void TestOptions::documentiHtmlMancanti()
     QCOMPARE(dialogs->messages[1].title, u"Quorin 2006"_s);
 }
 
+// A missing reference document is named with the folder it belongs in; a document that is
+// there but that no program opens asks for a PDF reader.
+void TestOptions::apriDocumento_data()
+{
+    QTest::addColumn<QString>("folder");   // below the program folder
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::function<void()>>("command");
+    QTest::newRow("ICH") << u"Ich"_s << u"Q2.pdf"_s
+                         << std::function<void()>([] {
+                                ApriDocumento(define().PathNormativa, define().MsgAcrobat, 3);
+                            });
+    QTest::newRow("Libro") << u"Libro"_s << u"k.quendri_metodi_statistici.pdf"_s
+                           << std::function<void()>([] {
+                                  ApriDocumento(define().PathLibro, define().MsgAcrobat, 3);
+                              });
+    QTest::newRow("consultant") << QString() << u"Zel.pdf"_s << std::function<void()>([] {
+        frmAbout box;
+        box.cmdZel->click();
+    });
+}
+
 void TestOptions::apriDocumento()
 {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(std::function<void()>, command);
+    QTemporaryDir program;
+    define().CartellaProgramma = program.path();
+    define().PathNormativa = program.filePath(u"Ich/Q2.pdf"_s);
+    define().PathLibro = program.filePath(u"Libro/k.quendri_metodi_statistici.pdf"_s);
+    const QString where = folder.isEmpty() ? program.path() : program.filePath(folder);
     ScriptedDialogsGuard dialogs;
-    // The desktop's own opener: a missing document is never handed to it.
-    QVERIFY(!ApriDocumento(define().PathNormativa, define().MsgAcrobat, 3));
+    QStringList opened;
+    Shell::setOpener([&opened](const QString &file) {
+        opened << file;
+        return false;
+    });
+
+    command();
+    QVERIFY(opened.isEmpty());
     QCOMPARE(dialogs->messages.size(), 1);
     QCOMPARE(dialogs->messages[0].text,
-             u"Devi avere installato Acrobat Reader per visualizzare questo documento"_s);
+             u"Il documento %1 non si trova.\nCopiare il file %1 nella cartella %2 e ripetere il "
+             u"comando."_s.arg(name, QDir::toNativeSeparators(where)));
     QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
-    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::None);
+    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
 
-    QString opened;
+    // The file in place and no program to open it: the reader is what is missing.
+    QVERIFY(QDir().mkpath(where));
+    QFile pdf(where + u'/' + name);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    command();
+    QCOMPARE(opened, QStringList{pdf.fileName()});
+    QCOMPARE(dialogs->messages.size(), 2);
+    QCOMPARE(dialogs->messages[1].text,
+             u"Devi avere installato Acrobat Reader per visualizzare questo documento"_s);
+    QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::None);
+
     Shell::setOpener([&opened](const QString &file) {
-        opened = file;
+        opened << file;
         return true;
     });
-    QVERIFY(ApriDocumento(define().PathLibro, define().MsgAcrobat, 3));
-    QCOMPARE(opened, define().PathLibro);
-    QCOMPARE(dialogs->messages.size(), 1);
+    command();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(dialogs->messages.size(), 2);
 }
 
 // Bands of 1000 twips: at 96 dots to the inch the second band starts 66.7 pixels down.

@@ -3,6 +3,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Anagrafica.h"
 #include "frame/Define.h"
+#include "frame/ScritturaFile.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -35,6 +36,8 @@
 
 #include <functional>
 #include <latch>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -310,15 +313,20 @@ private slots:
     void stagingFailures_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing database") << u"missing"_s;
-        QTest::newRow("not a database") << u"garbage"_s;
-        QTest::newRow("missing data table") << u"notable"_s;
+        QTest::addColumn<QString>("reason");   // the message's last paragraph; PATH: the database
+        QTest::newRow("missing database") << u"missing"_s << u"Il database PATH non esiste."_s;
+        QTest::newRow("not a database")
+            << u"garbage"_s << u"Il file non è un database del programma o è danneggiato."_s;
+        QTest::newRow("missing data table")
+            << u"notable"_s << u"Il database non contiene le tabelle o i campi attesi."_s;
     }
 
-    // A database that cannot take the staging gives a message and changes nothing.
+    // A database that cannot take the staging gives a message that ends with the reason in
+    // Italian, not in the driver's words, and changes nothing.
     void stagingFailures()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         const QString path = newDatabase();
         {
             Database db(path);
@@ -340,6 +348,8 @@ private slots:
         QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
         QVERIFY(dialogs->messages[0].text.contains(path));
+        QVERIFY2(dialogs->messages[0].text.endsWith(u"\r\n\r\n"_s + reason.replace(u"PATH"_s, path)),
+                 qPrintable(dialogs->messages[0].text));
         QVERIFY(!QFile::exists(path) || kind != u"missing"_s);
         if (kind == u"notable"_s) {
             const auto limi = rows(path, u"SELECT METODO FROM Limi"_s);
@@ -763,7 +773,61 @@ private slots:
         QCOMPARE(file.readAll(), old);
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
-        QCOMPARE(dialogs->messages[0].text, u"Impossibile stampare il report su %1."_s.arg(pdf));
+        QCOMPARE(dialogs->messages[0].text,
+                 u"Impossibile stampare il report su %1.\n\nil file non è stato scritto per "
+                 u"intero: forse il disco è pieno."_s.arg(pdf));
+    }
+
+    // A PDF that cannot be written says why, and the old file stays.
+    void viewerPdfSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder that cannot be written") << u"folder"_s;
+        QTest::newRow("disk full") << u"full"_s;
+    }
+
+    void viewerPdfSaysWhy()
+    {
+        QFETCH(QString, fault);
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed: the print button shows the printer dialog");
+        const auto report = viewedReport();
+        QVERIFY(report.view);
+        QTemporaryDir folder;
+        QString target = folder.filePath(u"Stampe"_s);
+        QString reason;
+        if (fault == u"full") {
+            QVERIFY(QDir().mkpath(target));
+            ScritturaFile::simulaSpazioLibero(1000);
+            reason = u"il file non è stato scritto per intero: forse il disco è pieno (scritti "
+                     u"1000 byte su "_s;
+        } else if (geteuid() == 0) {
+            // The superuser writes in any folder, but not below a regular file.
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            reason = u"la cartella %1 non esiste"_s.arg(target);
+        } else {
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+            reason = u"permessi insufficienti per scrivere nella cartella %1"_s.arg(target);
+        }
+        const QString pdf = target + u"/CRLimi.pdf"_s;
+        ScriptedDialogsGuard dialogs;
+        dialogs->fileNames.enqueue(pdf);
+        const bool printed = report.view->printReport();
+        ScritturaFile::simulaSpazioLibero(std::nullopt);
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(!printed);
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
+        const QString text = dialogs->messages[0].text;
+        QVERIFY2(text.startsWith(u"Impossibile stampare il report su %1.\n\n"_s.arg(pdf) + reason),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(u"."_s));
+        if (fault == u"full")
+            QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Two copies of the program printing different documents at the same time on one

@@ -74,12 +74,13 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
     printer->setDocName(charts.first()->title());
     printer->setFullPage(true);
     printer->setPageOrientation(orientationOf(*charts.first()));
+    PdfOutput pdf(*printer);
     const auto failed = [&] {
         Dialogs::message(parent, Dialogs::Icon::Critical, messageTitle,
-                         u"Impossibile stampare il grafico su %1."_s.arg(Dialogs::printTarget(*printer)));
+                         pdf.withReason(u"Impossibile stampare il grafico su %1."_s.arg(
+                             Dialogs::printTarget(*printer))));
         return false;
     };
-    PdfOutput pdf(*printer);
     QPainter painter;
     if (!pdf.start() || !painter.begin(printer)) {
         pdf.finish(false);

@@ -16,6 +16,45 @@ QString nextConnectionName()
     return u"quorin-db-%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
+// Why a step failed, in the user's words, from SQLite's primary result code; the driver's
+// own English text is not shown.
+QString reason(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok)
+        return u"Il driver SQLite non è disponibile o non ha potuto eseguire l'operazione."_s;
+    switch (code) {
+    case 1:   // SQLITE_ERROR: the statement does not fit the file's tables
+        return u"Il database non contiene le tabelle o i campi attesi."_s;
+    case 3:   // SQLITE_PERM
+    case 23:  // SQLITE_AUTH
+        return u"Permessi insufficienti per il file del database."_s;
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+        return u"Il database è in uso da un'altra copia del programma: riprovare tra poco."_s;
+    case 7:   // SQLITE_NOMEM
+        return u"Memoria insufficiente."_s;
+    case 8:   // SQLITE_READONLY
+        return u"Il file del database o la sua cartella sono di sola lettura: permessi "
+               u"insufficienti per scrivere."_s;
+    case 10:  // SQLITE_IOERR
+        return u"Errore di lettura o scrittura sul disco."_s;
+    case 13:  // SQLITE_FULL
+        return u"Il disco è pieno."_s;
+    case 14:  // SQLITE_CANTOPEN
+        return u"Il file del database non può essere aperto."_s;
+    case 11:  // SQLITE_CORRUPT
+    case 26:  // SQLITE_NOTADB
+        return u"Il file non è un database del programma o è danneggiato."_s;
+    case 19:  // SQLITE_CONSTRAINT
+    case 20:  // SQLITE_MISMATCH
+        return u"Un valore non è accettato da un campo della tabella."_s;
+    default:
+        return u"Errore del database (codice SQLite %1)."_s.arg(code);
+    }
+}
+
 } // namespace
 
 Database::Database(const QString &path, Mode mode) : m_connection(nextConnectionName())
@@ -31,7 +70,7 @@ Database::Database(const QString &path, Mode mode) : m_connection(nextConnection
         db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
     m_open = db.open();
     if (!m_open)
-        m_error = db.lastError().text();
+        m_error = reason(db.lastError());
 }
 
 Database::~Database()
@@ -50,13 +89,13 @@ bool Database::exec(const QString &sql, const QVariantList &values)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        m_error = reason(query.lastError());
         return false;
     }
     for (const QVariant &v : values)
         query.addBindValue(v);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        m_error = reason(query.lastError());
         return false;
     }
     return true;
@@ -69,13 +108,13 @@ std::optional<QList<QVariantList>> Database::select(const QString &sql, const QV
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        m_error = query.lastError().text();
+        m_error = reason(query.lastError());
         return std::nullopt;
     }
     for (const QVariant &v : values)
         query.addBindValue(v);
     if (!query.exec()) {
-        m_error = query.lastError().text();
+        m_error = reason(query.lastError());
         return std::nullopt;
     }
     QList<QVariantList> rows;
@@ -103,7 +142,7 @@ bool Database::commit()
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.commit())
         return true;
-    m_error = db.lastError().text();
+    m_error = reason(db.lastError());
     return false;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/dialogs/PdfOutput.h"
 
+#include "frame/ScritturaFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryFile>
-
-#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,22 +54,37 @@ PdfOutput::PdfOutput(QPrinter &printer) : m_printer(printer)
 
 PdfOutput::~PdfOutput()
 {
-    if (!m_temporary.isEmpty()) {
-        QFile::remove(m_temporary);
+    if (m_temporary)
         m_printer.setOutputFileName(m_target);
-    }
+}
+
+QString PdfOutput::withReason(const QString &message) const
+{
+    return m_reason.isEmpty() ? message : message + u"\n\n"_s + m_reason + u"."_s;
 }
 
 bool PdfOutput::start()
 {
     if (m_target.isEmpty())
         return true;
-    QTemporaryFile file(m_target + u".XXXXXX.pdf"_s);
-    if (!file.open())
+    // The PDF is opened first: a folder that cannot take it is told before anything is printed.
+    m_file = std::make_unique<ScritturaFile>(m_target);
+    if (!m_file->apri()) {
+        m_reason = m_file->errore();
+        m_file.reset();
         return false;
-    file.setAutoRemove(false);
-    m_temporary = file.fileName();
-    m_printer.setOutputFileName(m_temporary);
+    }
+    m_temporary = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/quorin-XXXXXX.pdf"_s);
+    if (!m_temporary->open()) {
+        m_reason = u"il file temporaneo di stampa non può essere creato (%1)"_s.arg(
+            m_temporary->errorString());
+        m_temporary.reset();
+        m_file->annulla();
+        m_file.reset();
+        return false;
+    }
+    m_temporary->close();
+    m_printer.setOutputFileName(m_temporary->fileName());
     return true;
 }
 
@@ -76,26 +92,21 @@ bool PdfOutput::finish(bool painted)
 {
     if (m_target.isEmpty())
         return painted;
-    if (m_temporary.isEmpty())
+    if (!m_file || !m_temporary)
         return false;
-    const QString temporary = m_temporary;
-    m_temporary.clear();
     m_printer.setOutputFileName(m_target);
+    const QString temporary = m_temporary->fileName();
     if (afterPrint())
         afterPrint()(temporary);
-    const bool whole =
-        painted && m_printer.printerState() != QPrinter::Error && pdfIsWhole(temporary);
-    // A temporary file is private to its owner; the PDF keeps the permissions a new file has.
-    const QFile::Permissions permissions =
-        QFile::exists(m_target) ? QFile::permissions(m_target)
-                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                      | QFile::ReadOther;
-    // The rename replaces the old PDF in one step: it is either the old file or the new one.
-    if (whole && QFile::setPermissions(temporary, permissions)
-        && std::rename(QFile::encodeName(temporary).constData(),
-                       QFile::encodeName(m_target).constData())
-               == 0)
-        return true;
-    QFile::remove(temporary);
-    return false;
+    QFile printed(temporary);
+    const bool whole = painted && m_printer.printerState() != QPrinter::Error
+                       && pdfIsWhole(temporary) && printed.open(QIODevice::ReadOnly);
+    const bool written = whole && m_file->scrivi(printed.readAll()) && m_file->chiudi();
+    if (!written) {
+        m_reason = whole ? m_file->errore() : MotivoScrittura(printed);
+        m_file->annulla();
+    }
+    m_file.reset();
+    m_temporary.reset();
+    return written;
 }

@@ -3,12 +3,16 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
+class QTemporaryFile;
+class ScritturaFile;
 
-// A print to a PDF file goes first to a temporary file beside it and takes the file's name
-// only when it is whole, so that a print that fails (a full disk) never leaves a cut or empty
-// PDF in place of the old one. Printing to a printer is left as it is.
+// A print to a PDF file goes first to a temporary file and reaches the PDF through the
+// checked write of ScritturaFile only when it is whole, so that a print that fails (a full
+// disk, a folder that cannot be written) never leaves a cut or empty PDF in place of the old
+// one, and says why. Printing to a printer is left as it is.
 class PdfOutput
 {
 public:
@@ -17,12 +21,18 @@ public:
     PdfOutput(const PdfOutput &) = delete;
     PdfOutput &operator=(const PdfOutput &) = delete;
 
-    // Points the printer at the temporary file; false when it cannot be created.
+    // Points the printer at the temporary file; false, with the reason, when the PDF or the
+    // temporary file cannot be created.
     bool start();
-    // After printing, with painted the painter's result: puts the temporary file in place of
-    // the PDF when the painter ended well and the file is whole, and points the printer at the
-    // PDF again. False when the PDF was not written; the old file, if any, then stays.
+    // After printing, with painted the painter's result: writes the PDF from the temporary file
+    // when the painter ended well and the file is whole, and points the printer at the PDF
+    // again. False when the PDF was not written; the old file, if any, then stays.
     bool finish(bool painted);
+    // Why the PDF was not written, as a phrase for a message; empty when it was, or when
+    // printing went to a printer.
+    QString reason() const { return m_reason; }
+    // message, followed by the reason when there is one.
+    QString withReason(const QString &message) const;
 
     // For tests: called with the temporary file after printing and before it is checked,
     // to leave it as a full disk would.
@@ -31,7 +41,9 @@ public:
 private:
     QPrinter &m_printer;
     QString m_target;      // the PDF the user chose; empty when printing to a printer
-    QString m_temporary;
+    std::unique_ptr<ScritturaFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_temporary;
+    QString m_reason;
 };
 
 // True when the file at path is a whole PDF: its trailer is there and points at the

@@ -173,7 +173,8 @@ bool ReportView::printReport()
     const bool started = pdf.start();
     if (!pdf.finish(started && m_report->print(&printer))) {
         Dialogs::message(this, Dialogs::Icon::Critical, m_messageTitle,
-                         u"Impossibile stampare il report su %1."_s.arg(Dialogs::printTarget(printer)));
+                         pdf.withReason(u"Impossibile stampare il report su %1."_s.arg(
+                             Dialogs::printTarget(printer))));
         return false;
     }
     return true;

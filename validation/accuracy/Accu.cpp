@@ -47,6 +47,8 @@ ParametriFinestra parametri()
     p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
     p.tastoCancella = QKeySequence(Qt::Key_Delete);
     p.captionFileCancella = u"Canc&ella"_s;
+    // Only the level grids set the hover description.
+    p.descrizioneSchede = ParametriFinestra::DescrizioneSchede::Nessuna;
     return p;
 }
 

@@ -18,6 +18,7 @@
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/FoglioVarianza.h"
+#include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
@@ -334,17 +335,12 @@ void Tara::CalcRegr()
                          u"risultati"_s);
         return;
     case TaraEsito::RisposteMancanti:
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Mancano alcuni valori delle risposte.\nImpossibile calcolare i "
-                         u"risultati"_s);
-        for (int j = 1; j <= dati.k; ++j) {
-            for (int i = 1; i <= dati.n; ++i) {
-                if (!std::isfinite(dati.risposta(i - 1, j - 1))) {
-                    GridData->setActiveCell(j, i);
-                    return;
-                }
-            }
-        }
+        SegnalaCellaSenzaNumero(this, GridData, r.livelloMancante, r.rigaMancante,
+                                u"La risposta %1 del livello %2 (concentrazione %3) è vuota o non "
+                                u"contiene un numero.\nImpossibile calcolare i risultati"_s
+                                    .arg(r.rigaMancante)
+                                    .arg(r.livelloMancante)
+                                    .arg(GridData->columnHeader(r.livelloMancante)));
         return;
     case TaraEsito::TuttiZero:
         Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,

@@ -104,6 +104,8 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
         for (int i = 0; i < d.n; ++i) {
             if (!std::isfinite(d.risposta(i, j))) {
                 r.esito = TaraEsito::RisposteMancanti;
+                r.livelloMancante = j + 1;
+                r.rigaMancante = i + 1;
                 return r;
             }
         }

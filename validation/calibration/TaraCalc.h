@@ -68,6 +68,8 @@ struct TaraTestF {
 struct TaraRisultati {
     TaraEsito esito = TaraEsito::Impossibile;
     int k = 0, n = 0, N = 0;
+    int livelloMancante = 0;   // RisposteMancanti: the level (1..k) of the first empty cell
+    int rigaMancante = 0;      // and its replicate (1..n)
     TaraSomme somme;
     TaraRetta retta;
     double B = 0;        // between-levels term (Σ T_j²)/n

@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -64,6 +65,29 @@ bool uscitaUtente(Qt::FocusReason reason)
 {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
            && reason != Qt::MenuBarFocusReason;
+}
+
+// A plain container of controls: a tab page, a scrolled page, a group of fields without a
+// frame. The pointer over it counts as over the area that holds it.
+bool contenitore(const QWidget *widget)
+{
+    const QMetaObject *tipo = widget->metaObject();
+    return tipo == &QWidget::staticMetaObject || tipo == &QStackedWidget::staticMetaObject
+           || tipo == &QScrollArea::staticMetaObject;
+}
+
+// True when the pointer at pos is over area itself or over the plain containers inside it,
+// not over one of its controls; a viewport counts whole.
+bool sopraArea(QWidget *area, QPoint pos)
+{
+    QWidget *parent = area->parentWidget();
+    if (qobject_cast<QAbstractScrollArea *>(parent) && !contenitore(parent))
+        return true;
+    for (QWidget *w = area->childAt(pos); w && w != area; w = w->parentWidget()) {
+        if (!contenitore(w))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -115,6 +139,10 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     m_layout->addWidget(scorrimento, 1);
     SSTab1->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
+    if (m_parametri.descrizioneSchede == ParametriFinestra::DescrizioneSchede::AlPassaggio) {
+        impostaDescrizione(SSTab1, QString());
+        impostaDescrizione(SSTab1->tabBar(), QString());
+    }
 
     StatusBar1 = new PanelStatusBar(this);
     StatusBar1->setObjectName(u"StatusBar1"_s);
@@ -658,6 +686,22 @@ void FinestraTest::impostaDescrizione(QWidget *area, const QString &text)
     m_descrizioni.insert(area, text);
 }
 
+void FinestraTest::seguiContenitori(QWidget *parent)
+{
+    const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        // A grid, a text box or a chart keeps its viewport to itself.
+        if (child->isWindow()
+            || (qobject_cast<QAbstractScrollArea *>(child) && !contenitore(child)))
+            continue;
+        if (contenitore(child) && !child->hasMouseTracking()) {
+            child->setMouseTracking(true);
+            child->installEventFilter(this);
+        }
+        seguiContenitori(child);
+    }
+}
+
 QWidget *FinestraTest::aggiungiScheda(const QString &caption)
 {
     auto *page = new QWidget;
@@ -667,7 +711,6 @@ QWidget *FinestraTest::aggiungiScheda(const QString &caption)
     pal.setColor(QPalette::Window, ColoreSchede);
     page->setPalette(pal);
     SSTab1->addTab(page, caption);
-    impostaDescrizione(page, QString());
     return page;
 }
 
@@ -675,22 +718,32 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove: {
-        const auto it = m_descrizioni.constFind(watched);
-        auto *area = qobject_cast<QWidget *>(watched);
-        if (it != m_descrizioni.cend() && area) {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            // A frame's description holds over the frame itself, not over its controls.
-            const bool overArea = qobject_cast<QAbstractScrollArea *>(area->parentWidget())
-                                  || !area->childAt(pos);
-            if (overArea)
-                StatusBar1->setText(u"DescrBar"_s, *it);
-        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (!widget || !sopraArea(widget, pos))
+            break;
+        // The area under the pointer: the widget, or the first one above the plain containers
+        // that hold it.
+        QWidget *area = widget;
+        while (!m_descrizioni.contains(area) && contenitore(area) && area->parentWidget())
+            area = area->parentWidget();
+        if (const auto it = m_descrizioni.constFind(area); it != m_descrizioni.cend())
+            StatusBar1->setText(u"DescrBar"_s, *it);
         break;
     }
-    case QEvent::MouseButtonDblClick:
-        if (watched == SSTab1->tabBar())
+    case QEvent::Show:
+        if (watched == SSTab1)
+            seguiContenitori(SSTab1);
+        break;
+    case QEvent::MouseButtonDblClick: {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const bool striscia = watched == SSTab1->tabBar()
+                              || (watched == SSTab1 && sopraArea(SSTab1, pos));
+        if (striscia
+            && m_parametri.descrizioneSchede == ParametriFinestra::DescrizioneSchede::AlDoppioClic)
             StatusBar1->setText(u"DescrBar"_s, QString());
         break;
+    }
     case QEvent::FocusIn:
         // Entering a header or size field selects its whole text.
         if (auto *field = qobject_cast<QLineEdit *>(watched))

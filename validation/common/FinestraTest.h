@@ -43,6 +43,10 @@ struct ParametriFinestra {
     // "C&oncentrazioni..." in "&Strumenti": absent, present, or present but hidden and disabled.
     enum class Concentrazioni { Assente, Presente, Nascosta };
     Concentrazioni concentrazioni = Concentrazioni::Assente;
+    // What empties panel "DescrBar" on the tab control SSTab1: the pointer moving over it (its
+    // tabs and its free area), a double click of its tab strip, or nothing.
+    enum class DescrizioneSchede { AlPassaggio, AlDoppioClic, Nessuna };
+    DescrizioneSchede descrizioneSchede = DescrizioneSchede::AlPassaggio;
 };
 
 // A size field of a test window: a two-digit field whose value sets the grid's size.
@@ -251,6 +255,9 @@ private:
     // Before a print: calculates when the results are not current; true when they are.
     bool risultatiPerStampa();
     void rifiutaDimensione(const CampoDimensione &size);
+    // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
+    // reach the hover description of the area that holds them.
+    void seguiContenitori(QWidget *parent);
     // A value out of the field's range that the grid already has (a document's own size) is
     // not refused: only what the user typed and the grid does not show yet is.
     static bool valoreDelDocumento(const CampoDimensione &size, int value);

@@ -44,6 +44,8 @@ ParametriFinestra parametri()
     p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
     p.tastoCancella = QKeySequence(Qt::Key_Delete);
     p.captionFileCancella = u"Canc&ella"_s;
+    // Only a double click of the tab strip empties the hover description.
+    p.descrizioneSchede = ParametriFinestra::DescrizioneSchede::AlDoppioClic;
     return p;
 }
 
