@@ -145,6 +145,7 @@ private slots:
     void stampaDopoModifica_data();
     void stampaDopoModifica();
     void stampaDopoNuovo();
+    void stampaSenzaRisultati();
     void formatoDellaFinestra();
     void medieComeMostrate_data();
     void medieComeMostrate();
@@ -253,6 +254,26 @@ void TestStampa::stampaDopoNuovo()
     w->FileStampaGrafico->trigger();
     QCOMPARE(stampa.grafici, 0);
     QCOMPARE(dialogs->messages.size(), 2);
+}
+
+// Values that leave nothing to calculate (all zero in the limits window) print nothing, and
+// the user is told why rather than left with a print command that does nothing.
+void TestStampa::stampaSenzaRisultati()
+{
+    std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Limi"_s)));
+    QVERIFY(w);
+    ScriptedDialogsGuard dialogs;
+    nuovoDatabase();
+    SpreadGrid *grid = w->griglieDati().at(0);
+    digita(grid, 1, 1, u"5"_s);
+    digita(grid, 1, 1, u"0"_s);
+    QVERIFY(w->FileStampa->isEnabled());
+    StampaScriptata stampa;
+    w->FileStampa->trigger();
+    QCOMPARE(stampa.report.size(), 0);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY2(dialogs->messages.at(0).text.contains(u"non c'è nulla da stampare"_s),
+             qPrintable(dialogs->messages.at(0).text));
 }
 
 // The limits window at 1 integer digit and 6 decimals keeps its own format for its results,
