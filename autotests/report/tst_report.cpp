@@ -460,16 +460,8 @@ private slots:
         const auto report = limitsReport(datiLimi(misure));
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
-        const QString text = allPages(*report);
-
-        QFile expected(expectedFile(file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+        QVERIFY(confrontaPagine(*report, expectedFile(file), u"/tmp/"_s + file.chopped(4) + u".pdf"_s));
+        QVERIFY(noHeadingLast(*report));
     }
 
     // A second print replaces the staging of the first.
