@@ -178,6 +178,7 @@ private slots:
             QVERIFY(allPages(*report).contains(u"lotto 23B114\n"_s));
             QVERIFY(allPages(*report).contains(u"iniezione 25 µg\n"_s));
         }
+        QVERIFY(noHeadingLast(*report));
         const QString text = allPages(*report);
         QFile expected(dataPath(u"report/"_s + file));
         if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {

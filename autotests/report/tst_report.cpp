@@ -194,22 +194,6 @@ private:
         return item.rect.left() + textWidth(item);
     }
 
-    // True when no page but the last ends (above its foot) with a heading.
-    static bool noHeadingLast(const Report &report)
-    {
-        for (int p = 0; p + 1 < report.pageCount(); ++p) {
-            const ReportItem *last = nullptr;
-            for (const ReportItem &item : report.pages()[p].items) {
-                if (item.kind == ReportItem::Kind::Text && item.font != ReportFont::Footer
-                    && (!last || item.rect.top() >= last->rect.top()))
-                    last = &item;
-            }
-            if (last && (last->font == ReportFont::Heading || last->font == ReportFont::ColumnHeading))
-                return false;
-        }
-        return true;
-    }
-
     // Stages the limits test and prepares its report as the print command does.
     std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
     {
@@ -648,6 +632,28 @@ private slots:
             QVERIFY(dialogs->messages[0].text.contains(u"rotto.png"_s));
         }
         QCOMPARE(report->pageText(0).first(), u"Laboratorio Analisi Rossi S.r.l."_s);
+    }
+
+    // Method and sample longer than 50 characters print whole, wrapped inside the value box.
+    void longHeaderTextsPrintWhole()
+    {
+        fillLaboratory(newDatabase());
+        DatiStampaLimi dati = datiLimi();
+        dati.intestazione.metodo = u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s;
+        dati.intestazione.campione = u"Compresse rivestite di paracetamolo da 500 mg, lotto 23B114"_s;
+        ScriptedDialogsGuard dialogs;
+        const auto report = limitsReport(dati);
+        QVERIFY(report);
+        QString values;
+        for (const ReportItem &item : report->pages().first().items) {
+            if (item.font != ReportFont::Value)
+                continue;
+            QVERIFY(item.rect.left() + textWidth(item) <= ReportPageSize::Width - ReportPageSize::MarginRight);
+            values += item.text + u' ';
+        }
+        QVERIFY2(values.contains(u"iniezione 25 µg Piombo "_s), qPrintable(values));
+        QVERIFY2(values.contains(u"lotto 23B114 "_s), qPrintable(values));
+        QVERIFY(find(*report, u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s).page < 0);
     }
 
     // A table that fits on a page is never split: a filler text of growing length pushes a
