@@ -53,6 +53,22 @@ inline QString allPages(const Report &report)
     return text;
 }
 
+// True when no page but the last ends (above its foot) with a heading or a column-heading row.
+inline bool noHeadingLast(const Report &report)
+{
+    for (int p = 0; p + 1 < report.pageCount(); ++p) {
+        const ReportItem *last = nullptr;
+        for (const ReportItem &item : report.pages()[p].items) {
+            if (item.kind == ReportItem::Kind::Text && item.font != ReportFont::Footer
+                && (!last || item.rect.top() >= last->rect.top()))
+                last = &item;
+        }
+        if (last && (last->font == ReportFont::Heading || last->font == ReportFont::ColumnHeading))
+            return false;
+    }
+    return true;
+}
+
 // The print settings of the stored report pages: Italian, no date, no logo.
 inline void impostazioniStampaDiProva()
 {
@@ -74,6 +90,8 @@ inline void copiaDatabaseProva(const QString &path)
 inline bool confrontaPagine(Report &report, const QString &file, const QString &pdf)
 {
     const QString text = allPages(report);
+    if (!noHeadingLast(report))
+        return false;
     QFile expected(file);
     if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
         if (!expected.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -7,16 +7,6 @@ QString TestoStaging(const QString &testo)
     return testo.isNull() ? u""_s : testo;
 }
 
-QString TestoDescrizione(const QString &testo)
-{
-    constexpr qsizetype Lunghezza = 50;
-    qsizetype n = std::min(testo.size(), Lunghezza);
-    // A character outside the basic plane is kept whole or left out whole.
-    if (n < testo.size() && n > 0 && testo[n - 1].isHighSurrogate())
-        --n;
-    return TestoStaging(testo.left(n));
-}
-
 QString TestoUnita(const QString &testo)
 {
     return TestoStaging(testo.trimmed());
@@ -34,9 +24,9 @@ int ValoreConteggio(const QString &testo)
 CampiStaging CampiDescrizione(const Intestazione &intestazione, bool conUnita)
 {
     CampiStaging campi = {
-        {u"METODO"_s, TestoDescrizione(intestazione.metodo)},
-        {u"ANALITA"_s, TestoDescrizione(intestazione.analita)},
-        {u"CAMPIONE"_s, TestoDescrizione(intestazione.campione)},
+        {u"METODO"_s, TestoStaging(intestazione.metodo)},
+        {u"ANALITA"_s, TestoStaging(intestazione.analita)},
+        {u"CAMPIONE"_s, TestoStaging(intestazione.campione)},
     };
     if (conUnita)
         campi.append({u"UM"_s, TestoUnita(intestazione.unita)});

@@ -20,8 +20,6 @@ struct ReportStaging {
     QList<CampiStaging> Righe;
 };
 
-// A description field as staged: its first 50 characters, blanks kept.
-QString TestoDescrizione(const QString &testo);
 // The unit as staged: without leading and trailing blanks, not shortened.
 QString TestoUnita(const QString &testo);
 // A text as staged: never null, so that a blank cell is stored as an empty text.
@@ -29,6 +27,6 @@ QString TestoStaging(const QString &testo);
 // The leading whole number of a count field's text ("12" → 12, "" → 0).
 int ValoreConteggio(const QString &testo);
 
-// METODO, ANALITA and CAMPIONE from the method, analyte and sample fields, and UM from the
-// unit field for the tables that have it.
+// METODO, ANALITA and CAMPIONE from the method, analyte and sample fields, whole and with
+// their blanks, and UM from the unit field for the tables that have it.
 CampiStaging CampiDescrizione(const Intestazione &intestazione, bool conUnita = true);

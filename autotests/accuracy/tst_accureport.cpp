@@ -172,6 +172,7 @@ private slots:
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(noHeadingLast(*report));
         const QString text = allPages(*report);
         QFile expected(QStringLiteral(QUORIN_TEST_DATA) + u"/report/"_s + file);
         if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {

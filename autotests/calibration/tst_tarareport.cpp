@@ -194,6 +194,7 @@ private slots:
         const auto report = prepara(lingua);
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(noHeadingLast(*report));
         const QString text = allPages(*report);
         QFile expected(dataPath(u"report/"_s + file));
         if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {

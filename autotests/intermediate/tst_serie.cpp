@@ -597,6 +597,7 @@ private slots:
         w->FileStampa->trigger();
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(report);
+        QVERIFY(noHeadingLast(*report));
         const QString text = allPages(*report);
         QFile expected(dataPath(u"report/"_s + file));
         if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {

@@ -52,6 +52,15 @@ DatiStampaPrec dati(int n)
     return d;
 }
 
+// 99 determinations with a method of 69 characters and a sample of 59.
+DatiStampaPrec datiLunghi()
+{
+    DatiStampaPrec d = dati(99);
+    d.intestazione.metodo = u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s;
+    d.intestazione.campione = u"Compresse rivestite di paracetamolo da 500 mg, lotto 23B114"_s;
+    return d;
+}
+
 } // namespace
 
 class TestPrecReport : public QObject
@@ -149,6 +158,8 @@ private slots:
         QTest::newRow("English") << 1 << 6 << u"CRPrec-en.txt"_s;
         QTest::newRow("15 determinations") << 0 << 15 << u"CRPrec-it-15.txt"_s;
         QTest::newRow("16 determinations") << 0 << 16 << u"CRPrec-it-16.txt"_s;
+        QTest::newRow("99 determinations, long method and sample")
+            << 1 << 99 << u"CRPrec-en-99.txt"_s;
     }
 
     void testoReport()
@@ -158,10 +169,16 @@ private slots:
         QFETCH(QString, file);
         newDatabase();
         ScriptedDialogsGuard dialogs;
-        const auto report = prepara(dati(n), lingua);
+        const auto report = prepara(n == 99 ? datiLunghi() : dati(n), lingua);
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(report->data().rows.size(), n);
+        if (n == 99) {
+            // The method and the sample print whole, wrapped inside their box.
+            QVERIFY(allPages(*report).contains(u"lotto 23B114\n"_s));
+            QVERIFY(allPages(*report).contains(u"iniezione 25 µg\n"_s));
+        }
+        QVERIFY(noHeadingLast(*report));
         const QString text = allPages(*report);
         QFile expected(dataPath(u"report/"_s + file));
         if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
@@ -219,12 +236,14 @@ private slots:
         define().PathLogo = logoPath;
         define().StampaData = true;
         for (int lingua : {0, 1}) {
-            const auto report = prepara(dati(lingua ? 16 : 6), lingua);
-            QVERIFY(report);
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(folder + u"/CRPrec-%1.pdf"_s.arg(lingua));
-            QVERIFY(report->print(&printer));
+            for (const bool lunghi : {false, true}) {
+                const auto report = prepara(lunghi ? datiLunghi() : dati(lingua ? 16 : 6), lingua);
+                QVERIFY(report);
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(folder + u"/CRPrec-%1%2.pdf"_s.arg(lingua).arg(lunghi ? u"-99"_s : QString()));
+                QVERIFY(report->print(&printer));
+            }
         }
     }
 };

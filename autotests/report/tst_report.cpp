@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointer>
 #include <QPrinter>
@@ -133,6 +134,69 @@ private:
         return path;
     }
 
+    // A definition whose first block is a text of filler lines ("riga 0", "riga 1", ...).
+    static ReportDefinition fillerDefinition()
+    {
+        ReportDefinition definition;
+        definition.name = u"Prova"_s;
+        definition.resultsTable = u"Prova"_s;
+        definition.texts = {{u"Variazione"_s, u"Variazione"_s, {}}, {u"Devianza"_s, u"Devianza"_s, {}},
+                            {u"Regressione"_s, u"Regressione"_s, {}}, {u"Curvatura"_s, u"Curvatura"_s, {}},
+                            {u"Errore"_s, u"Errore"_s, {}}, {u"Totali"_s, u"Totali"_s, {}},
+                            {u"Anova"_s, u"AN.O.VA."_s, {}}};
+        definition.blocks = {ReportMemoBlock{{}, u"TESTO"_s}};
+        return definition;
+    }
+
+    // The definition laid out with a filler text of the given number of lines.
+    static std::unique_ptr<Report> laidOut(const ReportDefinition &definition, int lines)
+    {
+        auto report = std::make_unique<Report>(definition);
+        report->setPrintDateSuppressed(true);
+        ReportDatabase::Data data;
+        QStringList testo;
+        for (int i = 0; i < lines; ++i)
+            testo << u"riga %1"_s.arg(i);
+        data.results = {{u"TESTO"_s, testo.join(u"\r\n"_s)}, {u"DEV"_s, u"1,0"_s},
+                        {u"R"_s, u"0.999"_s}, {u"A"_s, u"-1.102"_s},
+                        {u"CONCL"_s, u"TEST DELLA PRECISIONE INTERMEDIA\r\n\r\n"
+                                     u"la deviazione standard è :\r\n0.055"_s}};
+        report->setData(data);
+        return report;
+    }
+
+    struct Found {
+        int page = -1;
+        ReportItem item;
+    };
+
+    // The first printed item with exactly this text, and its page.
+    static Found find(const Report &report, const QString &text)
+    {
+        for (int p = 0; p < report.pageCount(); ++p) {
+            for (const ReportItem &item : report.pages()[p].items) {
+                if (item.kind == ReportItem::Kind::Text && item.text == text)
+                    return {p, item};
+            }
+        }
+        return {};
+    }
+
+    static double textWidth(const ReportItem &item)
+    {
+        return QFontMetricsF(reportFont(item.font)).horizontalAdvance(item.text);
+    }
+
+    // Where the printed text of an item ends on the right.
+    static double inkRight(const ReportItem &item)
+    {
+        if (item.alignment & Qt::AlignRight)
+            return item.rect.right();
+        if (item.alignment & Qt::AlignHCenter)
+            return item.rect.center().x() + textWidth(item) / 2;
+        return item.rect.left() + textWidth(item);
+    }
+
     // Stages the limits test and prepares its report as the print command does.
     std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
     {
@@ -191,9 +255,8 @@ private slots:
         const QString lunga = u"milligrammi per litro di campione, riferiti al volume iniziale"_s;
         QTest::newRow("plain") << u"HPLC"_s << u"mg/l"_s << QStringList{u"1,000"_s, u"2,000"_s}
                                << 0 << u"HPLC"_s << u"mg/l"_s;
-        QTest::newRow("description of 60 characters")
-            << sessanta << u"mg/l"_s << QStringList{u"1,000"_s} << 0 << sessanta.left(50)
-            << u"mg/l"_s;
+        QTest::newRow("description of 60 characters, whole")
+            << sessanta << u"mg/l"_s << QStringList{u"1,000"_s} << 0 << sessanta << u"mg/l"_s;
         QTest::newRow("blanks kept in a description, trimmed off the unit")
             << u"  GC  "_s << u"  µg/kg  "_s << QStringList{u"1,000"_s} << 0 << u"  GC  "_s
             << u"µg/kg"_s;
@@ -391,16 +454,8 @@ private slots:
         const auto report = limitsReport(datiLimi(misure));
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
-        const QString text = allPages(*report);
-
-        QFile expected(expectedFile(file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+        QVERIFY(confrontaPagine(*report, expectedFile(file), u"/tmp/"_s + file.chopped(4) + u".pdf"_s));
+        QVERIFY(noHeadingLast(*report));
     }
 
     // A second print replaces the staging of the first.
@@ -589,49 +644,198 @@ private slots:
         QCOMPARE(report->pageText(0).first(), u"Laboratorio Analisi Rossi S.r.l."_s);
     }
 
-    // A table's last row stays with the row before it, wherever the page ends: a filler text
-    // of growing length pushes a four-row sheet across the foot of the first page.
-    void lastRowKeptWithTable()
+    // Method and sample longer than 50 characters print whole, wrapped inside the value box.
+    void longHeaderTextsPrintWhole()
+    {
+        fillLaboratory(newDatabase());
+        DatiStampaLimi dati = datiLimi();
+        dati.intestazione.metodo = u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s;
+        dati.intestazione.campione = u"Compresse rivestite di paracetamolo da 500 mg, lotto 23B114"_s;
+        ScriptedDialogsGuard dialogs;
+        const auto report = limitsReport(dati);
+        QVERIFY(report);
+        QString values;
+        for (const ReportItem &item : report->pages().first().items) {
+            if (item.font != ReportFont::Value)
+                continue;
+            QVERIFY(item.rect.left() + textWidth(item) <= ReportPageSize::Width - ReportPageSize::MarginRight);
+            values += item.text + u' ';
+        }
+        QVERIFY2(values.contains(u"iniezione 25 µg Piombo "_s), qPrintable(values));
+        QVERIFY2(values.contains(u"lotto 23B114 "_s), qPrintable(values));
+        QVERIFY(find(*report, u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s).page < 0);
+    }
+
+    // A table that fits on a page is never split: a filler text of growing length pushes a
+    // sheet with its heading across the foot of the first page, and the sheet (heading, column
+    // headings and its four rows) moves whole to the top of the next page.
+    void tableKeptWhole()
+    {
+        ReportDefinition definition = fillerDefinition();
+        ReportSheetBlock sheet;
+        sheet.heading = u"Anova"_s;
+        sheet.columns = {{u"Variazione"_s, {}, 2000}, {u"Devianza"_s, {}, 2000, Qt::AlignRight}};
+        for (const QString &row : {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s})
+            sheet.rows.append({row, {u"DEV"_s}});
+        definition.blocks.append(sheet);
+
+        int moved = 0;
+        for (int lines = 40; lines < 80; ++lines) {
+            const auto report = laidOut(definition, lines);
+            const auto heading = find(*report, u"AN.O.VA."_s);
+            QVERIFY(heading.page >= 0);
+            for (const QString &text : {u"Variazione"_s, u"Devianza"_s, u"Regressione"_s,
+                                        u"Curvatura"_s, u"Errore"_s, u"Totali"_s})
+                QVERIFY2(find(*report, text).page == heading.page, qPrintable(u"%1 lines: %2"_s.arg(lines).arg(text)));
+            // Where the text ends on the page before, the sheet starts at the top margin.
+            if (find(*report, u"riga %1"_s.arg(lines - 1)).page < heading.page) {
+                ++moved;
+                QCOMPARE(heading.item.rect.top(), ReportPageSize::MarginTop);
+            }
+            QVERIFY(noHeadingLast(*report));
+        }
+        QVERIFY(moved > 0);
+    }
+
+    // A heading is never the last thing on a page: a heading alone (no rows), a heading over
+    // rows and the heading of a text each go onto the page of what follows them.
+    void headingKeptWithNext()
+    {
+        ReportDefinition definition = fillerDefinition();
+        definition.texts += {{u"Risultati"_s, u"Risultati:"_s, {}}, {u"Retta"_s, u"Retta"_s, {}},
+                             {u"LblR"_s, u"r ="_s, {}}, {u"LblA"_s, u"a ="_s, {}},
+                             {u"Conclusioni"_s, u"Conclusioni:"_s, {}}};
+        definition.blocks += {
+            ReportFieldsBlock{u"Risultati"_s, {}},
+            ReportFieldsBlock{u"Retta"_s, {{u"LblR"_s, u"R"_s}, {u"LblA"_s, u"A"_s}}, Qt::AlignRight},
+            ReportMemoBlock{u"Conclusioni"_s, u"CONCL"_s},
+        };
+        int apart = 0;
+        for (int lines = 40; lines < 80; ++lines) {
+            const auto report = laidOut(definition, lines);
+            const QString at = u"%1 lines"_s.arg(lines);
+            const int risultati = find(*report, u"Risultati:"_s).page;
+            QVERIFY2(risultati == find(*report, u"Retta"_s).page, qPrintable(at));
+            QVERIFY2(risultati == find(*report, u"a ="_s).page, qPrintable(at));
+            const auto conclusioni = find(*report, u"Conclusioni:"_s);
+            QVERIFY2(conclusioni.page == find(*report, u"la deviazione standard è :"_s).page, qPrintable(at));
+            QVERIFY2(conclusioni.page == find(*report, u"0.055"_s).page, qPrintable(at));
+            if (find(*report, u"a ="_s).page < conclusioni.page)
+                QCOMPARE(conclusioni.item.rect.top(), ReportPageSize::MarginTop);
+            apart += risultati != find(*report, u"riga 0"_s).page;
+            QVERIFY2(noHeadingLast(*report), qPrintable(at));
+        }
+        QVERIFY(apart > 0);
+    }
+
+    // A table longer than a page breaks between rows, in one column group or in two: every row
+    // prints once, in order; every page the table continues on starts with its column headings
+    // at the top margin; nothing runs below the foot; its last row never goes alone.
+    void longTableRepeatsHeadings_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("groups");
+        QTest::newRow("99 rows") << 99 << false;
+        QTest::newRow("250 rows in two groups") << 250 << true;
+    }
+
+    void longTableRepeatsHeadings()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, groups);
+        ReportDefinition definition;
+        definition.name = u"Prova"_s;
+        definition.texts = {{u"Titolo"_s, u"Dati"_s, {}}, {u"N"_s, u"N."_s, {}},
+                            {u"Valori"_s, u"Valori"_s, {}}};
+        ReportTableBlock table;
+        table.heading = u"Titolo"_s;
+        table.columns = {{u"N"_s, u"NDATI"_s, 1000, Qt::AlignRight},
+                         {u"Valori"_s, u"COLA"_s, 1800, Qt::AlignRight, true}};
+        table.groupsOverThreshold = 2;
+        definition.blocks = {table};
+        Report report(definition);
+        report.setThresholdSection(groups);
+        report.setPrintDateSuppressed(true);
+        ReportDatabase::Data data;
+        for (int i = 1; i <= rows; ++i)
+            data.rows.append({{u"NDATI"_s, i}, {u"COLA"_s, u"%1.5"_s.arg(i)}});
+        report.setData(data);
+        QVERIFY(report.pageCount() > 1);
+
+        QList<int> seen;
+        for (int p = 0; p < report.pageCount(); ++p) {
+            QList<ReportItem> cells;
+            double top = 1e9;
+            for (const ReportItem &item : report.pages()[p].items) {
+                if (item.kind != ReportItem::Kind::Text || item.font == ReportFont::Footer)
+                    continue;
+                QVERIFY(item.rect.bottom() <= ReportPageSize::ContentBottom);
+                top = std::min(top, item.rect.top());
+                if (item.font == ReportFont::Cell && !item.text.contains(u'.'))
+                    cells.append(item);
+            }
+            // The first line of a continued page is the column headings' line.
+            const auto firstLine = [&](const QString &text) {
+                for (const ReportItem &item : report.pages()[p].items) {
+                    if (item.text == text && qFuzzyCompare(item.rect.top(), top))
+                        return item.font == ReportFont::ColumnHeading;
+                }
+                return false;
+            };
+            if (p > 0) {
+                QCOMPARE(top, ReportPageSize::MarginTop + 60);
+                QVERIFY(firstLine(u"N."_s) && firstLine(u"Valori"_s));
+            }
+            // Down the first group, then the next.
+            std::sort(cells.begin(), cells.end(), [](const ReportItem &a, const ReportItem &b) {
+                return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left()
+                                                      : a.rect.top() < b.rect.top();
+            });
+            for (const ReportItem &item : cells)
+                seen << item.text.toInt();
+            if (p == report.pageCount() - 1)
+                QVERIFY(cells.size() >= 2);
+        }
+        QList<int> all;
+        for (int i = 1; i <= rows; ++i)
+            all << i;
+        QCOMPARE(seen, all);
+        QVERIFY(noHeadingLast(report));
+    }
+
+    // The numbers of a column share one right edge: values of blocks of fields whose labels
+    // differ in length, and the cells of a sheet with their column heading; the headings "F"
+    // and "Ft" of neighbouring columns stay apart.
+    void numbersShareRightEdge()
     {
         ReportDefinition definition;
         definition.name = u"Prova"_s;
-        definition.resultsTable = u"Prova"_s;
-        definition.texts = {{u"Riempitivo"_s, u"Testo"_s, {}},
-                            {u"Variazione"_s, u"Variazione"_s, {}},
-                            {u"Devianza"_s, u"Devianza"_s, {}},
-                            {u"Regressione"_s, u"Regressione"_s, {}},
-                            {u"Curvatura"_s, u"Curvatura"_s, {}},
-                            {u"Errore"_s, u"Errore"_s, {}},
-                            {u"Totali"_s, u"Totali"_s, {}}};
-        ReportSheetBlock sheet;
-        sheet.columns = {{u"Variazione"_s, {}, 2000}, {u"Devianza"_s, {}, 2000}};
-        for (const QString &row : {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s, u"Totali"_s})
-            sheet.rows.append({row, {u"DEV"_s}});
-        definition.blocks = {ReportMemoBlock{{}, u"TESTO"_s}, sheet};
-
-        int spezzate = 0;
-        for (int righe = 40; righe < 80; ++righe) {
-            Report report(definition);
-            ReportDatabase::Data data;
-            QStringList testo;
-            for (int i = 0; i < righe; ++i)
-                testo << u"riga %1"_s.arg(i);
-            data.results = {{u"TESTO"_s, testo.join(u"\r\n"_s)}, {u"DEV"_s, u"1,0"_s}};
-            report.setData(data);
-            const auto pagina = [&](const QString &label) {
-                for (int p = 0; p < report.pageCount(); ++p) {
-                    for (const QString &line : report.pageText(p)) {
-                        if (line.startsWith(label + u" |"_s))
-                            return p;
-                    }
-                }
-                return -1;
-            };
-            QVERIFY(pagina(u"Totali"_s) >= 0);
-            QVERIFY2(pagina(u"Totali"_s) == pagina(u"Errore"_s), qPrintable(QString::number(righe)));
-            spezzate += pagina(u"Regressione"_s) != pagina(u"Totali"_s);
-        }
-        QVERIFY(spezzate > 0);
+        definition.texts = {{u"Trat"_s, u"Deviazione std. tra serie"_s, {}}, {u"STrat"_s, u"s trat"_s, {}},
+                            {u"Stima"_s, u"(stima sulle medie, molto lunga)"_s, {}},
+                            {u"Prec"_s, u"Precisione"_s, {}}, {u"P"_s, u"P % = ±"_s, {}},
+                            {u"Var"_s, u"Variazione"_s, {}}, {u"F"_s, u"F"_s, {}}, {u"Ft"_s, u"Ft"_s, {}},
+                            {u"Tra"_s, u"Tratt."_s, {}}, {u"Err"_s, u"Errore"_s, {}}};
+        ReportSheetBlock anova;
+        anova.columns = {{u"Var"_s, {}, 3000}, {u"F"_s, {}, 1700, Qt::AlignRight},
+                         {u"Ft"_s, {}, 1338, Qt::AlignRight}};
+        anova.rows = {{u"Tra"_s, {u"F1"_s, u"FT1"_s}}, {u"Err"_s, {u"F2"_s, {}}}};
+        definition.blocks = {
+            ReportFieldsBlock{u"Trat"_s, {{u"STrat"_s, u"STRAT"_s}, {u"Stima"_s, {}}}, Qt::AlignRight},
+            ReportFieldsBlock{u"Prec"_s, {{u"P"_s, u"PREC"_s}}, Qt::AlignRight},
+            anova,
+        };
+        Report report(definition);
+        ReportDatabase::Data data;
+        data.results = {{u"STRAT"_s, u"0.055"_s}, {u"PREC"_s, u"12.787"_s}, {u"F1"_s, u"0.150"_s},
+                        {u"FT1"_s, u"5.20 (NS)"_s}, {u"F2"_s, u"139.000"_s}};
+        report.setData(data);
+        const auto right = [&](const QString &text) { return inkRight(find(report, text).item); };
+        QCOMPARE(right(u"0.055"_s), right(u"12.787"_s));
+        QCOMPARE(right(u"0.150"_s), right(u"139.000"_s));
+        QCOMPARE(right(u"0.150"_s), right(u"F"_s));
+        QCOMPARE(right(u"5.20 (NS)"_s), right(u"Ft"_s));
+        const ReportItem ft = find(report, u"Ft"_s).item;
+        QVERIFY(inkRight(ft) - textWidth(ft) - right(u"F"_s) > 400);
     }
 
     // --- printing ---

@@ -33,7 +33,8 @@ struct ReportTitleBlock {
     QStringList texts;
 };
 
-// Label and value pairs of the results record.
+// Label and value pairs of the results record. The labels of every such block of a report
+// share one column; values aligned right (numbers) share one right edge.
 struct ReportFieldsBlock {
     struct Row {
         QString label;              // text name
@@ -41,6 +42,7 @@ struct ReportFieldsBlock {
     };
     QString heading;                // text name, or empty
     QList<Row> rows;
+    Qt::Alignment valueAlignment = Qt::AlignLeft;
 };
 
 // The rows of the data table, one line each, with a heading row.

@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
@@ -73,8 +74,10 @@ public:
         newPage();
         logoBand();
         laboratory();
+        measureFields();
         for (const ReportBlock &block : m_report.definition().blocks)
             std::visit([this](const auto &b) { lay(b); }, block);
+        flush();
         footers();
         return m_pages;
     }
@@ -88,15 +91,6 @@ private:
         m_y = P::MarginTop;
         m_pageHasContent = false;
     }
-
-    // Starts a new page unless h more twips fit on this one (or the page is still empty).
-    void ensure(double h)
-    {
-        if (m_y + h > P::ContentBottom && m_pageHasContent)
-            newPage();
-    }
-
-    double available() const { return P::ContentBottom - m_y; }
 
     static double lineHeight(ReportFont role)
     {
@@ -140,40 +134,6 @@ private:
             lines << rest;
         }
         return lines;
-    }
-
-    void addText(double x, double y, double width, const QString &text, ReportFont role,
-                 Qt::Alignment alignment = Qt::AlignLeft)
-    {
-        if (text.isEmpty())
-            return;
-        ReportItem item;
-        item.kind = ReportItem::Kind::Text;
-        item.rect = QRectF(x, y, width, lineHeight(role));
-        item.text = text;
-        item.font = role;
-        item.alignment = alignment;
-        m_pages.last().items.append(item);
-        m_pageHasContent = true;
-    }
-
-    // Lines of text one below the other from m_y; returns their height.
-    double addLines(double x, double y, double width, const QStringList &lines, ReportFont role,
-                    Qt::Alignment alignment = Qt::AlignLeft)
-    {
-        const double lh = lineHeight(role);
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            addText(x, y + i * lh, width, lines[i], role, alignment);
-        return lines.size() * lh;
-    }
-
-    void addRule(double x1, double x2, double y)
-    {
-        ReportItem item;
-        item.kind = ReportItem::Kind::Rule;
-        item.rect = QRectF(x1, y, x2 - x1, 0);
-        m_pages.last().items.append(item);
-        m_pageHasContent = true;
     }
 
     QString text(const QString &name) const { return m_report.text(name); }
@@ -244,81 +204,254 @@ private:
             joined({lab("EMAIL"), lab("INTERNET")}, u"  -  "_s),
         };
         const double width = P::ContentWidth;
+        Unit head;
         if (!lab("AZIENDA").isEmpty())
-            m_y += addLines(P::MarginLeft, m_y, width, wrap(lab("AZIENDA"), ReportFont::Company, width),
-                            ReportFont::Company);
+            head.height += putLines(head, P::MarginLeft, head.height, width,
+                                    wrap(lab("AZIENDA"), ReportFont::Company, width), ReportFont::Company);
         for (const QString &line : lines) {
             if (!line.isEmpty())
-                m_y += addLines(P::MarginLeft, m_y, width, wrap(line, ReportFont::Laboratory, width),
-                                ReportFont::Laboratory);
+                head.height += putLines(head, P::MarginLeft, head.height, width,
+                                        wrap(line, ReportFont::Laboratory, width), ReportFont::Laboratory);
         }
-        if (m_pageHasContent) {
-            m_y += RuleGap;
-            addRule(P::MarginLeft, P::Width - P::MarginRight, m_y);
-            m_y += BlockGap;
+        if (m_pageHasContent || !head.items.isEmpty()) {
+            head.height += RuleGap;
+            putRule(head, P::MarginLeft, P::Width - P::MarginRight, head.height);
+            head.height += BlockGap;
+            placeItems(head);
         }
+    }
+
+    // --- the flow of blocks over the pages ---
+    //
+    // Every block is cut into units that a page break never splits (a heading, a row, a line
+    // of text). The rules of the page breaks are the same for every report: a heading goes
+    // onto the page of what follows it, a block up to half a page tall is never split (it moves
+    // whole to the next page), a longer text breaks between its paragraphs, and a longer table
+    // between its rows, its column headings repeated on every page it takes.
+
+    // The height of a fresh page below its top margin.
+    static constexpr double PageCapacity = P::ContentBottom - P::MarginTop;
+    // A block up to half a page tall is never split: it moves whole to the next page. A taller
+    // one starts where the page has got to and breaks between its rows or paragraphs, so that
+    // no page is left mostly empty.
+    static constexpr double KeepWholeLimit = PageCapacity / 2;
+
+    struct Unit {
+        double height = 0;
+        double spaceBefore = 0;         // left out at the top of a page
+        QList<ReportItem> items;        // placed from the unit's top edge
+        bool keepWithNext = false;      // always on the page of the unit after it
+        bool together = false;          // on the page of the unit after it, while the block fits
+        bool blank = false;             // an empty line of text: left out at the top of a page
+        int table = -1;                 // the table whose row it is
+        bool columnHeadings = false;    // the heading row of that table
+    };
+
+    void put(Unit &unit, double x, double y, double width, const QString &text, ReportFont role,
+             Qt::Alignment alignment = Qt::AlignLeft) const
+    {
+        if (text.isEmpty())
+            return;
+        ReportItem item;
+        item.kind = ReportItem::Kind::Text;
+        item.rect = QRectF(x, y, width, lineHeight(role));
+        item.text = text;
+        item.font = role;
+        item.alignment = alignment;
+        unit.items.append(item);
+    }
+
+    double putLines(Unit &unit, double x, double y, double width, const QStringList &lines,
+                    ReportFont role, Qt::Alignment alignment = Qt::AlignLeft) const
+    {
+        const double lh = lineHeight(role);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            put(unit, x, y + i * lh, width, lines[i], role, alignment);
+        return lines.size() * lh;
+    }
+
+    static void putRule(Unit &unit, double x1, double x2, double y)
+    {
+        ReportItem item;
+        item.kind = ReportItem::Kind::Rule;
+        item.rect = QRectF(x1, y, x2 - x1, 0);
+        unit.items.append(item);
+    }
+
+    // A heading: it always goes with what follows it.
+    Unit headingUnit(const QString &name) const
+    {
+        Unit unit;
+        unit.height = putLines(unit, P::MarginLeft, 0, P::ContentWidth,
+                               wrap(text(name), ReportFont::Heading, P::ContentWidth),
+                               ReportFont::Heading)
+                      + RuleGap;
+        unit.keepWithNext = true;
+        return unit;
+    }
+
+    // The height of units one below the other, with the space between them.
+    static double heightOf(const QList<Unit> &units)
+    {
+        double h = 0;
+        for (qsizetype i = 0; i < units.size(); ++i)
+            h += units[i].height + (i > 0 ? units[i].spaceBefore : 0);
+        return h;
+    }
+
+    // Hands a block's units to the pages: a block up to half a page is kept together;
+    // units at its end that go with what follows wait for the next block.
+    void submit(QList<Unit> units)
+    {
+        if (units.isEmpty())
+            return;
+        if (heightOf(units) <= KeepWholeLimit) {
+            for (qsizetype i = 0; i + 1 < units.size(); ++i)
+                units[i].together = true;
+        }
+        units.first().spaceBefore = m_blocks++ > 0 ? BlockGap : 0;
+        m_pending += units;
+        qsizetype hold = m_pending.size();
+        while (hold > 0 && m_pending[hold - 1].keepWithNext)
+            --hold;
+        if (hold < m_pending.size()) {
+            // The waiting units take the rest of their chain along.
+            while (hold > 0 && (m_pending[hold - 1].keepWithNext || m_pending[hold - 1].together))
+                --hold;
+        }
+        const QList<Unit> ready = m_pending.mid(0, hold);
+        m_pending = m_pending.mid(hold);
+        placeRange(ready, 0, ready.size(), 2);
+    }
+
+    // Places the units still waiting at the end of the report.
+    void flush()
+    {
+        if (m_pending.isEmpty())
+            return;
+        const QList<Unit> rest = m_pending;
+        m_pending.clear();
+        placeRange(rest, 0, rest.size(), 0);
+    }
+
+    // Units from..to-1 in chains that stay on one page: joined by every keep (strength 2), by
+    // the keeps of headings only (1), or not at all (0). A chain that does not fit where the
+    // page has got to starts a new page; one longer than a page is placed by weaker chains.
+    void placeRange(const QList<Unit> &units, qsizetype from, qsizetype to, int strength)
+    {
+        const auto joined = [&](const Unit &unit) {
+            return (strength >= 1 && unit.keepWithNext) || (strength >= 2 && unit.together);
+        };
+        qsizetype i = from;
+        while (i < to) {
+            qsizetype j = i;
+            while (j + 1 < to && joined(units[j]))
+                ++j;
+            double h = 0;
+            for (qsizetype k = i; k <= j; ++k)
+                h += units[k].height + (k > i ? units[k].spaceBefore : 0);
+            const double here = m_pageHasContent ? units[i].spaceBefore : 0;
+            const double fresh = h + (continuesTable(units[i]) ? m_tableHeads.value(units[i].table).height : 0);
+            if (m_y + here + h > P::ContentBottom && fresh > PageCapacity && strength > 0 && j > i) {
+                placeRange(units, i, j + 1, strength - 1);
+            } else {
+                if (m_y + here + h > P::ContentBottom && m_pageHasContent)
+                    newPage();
+                for (qsizetype k = i; k <= j; ++k)
+                    place(units[k]);
+            }
+            i = j + 1;
+        }
+    }
+
+    bool continuesTable(const Unit &unit) const
+    {
+        return unit.table >= 0 && !unit.columnHeadings && unit.table == m_lastTable;
+    }
+
+    void place(const Unit &unit)
+    {
+        if (m_pageHasContent && m_y + unit.spaceBefore + unit.height > P::ContentBottom)
+            newPage();
+        if (!m_pageHasContent) {
+            if (unit.blank)
+                return;
+            if (continuesTable(unit))
+                placeItems(m_tableHeads.value(unit.table));
+        } else {
+            m_y += unit.spaceBefore;
+        }
+        placeItems(unit);
+        m_lastTable = unit.table;
+    }
+
+    void placeItems(const Unit &unit)
+    {
+        for (ReportItem item : unit.items) {
+            item.rect.translate(0, m_y);
+            item.pictureRect.translate(0, m_y);
+            m_pages.last().items.append(item);
+        }
+        m_y += unit.height;
+        m_pageHasContent = true;
     }
 
     // --- the blocks ---
 
-    void heading(const QString &name)
-    {
-        if (name.isEmpty())
-            return;
-        m_y += addLines(P::MarginLeft, m_y, P::ContentWidth,
-                        wrap(text(name), ReportFont::Heading, P::ContentWidth), ReportFont::Heading);
-        m_y += RuleGap;
-    }
-
-    double headingHeight(const QString &name) const
-    {
-        if (name.isEmpty())
-            return 0;
-        return wrap(text(name), ReportFont::Heading, P::ContentWidth).size()
-                   * lineHeight(ReportFont::Heading)
-               + RuleGap;
-    }
-
     void lay(const ReportTitleBlock &block)
     {
+        Unit unit;
         for (qsizetype i = 0; i < block.texts.size(); ++i) {
             const ReportFont role = i == 0 ? ReportFont::Title : ReportFont::Subtitle;
-            const QStringList lines = wrap(text(block.texts[i]), role, P::ContentWidth);
-            ensure(lines.size() * lineHeight(role));
-            m_y += addLines(P::MarginLeft, m_y, P::ContentWidth, lines, role, Qt::AlignHCenter);
+            unit.height += putLines(unit, P::MarginLeft, unit.height, P::ContentWidth,
+                                    wrap(text(block.texts[i]), role, P::ContentWidth), role,
+                                    Qt::AlignHCenter);
         }
-        m_y += BlockGap;
+        submit({unit});
+    }
+
+    // The label column of every block of fields in the report, so that their values line up;
+    // and the column of values aligned on its right edge, as wide as its widest value.
+    void measureFields()
+    {
+        double labelWidth = 0;
+        double numberWidth = 0;
+        for (const ReportBlock &block : m_report.definition().blocks) {
+            const auto *fields = std::get_if<ReportFieldsBlock>(&block);
+            if (!fields)
+                continue;
+            for (const auto &row : fields->rows) {
+                labelWidth = std::max(labelWidth, textWidth(text(row.label), ReportFont::Label));
+                if (fields->valueAlignment & Qt::AlignRight)
+                    numberWidth = std::max(numberWidth, textWidth(resultsText(row.field), ReportFont::Value));
+            }
+        }
+        m_labelWidth = std::clamp(labelWidth + 2 * CellPadding + 120, 1800.0, P::ContentWidth * 0.45);
+        m_numberWidth = std::min(std::max(numberWidth + CellPadding, 1800.0),
+                                 P::ContentWidth - m_labelWidth);
     }
 
     void lay(const ReportFieldsBlock &block)
     {
-        double labelWidth = 0;
-        for (const auto &row : block.rows)
-            labelWidth = std::max(labelWidth, textWidth(text(row.label), ReportFont::Label));
-        labelWidth = std::clamp(labelWidth + 2 * CellPadding + 120, 1800.0, P::ContentWidth * 0.45);
-        const double valueWidth = P::ContentWidth - labelWidth;
+        const bool right = block.valueAlignment & Qt::AlignRight;
+        const double labelWidth = m_labelWidth;
+        const double valueWidth = right ? m_numberWidth : P::ContentWidth - labelWidth;
         const double lh = std::max(lineHeight(ReportFont::Label), lineHeight(ReportFont::Value));
 
-        for (qsizetype i = 0; i < block.rows.size(); ++i) {
-            const auto &row = block.rows[i];
+        QList<Unit> units;
+        if (!block.heading.isEmpty())
+            units << headingUnit(block.heading);
+        for (const auto &row : block.rows) {
+            Unit unit;
             const QStringList label = wrap(text(row.label), ReportFont::Label, labelWidth - 2 * CellPadding);
             const QStringList value = wrap(resultsText(row.field), ReportFont::Value, valueWidth);
-            const double h = std::max(label.size(), value.size()) * lh;
-            if (i == 0) {
-                ensure(headingHeight(block.heading) + h);
-                heading(block.heading);
-            } else {
-                ensure(h);
-            }
-            addLines(P::MarginLeft, m_y, labelWidth - 2 * CellPadding, label, ReportFont::Label);
-            addLines(P::MarginLeft + labelWidth, m_y, valueWidth, value, ReportFont::Value);
-            m_y += h;
+            putLines(unit, P::MarginLeft, 0, labelWidth - 2 * CellPadding, label, ReportFont::Label);
+            putLines(unit, P::MarginLeft + labelWidth, 0, valueWidth, value, ReportFont::Value,
+                     right ? Qt::AlignRight : Qt::AlignLeft);
+            unit.height = std::max(label.size(), value.size()) * lh;
+            units << unit;
         }
-        if (block.rows.isEmpty()) {
-            ensure(headingHeight(block.heading));
-            heading(block.heading);
-        }
-        m_y += BlockGap;
+        submit(units);
     }
 
     void lay(const ReportTableBlock &block)
@@ -348,22 +481,43 @@ private:
         grid(block.heading, block.columns, rows, true, 1);
     }
 
+    // A text whose lines are units: kept whole when it fits on a page, otherwise broken
+    // between its paragraphs (lines between empty lines) where they fit, with a line that
+    // ends in a colon kept with the line it introduces, and never after the first line.
     void lay(const ReportMemoBlock &block)
     {
         const double lh = lineHeight(ReportFont::Memo);
         const QStringList lines = wrap(resultsText(block.field), ReportFont::Memo, P::ContentWidth);
-        // The heading stays with the first lines of the text.
-        ensure(headingHeight(block.heading) + std::min<qsizetype>(lines.size(), 2) * lh);
-        heading(block.heading);
+        QList<Unit> units;
+        if (!block.heading.isEmpty())
+            units << headingUnit(block.heading);
+        const qsizetype first = units.size();
         for (const QString &line : lines) {
-            ensure(lh);
-            // A text continued on a new page starts with its next printed line.
-            if (line.isEmpty() && !m_pageHasContent)
-                continue;
-            addText(P::MarginLeft, m_y, P::ContentWidth, line, ReportFont::Memo);
-            m_y += lh;
+            Unit unit;
+            unit.height = lh;
+            unit.blank = line.isEmpty();
+            put(unit, P::MarginLeft, 0, P::ContentWidth, line, ReportFont::Memo);
+            units << unit;
         }
-        m_y += BlockGap;
+        for (qsizetype i = first; i < units.size();) {
+            qsizetype j = i;
+            while (j < units.size() && !units[j].blank)
+                ++j;
+            if ((j - i) * lh <= PageCapacity) {
+                for (qsizetype k = i; k + 1 < j; ++k)
+                    units[k].keepWithNext = true;
+            }
+            i = j + 1;
+        }
+        for (qsizetype i = first; i + 1 < units.size(); ++i) {
+            if (lines[i - first].trimmed().endsWith(u':')) {
+                for (qsizetype k = i; k + 1 < units.size() && (k == i || units[k].blank); ++k)
+                    units[k].keepWithNext = true;
+            }
+        }
+        if (first + 1 < units.size())
+            units[first].keepWithNext = true;
+        submit(units);
     }
 
     // A table of cells under a heading row, in column groups side by side: rows flow down the
@@ -406,60 +560,37 @@ private:
             rowHeight << h;
         }
 
-        // Height of m rows from start laid in groups: lines of rows side by side.
-        const auto chunkHeight = [&](qsizetype start, qsizetype m) {
-            const qsizetype perGroup = (m + groups - 1) / groups;
-            double total = 0;
-            for (qsizetype line = 0; line < perGroup; ++line) {
-                double h = 0;
-                for (int g = 0; g < groups; ++g) {
-                    const qsizetype r = g * perGroup + line;
-                    if (r < m)
-                        h = std::max(h, rowHeight[start + r]);
-                }
-                total += h;
-            }
-            return total;
-        };
-
-        const double firstRow = rowHeight.isEmpty() ? 0 : rowHeight.first();
-        ensure(headingHeight(title) + columnHead + firstRow);
-        heading(title);
-
-        qsizetype start = 0;
-        do {
-            ensure(columnHead + (start < rows.size() ? rowHeight[start] : 0));
-            qsizetype m = rows.size() - start;
-            while (m > 1 && chunkHeight(start, m) > available() - columnHead)
-                --m;
-            // The last row (a table's totals) never goes alone onto a page: the row before it
-            // goes along.
-            if (m > 1 && start + m == rows.size() - 1)
-                --m;
-            const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
-            const int usedGroups = m == 0 ? 1 : int((m + perGroup - 1) / perGroup);
-
+        // The heading row over the given number of column groups.
+        const auto headUnit = [&](int usedGroups) {
+            Unit unit;
             for (int g = 0; g < usedGroups; ++g) {
                 double x = P::MarginLeft + g * (groupWidth + GroupGap);
                 const double x0 = x;
                 for (int c = 0; c < columns.size(); ++c) {
-                    addLines(x + CellPadding, m_y + RuleGap, columns[c].width - 2 * CellPadding,
+                    putLines(unit, x + CellPadding, RuleGap, columns[c].width - 2 * CellPadding,
                              headings[c], ReportFont::ColumnHeading, columns[c].alignment);
                     x += columns[c].width;
                 }
-                addRule(x0, x0 + groupWidth, m_y + columnHead - RuleGap / 2);
+                putRule(unit, x0, x0 + groupWidth, columnHead - RuleGap / 2);
             }
-            const double top = m_y + columnHead;
-            double y = top;
+            unit.height = columnHead;
+            unit.keepWithNext = true;
+            return unit;
+        };
+        // Rows start..start+m-1 side by side in groups, down the first group then the next,
+        // from the top of unit at y; returns their height.
+        const auto putRows = [&](Unit &unit, double y, qsizetype start, qsizetype m) {
+            const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
+            const double top = y;
             for (qsizetype line = 0; line < perGroup && line < m; ++line) {
                 double h = 0;
-                for (int g = 0; g < usedGroups; ++g) {
+                for (int g = 0; g < groups; ++g) {
                     const qsizetype r = g * perGroup + line;
                     if (r >= m)
                         continue;
                     double x = P::MarginLeft + g * (groupWidth + GroupGap);
                     for (int c = 0; c < columns.size(); ++c) {
-                        addLines(x + CellPadding, y, columns[c].width - 2 * CellPadding,
+                        putLines(unit, x + CellPadding, y, columns[c].width - 2 * CellPadding,
                                  rowLines[start + r][c], cellRole(c), columns[c].alignment);
                         x += columns[c].width;
                     }
@@ -467,12 +598,83 @@ private:
                 }
                 y += h;
             }
-            m_y = y;
+            return y - top;
+        };
+        const auto usedGroups = [&](qsizetype m) {
+            const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
+            return m == 0 ? 1 : int((m + perGroup - 1) / perGroup);
+        };
+
+        QList<Unit> units;
+        if (!title.isEmpty())
+            units << headingUnit(title);
+        const qsizetype n = rows.size();
+
+        if (groups == 1) {
+            // One unit a row, the heading row repeated over every page break.
+            const int table = ++m_tables;
+            Unit head = headUnit(1);
+            head.table = table;
+            head.columnHeadings = true;
+            m_tableHeads.insert(table, head);
+            units << head;
+            for (qsizetype r = 0; r < n; ++r) {
+                Unit unit;
+                unit.height = putRows(unit, 0, r, 1);
+                unit.table = table;
+                // A table's last row (its totals) never goes alone onto a page.
+                unit.keepWithNext = n > 2 && r == n - 2;
+                units << unit;
+            }
+            submit(units);
+            return;
+        }
+
+        // Column groups: the whole table as one unit up to half a page; otherwise a unit a page,
+        // each with its heading row, the first filling what is left of the current page.
+        Unit whole = headUnit(usedGroups(n));
+        whole.keepWithNext = false;
+        whole.height += putRows(whole, columnHead, 0, n);
+        if (heightOf(units) + whole.height <= KeepWholeLimit) {
+            units << whole;
+            submit(units);
+            return;
+        }
+        const auto fits = [&](qsizetype start, qsizetype m) {
+            Unit probe;
+            return putRows(probe, 0, start, m);
+        };
+        double room = roomForNextBlock() - heightOf(units) - columnHead;
+        if (n > 0 && room < rowHeight.first())
+            room = PageCapacity - pendingHeight() - heightOf(units) - columnHead;
+        qsizetype start = 0;
+        while (start < n) {
+            qsizetype m = n - start;
+            while (m > 1 && fits(start, m) > room)
+                --m;
+            if (m > 1 && start + m == n - 1)
+                --m;
+            Unit chunk = headUnit(usedGroups(m));
+            chunk.keepWithNext = false;
+            chunk.height += putRows(chunk, columnHead, start, m);
+            units << chunk;
             start += m;
-            if (start < rows.size())
-                newPage();
-        } while (start < rows.size());
-        m_y += BlockGap;
+            room = PageCapacity - columnHead;
+        }
+        submit(units);
+    }
+
+    double pendingHeight() const { return heightOf(m_pending); }
+
+    // The height left on the current page for the next block, after the units waiting for it.
+    double roomForNextBlock() const
+    {
+        double used = pendingHeight();
+        if (m_pageHasContent && m_blocks > 0)
+            used += BlockGap;
+        if (m_pageHasContent && !m_pending.isEmpty())
+            used += BlockGap;
+        return P::ContentBottom - m_y - used;
     }
 
     // The foot of every page: the report's short name, the print date, the page number.
@@ -512,6 +714,13 @@ private:
     QList<ReportPage> m_pages;
     double m_y = 0;
     bool m_pageHasContent = false;
+    double m_labelWidth = 0;
+    double m_numberWidth = 0;
+    int m_blocks = 0;                   // blocks handed to the pages so far
+    QList<Unit> m_pending;              // units waiting to go with the next block
+    int m_tables = 0;
+    int m_lastTable = -1;               // the table of the unit placed last
+    QHash<int, Unit> m_tableHeads;      // the heading row of every table, by number
 };
 
 } // namespace

@@ -27,7 +27,7 @@ ReportTableBlock tabellaLivello(int livello, const QString &titolo, const QStrin
     ReportTableBlock t;
     t.heading = titolo;
     t.columns = {
-        {u"LblDati"_s, u"NDATI"_s, 600, Qt::AlignHCenter, false},
+        {u"LblDati"_s, u"NDATI"_s, 600, Qt::AlignRight, false},
         {pesati, u"PESATI%1"_s.arg(livello), 1300, Qt::AlignRight, true},
         {trovati, u"TROVATI%1"_s.arg(livello), 1300, Qt::AlignRight, true},
         {u"LblPerc"_s, u"PERC%1"_s.arg(livello), 1300, Qt::AlignRight, true},
@@ -57,7 +57,7 @@ ReportDefinition CRAccu1(const QString &suffisso)
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         tabellaLivello(1, u"LblCentrale"_s, u"LblPesati"_s, u"LblTrovati"_s),
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(uno)},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(uno), Qt::AlignRight},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;
@@ -96,7 +96,7 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
     // The three levels and, unless the means differ, their total mean.
     const TabellaRisultati livelli = RisultatiAccu().mid(1, senzaMedia ? 3 : 4);
     d.texts += TestiReport(livelli);
-    const ReportFieldsBlock risultati{u"LblRisultati"_s, RigheReport(livelli)};
+    const ReportFieldsBlock risultati{u"LblRisultati"_s, RigheReport(livelli), Qt::AlignRight};
 
     ReportSheetBlock anova;
     anova.heading = u"LblAnova"_s;

@@ -55,7 +55,7 @@ ReportDefinition CRTara()
         {u"LblGdL"_s, {}, 600, Qt::AlignRight, false},
         {u"LblVarianza"_s, {}, 1800, Qt::AlignRight, false},
         {u"LblF"_s, {}, 1600, Qt::AlignRight, false},
-        {u"LblSignif"_s, {}, 2138, Qt::AlignLeft, false},
+        {u"LblSignif"_s, {}, 2138, Qt::AlignRight, false},
     };
     anova.rows = {
         {u"LblRegressione"_s, {u"REG_DEV"_s, u"REG_GDL"_s, u"REG_VAR"_s, u"REG_F"_s, u"REG_FT"_s}},
@@ -69,8 +69,9 @@ ReportDefinition CRTara()
         BloccoDescrizioneReport(),
         dati,
         ReportFieldsBlock{u"LblRisultati"_s, {}},
-        ReportFieldsBlock{u"LblRetta"_s, RigheReport(RisultatiRetta())},
-        ReportFieldsBlock{u"LblProporzionalita"_s, RigheReport(RisultatiProporzionalita())},
+        ReportFieldsBlock{u"LblRetta"_s, RigheReport(RisultatiRetta()), Qt::AlignRight},
+        ReportFieldsBlock{u"LblProporzionalita"_s, RigheReport(RisultatiProporzionalita()),
+                          Qt::AlignRight},
         anova,
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };

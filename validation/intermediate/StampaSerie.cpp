@@ -77,13 +77,13 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
     // Each result with its series and the series' mean: the two numeric fields.
     ReportTableBlock dati;
     dati.columns = {
-        {u"LblSerie"_s, u"SERIE"_s, 1000, Qt::AlignHCenter, false},
+        {u"LblSerie"_s, u"SERIE"_s, 1000, Qt::AlignRight, false},
         {u"LblValori"_s, u"VALORE"_s, 2000, Qt::AlignRight, true},
         // The means as the window shows them, with their own decimals.
         {u"LblMedia"_s, u"MEDIA"_s, 2000, Qt::AlignRight, false},
     };
 
-    ReportFieldsBlock trat{u"LblDevTrat"_s, {{u"LblSTrat"_s, u"STRAT"_s}}};
+    ReportFieldsBlock trat{u"LblDevTrat"_s, {{u"LblSTrat"_s, u"STRAT"_s}}, Qt::AlignRight};
     if (stima)
         trat.rows.append({u"LblStima"_s, QString()});
 
@@ -95,7 +95,7 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
         {u"LblGdL"_s, {}, 600, Qt::AlignRight, false},
         {u"LblVarianza"_s, {}, 1500, Qt::AlignRight, false},
         {u"LblF"_s, {}, 1700, Qt::AlignRight, false},
-        {u"LblFt"_s, {}, 1338, Qt::AlignLeft, false},
+        {u"LblFt"_s, {}, 1338, Qt::AlignRight, false},
     };
     anova.rows = {
         {u"LblTrattamento"_s, {u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s, u"TRA_F"_s, u"TRA_FT"_s}},
@@ -109,13 +109,14 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
         ReportFieldsBlock{u"LblRisultati"_s, {{u"LblRisDiversi"_s, u"RISDIVERSI"_s}}},
         dati,
         trat,
-        ReportFieldsBlock{u"LblDevErr"_s, {{u"LblSErr"_s, u"SERR"_s}}},
+        ReportFieldsBlock{u"LblDevErr"_s, {{u"LblSErr"_s, u"SERR"_s}}, Qt::AlignRight},
     };
     if (ripr) {
         d.blocks += {
-            ReportFieldsBlock{u"LblDevRipr"_s, {{u"LblSRipr"_s, u"SRIPR"_s}}},
+            ReportFieldsBlock{u"LblDevRipr"_s, {{u"LblSRipr"_s, u"SRIPR"_s}}, Qt::AlignRight},
             ReportFieldsBlock{u"LblPrecisione"_s,
-                              {{u"LblNotaPrecisione"_s, QString()}, {u"LblP"_s, u"PRECISIONE"_s}}},
+                              {{u"LblNotaPrecisione"_s, QString()}, {u"LblP"_s, u"PRECISIONE"_s}},
+                              Qt::AlignRight},
         };
     }
     d.blocks += {anova, ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s}};

@@ -30,7 +30,7 @@ ReportDefinition CRLimi()
 
     ReportTableBlock dati;
     dati.columns = {
-        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignHCenter, false},
+        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignRight, false},
         {u"LblValori"_s, u"COLA"_s, 1800, Qt::AlignRight, true},
     };
     dati.groupsOverThreshold = 3;
@@ -39,7 +39,7 @@ ReportDefinition CRLimi()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(RisultatiLimi())},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(RisultatiLimi()), Qt::AlignRight},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;

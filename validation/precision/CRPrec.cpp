@@ -37,7 +37,7 @@ ReportDefinition CRPrec()
 
     ReportTableBlock dati;
     dati.columns = {
-        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignHCenter, false},
+        {u"LblDati"_s, u"NDATI"_s, 1000, Qt::AlignRight, false},
         {u"LblValori"_s, u"COLA"_s, 1800, Qt::AlignRight, true},
     };
     dati.groupsOverThreshold = 2;
@@ -46,8 +46,8 @@ ReportDefinition CRPrec()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(false),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(risultati)},
-        ReportFieldsBlock{u"LblLimiti"_s, RigheReport(limiti)},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(risultati), Qt::AlignRight},
+        ReportFieldsBlock{u"LblLimiti"_s, RigheReport(limiti), Qt::AlignRight},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;

@@ -55,7 +55,7 @@ ReportDefinition CRSpec()
     // The two groups side by side: the two numeric fields.
     ReportTableBlock dati;
     dati.columns = {
-        {u"LblDati"_s, u"NDATI"_s, 900, Qt::AlignHCenter, false},
+        {u"LblDati"_s, u"NDATI"_s, 900, Qt::AlignRight, false},
         {u"LblColA"_s, u"COLA"_s, 1700, Qt::AlignRight, true},
         {u"LblColB"_s, u"COLB"_s, 1700, Qt::AlignRight, true},
     };
@@ -79,16 +79,17 @@ ReportDefinition CRSpec()
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(false),
-        ReportFieldsBlock{u"LblGruppoA"_s, {{u"DescrGruppoA"_s, u"NDETA"_s}}},
-        ReportFieldsBlock{u"LblGruppoB"_s, {{u"DescrGruppoB"_s, u"NDETB"_s}}},
+        ReportFieldsBlock{u"LblGruppoA"_s, {{u"DescrGruppoA"_s, u"NDETA"_s}}, Qt::AlignRight},
+        ReportFieldsBlock{u"LblGruppoB"_s, {{u"DescrGruppoB"_s, u"NDETB"_s}}, Qt::AlignRight},
         dati,
         risultati,
         ReportFieldsBlock{{},
                           {{u"LblF"_s, u"F"_s},
                            {u"LblGdL"_s, u"GDL"_s},
                            {u"LblT"_s, u"T"_s},
-                           {u"LblP"_s, u"P"_s},
-                           {u"LblGiudizio"_s, u"GIUDIZIO"_s}}},
+                           {u"LblP"_s, u"P"_s}},
+                          Qt::AlignRight},
+        ReportFieldsBlock{{}, {{u"LblGiudizio"_s, u"GIUDIZIO"_s}}},
         ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
     };
     return d;
