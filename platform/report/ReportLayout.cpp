@@ -225,16 +225,15 @@ private:
     //
     // Every block is cut into units that a page break never splits (a heading, a row, a line
     // of text). The rules of the page breaks are the same for every report: a heading goes
-    // onto the page of what follows it, a block up to half a page tall is never split (it moves
+    // onto the page of what follows it, a block that fits on one page is never split (it moves
     // whole to the next page), a longer text breaks between its paragraphs, and a longer table
     // between its rows, its column headings repeated on every page it takes.
 
     // The height of a fresh page below its top margin.
     static constexpr double PageCapacity = P::ContentBottom - P::MarginTop;
-    // A block up to half a page tall is never split: it moves whole to the next page. A taller
-    // one starts where the page has got to and breaks between its rows or paragraphs, so that
-    // no page is left mostly empty.
-    static constexpr double KeepWholeLimit = PageCapacity / 2;
+    // A block that fits on one page is never split: it moves whole to the next page. A taller
+    // one starts where the page has got to and breaks between its rows or paragraphs.
+    static constexpr double KeepWholeLimit = PageCapacity;
 
     struct Unit {
         double height = 0;
@@ -299,7 +298,7 @@ private:
         return h;
     }
 
-    // Hands a block's units to the pages: a block up to half a page is kept together;
+    // Hands a block's units to the pages: a block that fits on a page is kept together;
     // units at its end that go with what follows wait for the next block.
     void submit(QList<Unit> units)
     {
@@ -630,7 +629,7 @@ private:
             return;
         }
 
-        // Column groups: the whole table as one unit up to half a page; otherwise a unit a page,
+        // Column groups: the whole table as one unit while it fits on a page; otherwise a unit a page,
         // each with its heading row, the first filling what is left of the current page.
         Unit whole = headUnit(usedGroups(n));
         whole.keepWithNext = false;
