@@ -503,8 +503,12 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
             grid->setMaxCols(3);
             for (int row = 1; row <= doc.nDet; ++row) {
                 const DocumentoAccu::Riga &riga = doc.livelli[L][std::size_t(row - 1)];
-                for (int col = 1; col <= 3; ++col)
-                    grid->setCellValue(col, row, riga[std::size_t(col - 1)].value_or(0));
+                for (int col = 1; col <= 3; ++col) {
+                    if (const std::optional<double> &v = riga[std::size_t(col - 1)])
+                        grid->setCellValue(col, row, *v);
+                    else
+                        grid->clearCell(col, row);
+                }
             }
             applicaFormatoNumeri(grid, doc.interi, doc.decimali);
             grid->setUpdatesEnabled(true);

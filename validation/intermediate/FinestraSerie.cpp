@@ -482,7 +482,10 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         for (int i = 1; i <= doc.n; ++i) {
             for (int j = 1; j <= doc.k; ++j) {
                 const std::optional<double> v = doc.valori.value(qsizetype(i - 1) * doc.k + (j - 1));
-                GridData->setCellValue(j, i, v ? *v : 0.0);
+                if (v)
+                    GridData->setCellValue(j, i, *v);
+                else
+                    GridData->clearCell(j, i);
             }
         }
         applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
