@@ -496,6 +496,9 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
             Option3->setChecked(true);
             Option3_Click();
         }
+        // Laid out before the values go in: the layout shows 0 in an empty cell, and the
+        // document's empty cells stay empty.
+        AggiornaGriglie();
         for (std::size_t L = 0; L < 3; ++L) {
             SpreadGrid *grid = GridData[L];
             grid->setUpdatesEnabled(false);
@@ -514,7 +517,6 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
             grid->setUpdatesEnabled(true);
         }
     });
-    AggiornaGriglie();
     return esito;
 }
 

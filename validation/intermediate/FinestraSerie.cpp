@@ -475,6 +475,9 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         Dimensioni.at(0)->setText(QString::number(doc.k));
         Dimensioni.at(1)->setText(QString::number(doc.n));
         nDatiTot->setText(doc.totale);
+        // Laid out before the values go in: the layout shows 0 in an empty cell, and the
+        // document's empty cells stay empty.
+        AggiornaGriglie();
 
         GridData->setUpdatesEnabled(false);
         GridData->setMaxRows(doc.n);
@@ -490,7 +493,6 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         }
         applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
         GridData->setUpdatesEnabled(true);
-        AggiornaGriglie();
     });
 }
 
