@@ -1,6 +1,7 @@
 #include "frame/Cp1252.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -19,6 +20,24 @@ char16_t decodeByte(unsigned char b)
     return b;
 }
 
+constexpr char16_t Mu = 0x03BC;
+constexpr char MicroSign = char(0xB5);
+
+// The byte of code point u, or nothing when the code page cannot hold it. The five bytes the
+// code page leaves undefined are read as C1 controls and written back as the same bytes.
+std::optional<char> byteOf(char32_t u)
+{
+    if (u <= 0xFF && decodeByte(static_cast<unsigned char>(u)) == u)
+        return static_cast<char>(u);
+    if (u == Mu)
+        return MicroSign;
+    for (int i = 0; i < 32; ++i) {
+        if (HighControls[i] != 0 && HighControls[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString fromCp1252(const QByteArray &bytes)
@@ -34,20 +53,17 @@ QByteArray toCp1252(const QString &text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (QChar qc : text) {
-        const char16_t u = qc.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            bytes.append(static_cast<char>(u));
-            continue;
-        }
-        char out = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (HighControls[i] == u) {
-                out = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        bytes.append(out);
-    }
+    for (const uint u : QStringView(text).toUcs4())
+        bytes.append(byteOf(u).value_or('?'));
     return bytes;
+}
+
+QList<char32_t> caratteriNonCp1252(const QString &text)
+{
+    QList<char32_t> lost;
+    for (const uint u : QStringView(text).toUcs4()) {
+        if (!byteOf(u) && !lost.contains(u))
+            lost.append(u);
+    }
+    return lost;
 }

@@ -288,7 +288,8 @@ void TestAccuCalc::documentoRiscritto()
     QCOMPARE(ScriviDocumentoAccu(doc), originale);
 }
 
-// An empty cell is an empty field and reads back as 0; values are written with "." in any locale.
+// An empty cell is an empty field and reads back as an empty cell; values are written with "."
+// in any locale.
 void TestAccuCalc::documentoCelleVuote()
 {
     define().SepDecimale = u","_s;
@@ -307,7 +308,7 @@ void TestAccuCalc::documentoCelleVuote()
     const LetturaAccu l = LeggiDocumentoAccu(bytes);
     QVERIFY(l.esito.riuscito());
     QCOMPARE(l.documento.nDet, 2);
-    QCOMPARE(l.documento.livelli[1][1], (DocumentoAccu::Riga{0.0, 98.25, 0.0}));
+    QCOMPARE(l.documento.livelli[1][1], (DocumentoAccu::Riga{std::nullopt, 98.25, std::nullopt}));
 }
 
 void TestAccuCalc::documentoVecchioEModo_data()
@@ -356,9 +357,9 @@ void TestAccuCalc::documentoMalformato_data()
     QTest::newRow("a block missing") << testa + "2\r\n1\r\n" + blocco + blocco
                                      << u"termina prima della riga 16"_s;
     QTest::newRow("a field missing") << testa + "2\r\n1\r\n" + blocco + " 1,1,2\r\n"
-                                     << u"riga 14 dei dati ha 3 campi"_s;
+                                     << u"riga 14 del file ha 3 campi"_s;
     QTest::newRow("a value not a number") << testa + "2\r\n1\r\n" + blocco + " 1,1,-2,3\r\n"
-                                          << u"riga 14 (\"-2\")"_s;
+                                          << u"il trovato della riga 1 del livello centrale alla riga 14 del file (\"-2\")"_s;
     QTest::newRow("not an accuracy document") << QByteArray("Hello\r\n") << u"non è un documento"_s;
 }
 

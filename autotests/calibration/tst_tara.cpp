@@ -419,7 +419,7 @@ void TestTara::documento()
     QVERIFY(bytes.contains("\r\n2,0.502,1.002,1.502,,2.502\r\n"));
     QVERIFY(bytes.contains("\r\nHPLC, fase inversa\r\nAnalita\r\n  mg/l \r\n"));
 
-    // New, then Open: the same document; the empty cell reads back as 0, the unit trimmed.
+    // New, then Open: the same document; the empty cell stays empty, the unit trimmed.
     w.FileNuovo_Click();
     QCOMPARE(w.GridData->columnHeader(1), u"1,000"_s);
     QVERIFY(apri(path, *dialogs));
@@ -430,7 +430,7 @@ void TestTara::documento()
         QCOMPARE(w.GridData->columnHeader(j), u"%1,250"_s.arg(j));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(w.GridData->cellValue(j, i).value_or(-1),
-                     j == 4 && i == 2 ? 0.0 : j * 0.5 + i * 0.001);
+                     j == 4 && i == 2 ? -1.0 : j * 0.5 + i * 0.001);
     }
     QVERIFY(!w.modificato());
 }

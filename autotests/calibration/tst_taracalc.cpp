@@ -323,7 +323,8 @@ void TestTaraCalc::documentoNuovo()
     QCOMPARE(l.documento.intestazione.metodo, doc.intestazione.metodo);
     QCOMPARE(l.documento.intestazione.unita, u"µg/ml"_s);
     QCOMPARE(l.documento.conc, (std::vector<double>{1, 2, 3, 4, 5}));
-    QCOMPARE(l.documento.dati, std::vector<double>(15, 0.0));
+    for (std::size_t i = 0; i < 15; ++i)
+        QCOMPARE(std::isnan(l.documento.dati[i]), i == 7 || i == 14);
 }
 
 // An older document starts with the fields per line and has LF line ends: number format 7 and 3.
@@ -342,7 +343,11 @@ void TestTaraCalc::documentoVecchioFormato()
     QCOMPARE(d.k, 3);
     QCOMPARE(d.n, 3);
     QCOMPARE(d.conc, (std::vector<double>{0.5, 1.25, 2}));
-    QCOMPARE(d.dati, (std::vector<double>{0.512, 1.018, 1.497, 0.509, 1.021, 1.5, 0.515, 0, 1.49}));
+    // The empty field is an empty cell.
+    std::vector<double> dati = d.dati;
+    QVERIFY(std::isnan(dati[7]));
+    dati[7] = 0;
+    QCOMPARE(dati, (std::vector<double>{0.512, 1.018, 1.497, 0.509, 1.021, 1.5, 0.515, 0, 1.49}));
 }
 
 void TestTaraCalc::documentoMalformato_data()
@@ -356,13 +361,13 @@ void TestTaraCalc::documentoMalformato_data()
     QTest::newRow("truncated items") << u"Quorin for Windows\r\n7\r\n3\r\n4\r\nM\r\n"_s
                                      << u"incompleto"_s;
     QTest::newRow("number format") << u"Quorin for Windows\r\n12\r\n3\r\n4\r\n"_s
-                                   << u"il formato dei numeri (12 interi, 3 decimali)"_s;
+                                   << u"il formato dei numeri alle righe 2 e 3 (12 interi, 3 decimali)"_s;
     QTest::newRow("fields per line not a number") << u"Quorin for Windows\r\n7\r\n3\r\nx\r\n"_s
                                                   << u"la riga 4 (\"x\") non contiene un numero intero"_s;
     QTest::newRow("too many levels") << testa + u"3\r\n16\r\n48\r\n\r\n"_s << u"alla riga 11 è 16: deve essere compreso tra 3 e 15"_s;
     QTest::newRow("too few replicates") << testa + u"2\r\n3\r\n6\r\n\r\n"_s << u"alla riga 10 è 2: deve essere compreso tra 3 e 40"_s;
     QTest::newRow("fields disagree with levels") << testa + u"3\r\n4\r\n12\r\n\r\n"_s
-                                                 << u"i campi per riga (4) non corrispondono ai 4 gruppi"_s;
+                                                 << u"i campi per riga alla riga 4 (4) non corrispondono ai 4 gruppi"_s;
     QTest::newRow("concentration count") << testa + u"3\r\n3\r\n9\r\n\r\n2\r\n1\r\n2\r\n"_s + righe
                                          << u"il numero di concentrazioni alla riga 14 (2)"_s;
     QTest::newRow("missing data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
@@ -370,27 +375,27 @@ void TestTaraCalc::documentoMalformato_data()
                                        << u"incompleto"_s;
     QTest::newRow("response not a number") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                                   + u" 1,1,2,3\r\n2,1,x,3\r\n3,1,2,3\r\n"_s
-                                           << u"la risposta 2 del gruppo 2 alla riga 19 (\"x\")"_s;
+                                           << u"la risposta 2 del gruppo 2 alla riga 19 del file (\"x\")"_s;
     QTest::newRow("not a calibration document") << u"Report\r\n"_s
                                                 << u"il file non è un documento Taratura"_s;
     // Each digit count is checked on its own: their sum would overflow.
     QTest::newRow("integer digits 2147483647") << u"Quorin for Windows\r\n2147483647\r\n3\r\n4\r\n"_s
-                                               << u"il formato dei numeri (2147483647 interi, 3 decimali)"_s;
+                                               << u"il formato dei numeri alle righe 2 e 3 (2147483647 interi, 3 decimali)"_s;
     QTest::newRow("both digit counts 2147483647")
         << u"Quorin for Windows\r\n2147483647\r\n2147483647\r\n4\r\n"_s
-        << u"il formato dei numeri (2147483647 interi, 2147483647 decimali)"_s;
+        << u"il formato dei numeri alle righe 2 e 3 (2147483647 interi, 2147483647 decimali)"_s;
     QTest::newRow("decimals 13") << u"Quorin for Windows\r\n1\r\n13\r\n4\r\n"_s
-                                 << u"il formato dei numeri (1 interi, 13 decimali)"_s;
+                                 << u"il formato dei numeri alle righe 2 e 3 (1 interi, 13 decimali)"_s;
     // The program writes "." only: a comma in a value is a malformed document, not a shorter number.
     QTest::newRow("decimal comma in a concentration")
         << testa + u"3\r\n3\r\n9\r\n\r\n3\r\n1\r\n2,5\r\n3\r\n"_s + righe
-        << u"la concentrazione 2 alla riga 16 (\"2,5\") non è un numero valido"_s;
+        << u"la concentrazione 2 alla riga 16 del file (\"2,5\") non è un numero valido"_s;
     QTest::newRow("decimal comma in a response")
         << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc + u" 1,1,2,3\r\n2,1,2,5,3\r\n3,1,2,3\r\n"_s
-        << u"la riga 19 dei dati ha 5 campi invece di 4"_s;
+        << u"la riga 19 del file ha 5 campi invece di 4"_s;
     QTest::newRow("short data line") << testa + u"3\r\n3\r\n9\r\n\r\n"_s + conc
                                             + u" 1,1,2,3\r\n2,1,2\r\n3,1,2,3\r\n"_s
-                                     << u"la riga 19 dei dati ha 3 campi invece di 4"_s;
+                                     << u"la riga 19 del file ha 3 campi invece di 4"_s;
 }
 
 void TestTaraCalc::documentoMalformato()

@@ -91,9 +91,9 @@ void TestKit::righeLette_data()
     QTest::newRow("number") << riga.arg(u"2.25"_s) << false << QString();
     QTest::newRow("NIL read as an empty cell") << riga.arg(u"NIL      "_s) << true << QString();
     QTest::newRow("NIL where it is not allowed")
-        << riga.arg(u"NIL"_s) << false << u"il valore 2 alla riga 2 (\"NIL\") non è un numero valido"_s;
+        << riga.arg(u"NIL"_s) << false << u"il valore 2 alla riga 2 del file (\"NIL\") non è un numero valido"_s;
     QTest::newRow("decimal comma") << u"4\r\n 1,10.5,2,25\r\n"_s << false
-                                   << u"la riga 2 dei dati ha 4 campi invece di 3"_s;
+                                   << u"la riga 2 del file ha 4 campi invece di 3"_s;
     QTest::newRow("negative") << riga.arg(u"-1"_s) << false << u"(\"-1\")"_s;
     QTest::newRow("count out of range") << u"100\r\n"_s << false
                                         << u"il numero dei valori alla riga 1 è 100: deve essere compreso tra 3 e 99"_s;

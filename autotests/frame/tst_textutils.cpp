@@ -26,6 +26,7 @@ private slots:
     void cartellaPadre();
     void minMax();
     void cp1252RoundTrip();
+    void cp1252Lossy();
 };
 
 void TestTextUtils::formattaNumero_data()
@@ -191,6 +192,19 @@ void TestTextUtils::cp1252RoundTrip()
     QCOMPARE(bytes, QByteArray("\xB5g/l \xE0 \xE8 \x80 \x93x\x94 \x89"));
     QCOMPARE(fromCp1252(bytes), text);
     QCOMPARE(toCp1252(u"Ω"_s), QByteArray("?"));
+}
+
+// The Greek mu is the micro sign; a character beyond the code page is one "?", even outside
+// the basic plane; the five undefined bytes read back as themselves.
+void TestTextUtils::cp1252Lossy()
+{
+    QCOMPARE(toCp1252(u"5 \u03BCg/L"_s), QByteArray("5 \xB5g/L"));
+    QCOMPARE(toCp1252(u"a\U0001F600b\u03C9"_s), QByteArray("a?b?"));
+    const QByteArray indefiniti("\x81\x8D\x8F\x90\x9D");
+    QCOMPARE(toCp1252(fromCp1252(indefiniti)), indefiniti);
+    QCOMPARE(caratteriNonCp1252(u"µ\u03BC € Ω\U0001F600Ω ω"_s),
+             (QList<char32_t>{0x03A9, 0x1F600, 0x03C9}));
+    QVERIFY(caratteriNonCp1252(u"Linearità 5 µg/L – “x”"_s).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestTextUtils)

@@ -375,14 +375,17 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("strat");
         QTest::addColumn<int>("opzione");
+        QTest::addColumn<QString>("messaggio");
         QTest::newRow("reproducibility") << u"Ripr"_s << u"ripr_caso1.RIP"_s << u"0.356"_s
-                                         << int(OpzioneSerie::Laboratori);
+                                         << int(OpzioneSerie::Laboratori) << QString();
         QTest::newRow("other series") << u"Prin"_s << u"prin_caso2.PRI"_s << u"0.055"_s
-                                      << int(OpzioneSerie::Altro);
+                                      << int(OpzioneSerie::Altro) << QString();
         QTest::newRow("older document") << u"Prin"_s << u"prin_vecchio.PRI"_s << u"0.549"_s
-                                        << int(OpzioneSerie::Analisti);
-        QTest::newRow("caption with a trailing blank") << u"Prin"_s << u"prin_altro_spazio.PRI"_s
-                                                       << u"1.000"_s << int(OpzioneSerie::Nessuna);
+                                        << int(OpzioneSerie::Analisti) << QString();
+        // Its empty field is an empty cell, on which the calculation stops.
+        QTest::newRow("caption with a trailing blank")
+            << u"Prin"_s << u"prin_altro_spazio.PRI"_s << u"0.000"_s << int(OpzioneSerie::Nessuna)
+            << u"Il valore 2 della serie 2 è vuoto o non contiene un numero."_s;
     }
 
     void apri()
@@ -391,12 +394,16 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, strat);
         QFETCH(int, opzione);
+        QFETCH(QString, messaggio);
         std::unique_ptr<FinestraSerie> w(qobject_cast<FinestraSerie *>(TestWindowRegistry::create(nome)));
         const QString path = dataPath(u"intermediate/"_s + file);
         ScriptedDialogsGuard dialogs;
         dialogs->fileNames.enqueue(path);
         QVERIFY(w->FileApri_Click());
-        QVERIFY(dialogs->messages.isEmpty());
+        QStringList messaggi;
+        for (const ScriptedDialogs::Shown &m : std::as_const(dialogs->messages))
+            messaggi << m.text;
+        QCOMPARE(messaggi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
         QVERIFY(w->windowTitle().endsWith(u" - "_s + path));
         QVERIFY(!w->modificato());
         QVERIFY(w->StrumentiCalcola->isEnabled());

@@ -346,7 +346,7 @@ private slots:
         const LetturaSerie spazio = LeggiDocumentoSerie(leggiFile(u"prin_altro_spazio.PRI"_s));
         QVERIFY2(spazio.esito.riuscito(), qPrintable(spazio.esito.errore));
         QCOMPARE(spazio.documento.opzione, u"Altro (serie diverse) "_s);
-        QCOMPARE(spazio.documento.valori.value(4), std::optional<double>(0.0));
+        QCOMPARE(spazio.documento.valori.value(4), std::optional<double>());
 
         // An empty cell is written as an empty field.
         SerieDocumento doc = spazio.documento;
@@ -378,9 +378,9 @@ private slots:
         QTest::newRow("missing data line") << testa + "4\r\n" + voci + "3\r\n3\r\n9\r\n\r\n" + righe
                                            << u"contiene 2 righe di dati delle 3"_s;
         QTest::newRow("missing field") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2\r\n"
-                                       << u"la riga 15 dei dati ha 3 campi invece di 4"_s;
+                                       << u"la riga 15 del file ha 3 campi invece di 4"_s;
         QTest::newRow("not a number") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,abc,3\r\n2,1,2,3\r\n"
-                                      << u"il valore 1 della serie 2 alla riga 14 (\"abc\") non è un numero valido"_s;
+                                      << u"il valore 1 della serie 2 alla riga 14 del file (\"abc\") non è un numero valido"_s;
         QTest::newRow("negative") << testa + "4\r\n" + voci + "2\r\n3\r\n6\r\n\r\n 1,1,2,3\r\n2,1,2,-3\r\n"
                                   << u"il valore 2 della serie 3"_s;
         QTest::newRow("ends in the description") << testa + "4\r\nM\r\nA\r\n" << u"incompleto"_s;

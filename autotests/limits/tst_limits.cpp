@@ -297,7 +297,7 @@ void TestLimits::malformedDocuments_data()
         << QByteArray("Quorin for Windows\r\n2147483647\r\n2147483647\r\n2\r\n")
         << u"2147483647 interi, 2147483647 decimali"_s;
     QTest::newRow("decimal comma in a value") << head + five + "5,2,5\r\n"
-                                              << u"la misura 5 alla riga 16 (\"2,5\") non è un numero valido"_s;
+                                              << u"la misura 5 alla riga 16 del file (\"2,5\") non è un numero valido"_s;
 }
 
 void TestLimits::malformedDocuments()

@@ -268,11 +268,11 @@ void TestPrecCalc::documentoErrato_data()
     QTest::newRow("fewer data lines") << head + "4\r\n" + dati
         << u"il documento è incompleto: termina prima della riga 14"_s;
     QTest::newRow("negative value") << head + "3\r\n 1,1\r\n2,-2\r\n3,3\r\n"
-        << u"il risultato 2 alla riga 12 (\"-2\") non è un numero valido"_s;
+        << u"il risultato 2 alla riga 12 del file (\"-2\") non è un numero valido"_s;
     QTest::newRow("letters") << head + "3\r\n 1,1\r\n2,2\r\n3,x\r\n"
-        << u"il risultato 3 alla riga 13 (\"x\") non è un numero valido"_s;
+        << u"il risultato 3 alla riga 13 del file (\"x\") non è un numero valido"_s;
     QTest::newRow("no value") << head + "3\r\n 1,1\r\n2\r\n3,3\r\n"
-        << u"la riga 12 dei dati ha 1 campi invece di 2"_s;
+        << u"la riga 12 del file ha 1 campi invece di 2"_s;
     QTest::newRow("decimals not whole") << QByteArray("Quorin for Windows\r\n3\r\n2.5\r\n2\r\n")
         << u"la riga 3 (\"2.5\") non contiene un numero intero"_s;
     QTest::newRow("fields line not whole") << QByteArray("Quorin for Windows\r\n3\r\n3\r\ndue\r\n")

@@ -349,12 +349,12 @@ void TestSpecCalc::documentoIllegibile_data()
                                          << u"contiene 4 righe di dati delle 5"_s;
     QTest::newRow("value not a number")
         << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,1,abc\r\n"
-        << u"il risultato 5 del gruppo B alla riga 18 (\"abc\")"_s;
+        << u"il risultato 5 del gruppo B alla riga 18 del file (\"abc\")"_s;
     QTest::newRow("negative value")
         << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,-1,2\r\n"
         << u"il risultato 5 del gruppo A alla riga 18"_s;
     QTest::newRow("two fields") << inizio + "3\r\n" + voci + "5\r\n\r\n\r\n5\r\n" + righe5 + "5,1\r\n"
-                                << u"la riga 18 dei dati ha 2 campi invece di 3"_s;
+                                << u"la riga 18 del file ha 2 campi invece di 3"_s;
     QTest::newRow("format beyond 13 digits") << QByteArray("Quorin for Windows\r\n10\r\n4\r\n3\r\n")
                                              << u"formato dei numeri"_s;
 }

@@ -503,6 +503,9 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
             Option3->setChecked(true);
             Option3_Click();
         }
+        // Laid out before the values go in: the layout shows 0 in an empty cell, and the
+        // document's empty cells stay empty.
+        AggiornaGriglie();
         for (std::size_t L = 0; L < 3; ++L) {
             SpreadGrid *grid = GridData[L];
             grid->setUpdatesEnabled(false);
@@ -510,14 +513,17 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
             grid->setMaxCols(3);
             for (int row = 1; row <= doc.nDet; ++row) {
                 const DocumentoAccu::Riga &riga = doc.livelli[L][std::size_t(row - 1)];
-                for (int col = 1; col <= 3; ++col)
-                    grid->setCellValue(col, row, riga[std::size_t(col - 1)].value_or(0));
+                for (int col = 1; col <= 3; ++col) {
+                    if (const std::optional<double> &v = riga[std::size_t(col - 1)])
+                        grid->setCellValue(col, row, *v);
+                    else
+                        grid->clearCell(col, row);
+                }
             }
             applicaFormatoNumeri(grid, doc.interi, doc.decimali);
             grid->setUpdatesEnabled(true);
         }
     });
-    AggiornaGriglie();
     return esito;
 }
 

@@ -61,9 +61,11 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
     const std::optional<double> modo = NumeroDocumento(text);
     doc.modo = modo && (*modo == 1 || *modo == 3) ? int(*modo) : 0;
 
-    // Three blocks of n lines: label (ignored), weighed, found, recovery; an empty field is 0.
+    // Three blocks of n lines: label (ignored), weighed, found, recovery; an empty field is an
+    // empty cell. A reason names the row and its level block.
     const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
     const QString nomi[3] = {u"il peso"_s, u"il trovato"_s, u"il recupero"_s};
+    const QString blocchi[3] = {u"superiore"_s, u"centrale"_s, u"inferiore"_s};
     for (std::size_t L = 0; L < 3; ++L) {
         doc.livelli[L].assign(std::size_t(doc.nDet), DocumentoAccu::Riga{});
         for (int r = 0; r < doc.nDet; ++r) {
@@ -73,11 +75,13 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
             for (std::size_t c = 0; c < 3; ++c) {
                 std::optional<double> v;
                 if (const EsitoFile esito = righe.cella(fields.at(qsizetype(c) + 1),
-                                                        nomi[c] + u" della riga %1"_s.arg(r + 1),
+                                                        nomi[c] + u" della riga %1 del livello %2"_s
+                                                                      .arg(r + 1)
+                                                                      .arg(blocchi[L]),
                                                         valore, v);
                     !esito.riuscito())
                     return fail(esito.errore);
-                doc.livelli[L][std::size_t(r)][c] = v.value_or(0.0);
+                doc.livelli[L][std::size_t(r)][c] = v;
             }
         }
     }

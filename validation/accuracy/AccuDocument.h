@@ -44,7 +44,7 @@ QByteArray ScriviDocumentoAccu(const DocumentoAccu &doc);
 
 // Reads a document of this program or of its older versions. Every count is checked against
 // the window's limits before anything is returned; on failure the reason names the line.
-// An empty field reads as 0.
+// An empty field reads as an empty cell.
 LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes);
 
 // The same on files; writing goes through a temporary file, so a failed write keeps the old one.

@@ -79,7 +79,10 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     if (const EsitoFile esito = LeggiVoci(righe, 2, items, itemLine); !esito.riuscito())
         return fail(esito.errore); // the total and the empty item
     if (campi != doc.k + 1)
-        return fail(u"i campi per riga (%1) non corrispondono ai %2 gruppi"_s.arg(campi).arg(doc.k));
+        return fail(u"i campi per riga alla riga %1 (%2) non corrispondono ai %3 gruppi"_s
+                        .arg(inizio.riga)
+                        .arg(campi)
+                        .arg(doc.k));
 
     // The concentrations, one a line; an empty line is no concentration.
     if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
@@ -106,8 +109,8 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
             doc.conc[std::size_t(j)] = *v;
     }
 
-    // The data lines: the label, then one response per level; an empty field reads as 0.
-    doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), 0.0);
+    // The data lines: the label, then one response per level; an empty field is an empty cell.
+    doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), Nessuno);
     const RegoleCella risposta{.conSegno = true, .nil = false, .vuota = true};
     for (int i = 0; i < doc.n; ++i) {
         QStringList fields;

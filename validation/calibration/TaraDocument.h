@@ -40,7 +40,7 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc);
 
 // Reads a document written by this program or by its older versions. Every count is checked
 // against the window's limits before anything is returned; on failure the reason names the
-// line. An empty response field reads as 0, an empty concentration as none.
+// line. An empty field reads as an empty cell (NaN), an empty concentration as none.
 LetturaTara LeggiDocumentoTara(const QByteArray &bytes);
 
 // The same on files; writing goes through a temporary file, so a failed write keeps the old one.

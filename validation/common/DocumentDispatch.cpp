@@ -2,6 +2,7 @@
 
 #include "frame/Clessidra.h"
 
+#include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "platform/dialogs/Dialogs.h"
 #include "validation/common/DocumentTypes.h"
@@ -32,8 +33,50 @@ QString chiediNomeSalvataggio(FinestraTest &window, const QString &codice)
     return Dialogs::service().saveFileName(&window, richiesta(u"Salva con nome"_s));
 }
 
+// The most characters the question before a lossy save names one by one.
+constexpr qsizetype MaxCaratteriNominati = 10;
+
+// A character for a message: itself in quotation marks and its code point, or the code point
+// alone when it does not show ("\"ω\" (U+03C9)", "U+200B").
+QString nomeCarattere(char32_t c)
+{
+    const QString codice = u"U+%1"_s.arg(uint(c), 4, 16, QChar(u'0')).toUpper();
+    if (!QChar::isPrint(c) || QChar::isSpace(c))
+        return codice;
+    return u"\"%1\" (%2)"_s.arg(QString::fromUcs4(&c, 1), codice);
+}
+
+// Before a save: the characters of the description that the document's code page cannot hold
+// are named in a question; true when there are none or the user saves all the same, and they
+// are then written as "?".
+bool confermaCaratteriPersi(FinestraTest &window)
+{
+    const Intestazione d = window.intestazione();
+    const QList<char32_t> persi = caratteriNonCp1252(d.metodo + d.analita + d.unita + d.campione);
+    if (persi.isEmpty())
+        return true;
+    QStringList nomi;
+    for (qsizetype i = 0; i < persi.size() && i < MaxCaratteriNominati; ++i)
+        nomi << nomeCarattere(persi.at(i));
+    QString elenco = nomi.join(u", "_s);
+    if (persi.size() > MaxCaratteriNominati)
+        elenco += u" e altri %1"_s.arg(persi.size() - MaxCaratteriNominati);
+    const QString testo =
+        persi.size() == 1
+            ? u"La descrizione contiene un carattere che il documento (un testo Windows-1252) non "
+              u"può contenere:\n%1\n\nNel file sarà scritto come \"?\". Vuoi salvare comunque?"_s.arg(elenco)
+            : u"La descrizione contiene %1 caratteri che il documento (un testo Windows-1252) non "
+              u"può contenere:\n%2\n\nNel file saranno scritti come \"?\". Vuoi salvare comunque?"_s
+                  .arg(QString::number(persi.size()), elenco);
+    return Dialogs::message(&window, Dialogs::Icon::Exclamation, define().TitoloMsg, testo,
+                            Dialogs::Buttons::YesNo)
+           == Dialogs::Answer::Yes;
+}
+
 bool scrivi(FinestraTest &window, const QString &fileName)
 {
+    if (!confermaCaratteriPersi(window))
+        return false;
     EsitoFile esito;
     {
         Clessidra attesa;

@@ -41,7 +41,7 @@ EsitoFile RigheLette::conteggio(const QString &cosa, int minimo, int massimo, in
         return esito;
     const std::optional<int> n = ConteggioDocumento(testo);
     if (!n)
-        return {u"%1 alla riga %2 (\"%3\") non è un numero intero"_s.arg(cosa).arg(ultima()).arg(testo.trimmed())};
+        return {u"%1 alla riga %2 (%3) non è un numero intero"_s.arg(cosa).arg(ultima()).arg(TestoCitato(testo))};
     if (*n < minimo || *n > massimo)
         return {u"%1 alla riga %2 è %3: deve essere compreso tra %4 e %5"_s.arg(cosa)
                     .arg(ultima())
@@ -59,7 +59,7 @@ EsitoFile RigheLette::campi(int quanti, QStringList &campi)
         return esito;
     campi = testo.split(u',');
     if (campi.size() != quanti)
-        return {u"la riga %1 dei dati ha %2 campi invece di %3"_s.arg(ultima())
+        return {u"la riga %1 del file ha %2 campi invece di %3"_s.arg(ultima())
                     .arg(campi.size())
                     .arg(quanti)};
     return {};
@@ -75,7 +75,7 @@ EsitoFile RigheLette::cella(const QString &campo, const QString &nome, RegoleCel
     const std::optional<double> v = regole.conSegno ? NumeroDocumentoConSegno(testo)
                                                     : NumeroDocumento(testo);
     if (!v)
-        return {u"%1 alla riga %2 (\"%3\") non è un numero valido"_s.arg(nome).arg(ultima()).arg(testo)};
+        return {u"%1 alla riga %2 del file (%3) non è un numero valido"_s.arg(nome).arg(ultima()).arg(TestoCitato(testo))};
     valore = v;
     return {};
 }
@@ -87,7 +87,45 @@ QString DocumentoIncompleto(int line)
 
 QString RigaNonIntera(int line, const QString &text)
 {
-    return u"la riga %1 (\"%2\") non contiene un numero intero"_s.arg(line).arg(text.trimmed());
+    return u"la riga %1 (%2) non contiene un numero intero"_s.arg(line).arg(TestoCitato(text));
+}
+
+QString DatiIncompleti(int line, int letti, int attesi, const QString &cosa)
+{
+    return u"il documento è incompleto: termina prima della riga %1 e contiene %2 %3 delle %4 "
+           u"indicate"_s.arg(line).arg(letti).arg(cosa).arg(attesi);
+}
+
+QString TestoCitato(const QString &text)
+{
+    QString quoted = text.trimmed();
+    if (quoted.size() > MaxCitazione) {
+        qsizetype end = MaxCitazione;
+        if (quoted.at(end - 1).isHighSurrogate())
+            --end;
+        quoted = quoted.left(end) + u'…';
+    }
+    for (QChar &c : quoted) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    return u'"' + quoted + u'"';
+}
+
+EsitoFile CodificaDocumento(const QString &primaRiga)
+{
+    if (primaRiga.startsWith(u"\u00EF\u00BB\u00BF"_s))
+        return {u"il file è un testo UTF-8 che inizia con il segno BOM, mentre un documento è un "
+                u"testo Windows-1252 senza BOM"_s};
+    if (primaRiga.startsWith(u"\u00FF\u00FE"_s) || primaRiga.startsWith(u"\u00FE\u00FF"_s)
+        || primaRiga.contains(QChar(u'\0')))
+        return {u"il file è un testo UTF-16 (Unicode), mentre un documento è un testo "
+                u"Windows-1252"_s};
+    // The writer never leaves a carriage return inside a line: the lines end with CR alone.
+    if (primaRiga.contains(u'\r'))
+        return {u"le righe del file terminano con il solo ritorno carrello (CR), mentre in un "
+                u"documento terminano con CR LF o LF"_s};
+    return {};
 }
 
 EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
@@ -96,10 +134,13 @@ EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
         return {u"il documento è vuoto"_s};
     inizio.riga = righe.numero();
     inizio.testo = righe.leggi();
+    if (EsitoFile esito = CodificaDocumento(inizio.testo); !esito.riuscito())
+        return esito;
     inizio.vecchio = inizio.testo.section(u',', 0, 0).trimmed() != define().NomeProgramma;
     if (inizio.vecchio)
         return {};
     int format[2] = {0, 0};
+    const int primaRigaFormato = righe.numero();
     for (int &digits : format) {
         if (righe.fine())
             return {DocumentoIncompleto(righe.numero())};
@@ -112,8 +153,10 @@ EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
     }
     if (format[0] < 1 || format[0] > 13 || format[1] < 0 || format[1] > 12
         || format[0] + format[1] > 13)
-        return {u"il formato dei numeri (%1 interi, %2 decimali) non è valido: gli interi "
-                u"devono essere almeno 1 e interi e decimali insieme al più 13"_s
+        return {u"il formato dei numeri alle righe %1 e %2 (%3 interi, %4 decimali) non è valido: "
+                u"gli interi devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                    .arg(primaRigaFormato)
+                    .arg(primaRigaFormato + 1)
                     .arg(format[0])
                     .arg(format[1])};
     inizio.interi = format[0];

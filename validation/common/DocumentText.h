@@ -70,6 +70,18 @@ private:
 // The readers' reasons for a document that ends too early or a line without a whole number.
 QString DocumentoIncompleto(int line);
 QString RigaNonIntera(int line, const QString &text);
+// The reason for data lines that end before line, letti of attesi read ("righe di dati").
+QString DatiIncompleti(int line, int letti, int attesi, const QString &cosa);
+
+// The most characters of a document's text a reason quotes.
+constexpr int MaxCitazione = 40;
+// A text of the document as a reason quotes it: trimmed, within quotation marks, its first
+// MaxCitazione characters followed by "…" when it is longer, control characters shown as "?".
+QString TestoCitato(const QString &text);
+
+// The reason when the first line shows a file that is no Windows-1252 text with CR LF or LF
+// line ends: a UTF-8 byte-order mark, UTF-16, or lines ended by CR alone.
+EsitoFile CodificaDocumento(const QString &primaRiga);
 
 // The start of a test document: the title line (NomeProgramma, compared up to its first comma)
 // and the number format's integer digits and decimals on the next two lines. An older document
@@ -81,9 +93,10 @@ struct InizioDocumento {
     int riga = 0;           // the fields line that follows: its number and its text
     QString testo;
 };
-// Reads the start from the first lines; the reason when the document is empty, ends early or
-// holds a number format that is not valid: integer digits 1 to 13, decimals 0 to 12, together
-// at most 13 (each count is checked on its own first, so no count overflows the sum).
+// Reads the start from the first lines; the reason when the document is empty, is no
+// Windows-1252 text (CodificaDocumento), ends early or holds a number format that is not
+// valid: integer digits 1 to 13, decimals 0 to 12, together at most 13 (each count is checked
+// on its own first, so no count overflows the sum).
 EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio);
 
 // The opening every test reader shares: the start and the fields line after it, a whole number

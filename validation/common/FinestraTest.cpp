@@ -649,6 +649,8 @@ void FinestraTest::applicaDimensioniInSospeso()
 
 void FinestraTest::collegaCampoIntestazione(QLineEdit *field, int index)
 {
+    // A description line of any document the readers take fits whole, and is written back whole.
+    field->setMaxLength(int(MaxDimensioneDocumento));
     field->installEventFilter(this);
     connect(field, &QLineEdit::textChanged, this, [this, index] {
         IsModify = true;

@@ -196,7 +196,8 @@ protected:
     // The data grid: edits enable the document commands, a right click pops up "&Modifica",
     // the pointer over it shows DescrGriglia.
     void collegaGriglia(SpreadGrid *grid);
-    // Header field aInputData(index): a change marks the document modified, focus selects all.
+    // Header field aInputData(index): a change marks the document modified, focus selects all;
+    // it holds as many characters as a document the readers take (MaxDimensioneDocumento).
     void collegaCampoIntestazione(QLineEdit *field, int index);
     // An option of the window: choosing another leaves the results to be calculated again.
     void collegaOpzione(QAbstractButton *option);
@@ -217,7 +218,8 @@ protected:
                                  const std::function<EsitoFile(const QString &)> &leggi,
                                  const std::function<void()> &riempi);
     // Writes the window's document text through a temporary file; when it succeeded the window
-    // takes the file's name and its modified flags are cleared, otherwise nothing changes.
+    // takes the file's name and its modified flags are cleared, otherwise nothing changes. A text
+    // larger than the readers take (MaxDimensioneDocumento) is refused.
     EsitoFile scriviDallaFinestra(const QString &fileName, const QByteArray &testo);
     // A size field and its rules.
     void collegaCampoDimensione(const CampoDimensione &size);

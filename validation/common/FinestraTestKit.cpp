@@ -50,6 +50,10 @@ EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
 
 EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByteArray &testo)
 {
+    // A document the readers would refuse is not written: it could not be opened again.
+    if (testo.size() > MaxDimensioneDocumento)
+        return {u"il documento sarebbe di %1 byte, più dei %2 che un documento può avere: "
+                u"accorcia le descrizioni"_s.arg(testo.size()).arg(MaxDimensioneDocumento)};
     const EsitoFile esito = ScriviFileDocumento(fileName, testo);
     if (!esito.riuscito())
         return esito;

@@ -484,6 +484,9 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         Dimensioni.at(0)->setText(QString::number(doc.k));
         Dimensioni.at(1)->setText(QString::number(doc.n));
         nDatiTot->setText(doc.totale);
+        // Laid out before the values go in: the layout shows 0 in an empty cell, and the
+        // document's empty cells stay empty.
+        AggiornaGriglie();
 
         GridData->setUpdatesEnabled(false);
         GridData->setMaxRows(doc.n);
@@ -491,12 +494,14 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         for (int i = 1; i <= doc.n; ++i) {
             for (int j = 1; j <= doc.k; ++j) {
                 const std::optional<double> v = doc.valori.value(qsizetype(i - 1) * doc.k + (j - 1));
-                GridData->setCellValue(j, i, v ? *v : 0.0);
+                if (v)
+                    GridData->setCellValue(j, i, *v);
+                else
+                    GridData->clearCell(j, i);
             }
         }
         applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
         GridData->setUpdatesEnabled(true);
-        AggiornaGriglie();
     });
 }
 

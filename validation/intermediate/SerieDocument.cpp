@@ -64,13 +64,12 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
     if (const EsitoFile esito = righe.riga(doc.opzione); !esito.riuscito())
         return fail(esito.errore);
 
-    // The data lines: the row label (ignored), then one field per series; an empty field is 0.
+    // The data lines: the row label (ignored), then one field per series; an empty field is an
+    // empty cell.
     const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
     for (int i = 1; i <= doc.n; ++i) {
         if (righe.fine())
-            return fail(u"il documento è incompleto: contiene %1 righe di dati delle %2 indicate"_s
-                            .arg(i - 1)
-                            .arg(doc.n));
+            return fail(DatiIncompleti(righe.numero(), i - 1, doc.n, u"righe di dati"_s));
         QStringList fields;
         if (const EsitoFile esito = righe.campi(doc.k + 1, fields); !esito.riuscito())
             return fail(esito.errore);
@@ -80,7 +79,7 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
                                                     valore, v);
                 !esito.riuscito())
                 return fail(esito.errore);
-            doc.valori.append(v.value_or(0.0));
+            doc.valori.append(v);
         }
     }
     return result;

@@ -19,8 +19,8 @@ struct SerieDocumento {
     int k = 3;                       // series: the grid's columns, 3 to 20
     QString totale;                  // "N. dati totali" as written; the window recomputes it
     QString opzione;                 // the caption of the option the results come from, or empty
-    // n × k values row by row (row i, series j at i·k + j). Written: an empty cell (nullopt)
-    // as an empty field. Read: an empty field as 0.
+    // n × k values row by row (row i, series j at i·k + j); an empty cell (nullopt) is an
+    // empty field.
     QList<std::optional<double>> valori;
 };
 

@@ -58,14 +58,12 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
     const RegoleCella misura{.conSegno = false, .nil = true, .vuota = false};
     for (int row = 1; row <= doc.nDet; ++row) {
         if (righe.fine())
-            return fail(u"il documento è incompleto: contiene %1 misure delle %2 indicate"_s
-                            .arg(row - 1)
-                            .arg(doc.nDet));
+            return fail(DatiIncompleti(righe.numero(), row - 1, doc.nDet, u"misure"_s));
         text = righe.leggi();
         const qsizetype comma = text.indexOf(u',');
         if (comma < 0)
-            return fail(u"alla riga %1 (\"%2\") manca il valore della misura %3"_s.arg(righe.ultima())
-                            .arg(text.trimmed())
+            return fail(u"alla riga %1 (%2) manca il valore della misura %3"_s.arg(righe.ultima())
+                            .arg(TestoCitato(text))
                             .arg(row));
         // The whole rest of the line is the value: "1,2,5" holds the value "2,5", which is none.
         std::optional<double> v;

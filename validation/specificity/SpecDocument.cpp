@@ -75,9 +75,7 @@ LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes)
     const int n = std::max(doc.nA, doc.nB);
     for (int row = 1; row <= n; ++row) {
         if (righe.fine())
-            return fail(u"il documento è incompleto: contiene %1 righe di dati delle %2 attese"_s
-                            .arg(row - 1)
-                            .arg(n));
+            return fail(DatiIncompleti(righe.numero(), row - 1, n, u"righe di dati"_s));
         QStringList fields;
         if (const EsitoFile esito = righe.campi(CampiRiga, fields); !esito.riuscito())
             return fail(esito.errore);
