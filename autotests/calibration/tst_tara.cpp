@@ -952,7 +952,7 @@ void TestTara::finestraPiccola()
             }
         }
     }
-    auto *area = w.findChild<QScrollArea *>(u"AreaSchede"_s);
+    auto *area = qobject_cast<QScrollArea *>(w.SSTab1->currentWidget());
     QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
 }

@@ -14,6 +14,7 @@
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
 #include "validation/common/PanelStatusBar.h"
+#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
@@ -32,7 +33,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -97,21 +97,11 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(u"SSTab1"_s);
     SSTab1->setDocumentMode(false);
-    // A window made smaller than its contents keeps them at their places and sizes and scrolls
-    // them, instead of squeezing them over one another.
-    auto *scorrimento = new QScrollArea(this);
-    scorrimento->setObjectName(u"AreaSchede"_s);
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidgetResizable(true);
-    scorrimento->viewport()->setAutoFillBackground(false);
-    auto *schede = new QWidget(scorrimento);
-    schede->setAutoFillBackground(false);
-    auto *tabArea = new QHBoxLayout(schede);
+    // Each tab page scrolls on its own (aggiungiScheda), so the tabs stay in sight.
+    auto *tabArea = new QHBoxLayout;
     tabArea->setContentsMargins(8, 4, 8, 4);
-    SSTab1->setParent(schede);
     tabArea->addWidget(SSTab1);
-    scorrimento->setWidget(schede);
-    m_layout->addWidget(scorrimento, 1);
+    m_layout->addLayout(tabArea, 1);
     SSTab1->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
 
@@ -605,6 +595,7 @@ void FinestraTest::collegaGriglia(SpreadGrid *grid)
     grid->viewport()->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     m_descrizioni.insert(grid->viewport(), define().DescrGriglia);
+    MantieniMinimoGriglia(grid);
 }
 
 void FinestraTest::impostaDescrizione(QWidget *area, const QString &text)
@@ -622,7 +613,7 @@ QWidget *FinestraTest::aggiungiScheda(const QString &caption)
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, ColoreSchede);
     page->setPalette(pal);
-    SSTab1->addTab(page, caption);
+    SSTab1->addTab(new SchedaScorrevole(page), caption);
     impostaDescrizione(page, QString());
     return page;
 }
@@ -709,6 +700,7 @@ void FinestraTest::showEvent(QShowEvent *event)
     if (!m_primoShow)
         return;
     m_primoShow = false;
+    ImponiMinimoGrafici(this);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         if (QMdiArea *area = sub->mdiArea()) {
             connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
