@@ -21,6 +21,7 @@ class TestKit : public QObject
 private slots:
     void foglioVarianza_data();
     void foglioVarianza();
+    void foglioVarianzaColonne();
     void righeLette_data();
     void righeLette();
     void fileNonLeggibili_data();
@@ -79,6 +80,39 @@ void TestKit::foglioVarianza()
     // Headings and captions are not value cells.
     foglio->impostaCella(1, 2, u"x"_s);
     QCOMPARE(foglio->cellText(1, 2), righe.at(0));
+}
+
+// Numbers right-aligned, the Ft column's "5.14 (S)" too; a verdict centred with blanks centred;
+// a value wider than its column widens it and the sheet, also a sheet of fixed width.
+void TestKit::foglioVarianzaColonne()
+{
+    QWidget parent;
+    auto *foglio = new FoglioVarianza(&parent, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    const auto allineamento = [foglio](int col, int row) {
+        return Qt::Alignment(foglio->item(row - 1, col - 1)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    foglio->impostaCella(2, 2, u"0.780"_s);
+    foglio->impostaCella(5, 2, u"39.000"_s);
+    foglio->impostaCella(6, 2, u"5.14 (S)"_s);
+    QCOMPARE(allineamento(2, 2), Qt::AlignRight);
+    QCOMPARE(allineamento(5, 2), Qt::AlignRight);
+    QCOMPARE(allineamento(6, 2), Qt::AlignRight);
+    foglio->impostaCella(5, 2, u"      NS      "_s);
+    QCOMPARE(allineamento(5, 2), Qt::AlignHCenter);
+    foglio->impostaCella(5, 2, u"39.000"_s);
+    QCOMPARE(allineamento(5, 2), Qt::AlignRight);
+
+    foglio->setMaximumWidth(foglio->minimumWidth());
+    const int prima = foglio->columnWidth(2);
+    const QString grande = u"12345678901"_s;
+    foglio->impostaCella(3, 3, grande);
+    QVERIFY(foglio->fontMetrics().horizontalAdvance(grande) < foglio->columnWidth(2));
+    QVERIFY(foglio->columnWidth(2) > prima);
+    int larghezza = 2 * foglio->frameWidth();
+    for (int c = 0; c < 6; ++c)
+        larghezza += foglio->columnWidth(c);
+    QCOMPARE(foglio->minimumWidth(), larghezza);
+    QCOMPARE(foglio->maximumWidth(), larghezza);
 }
 
 // The line reader on a small document: a count, a data line of three fields, its cells.

@@ -13,6 +13,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
+#include "validation/common/LarghezzaColonne.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -595,6 +596,7 @@ void FinestraTest::collegaGriglia(SpreadGrid *grid)
     grid->viewport()->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     m_descrizioni.insert(grid->viewport(), define().DescrGriglia);
+    AllargaColonneAlContenuto(grid);
     MantieniMinimoGriglia(grid);
 }
 
