@@ -4,6 +4,14 @@
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
+#include "frame/FormNumero.h"
+#include "frame/frmAnagraf.h"
+#include "frame/frmOpzioni.h"
+#include "reports/MyLayoutDialog.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "reports/MyPrintLanDlg.h"
+#include "validation/calibration/Tara.h"
+#include "validation/calibration/WConc.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -132,6 +140,9 @@ private slots:
     void finestraPiccola();
     void sovrapponi();
     void affiancaPerTre();
+    void dialoghi_data();
+    void dialoghi();
+    void stampaGraficoUnGrafico();
 
 private:
     QTemporaryDir m_dir;
@@ -223,6 +234,73 @@ void TestFinestre::affiancaPerTre()
         QVERIFY(controllaSchede(w) > 0);
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+using CreaDialogo = std::function<QDialog *(QWidget *parent)>;
+Q_DECLARE_METATYPE(CreaDialogo)
+
+void TestFinestre::dialoghi_data()
+{
+    QTest::addColumn<CreaDialogo>("crea");
+    QTest::newRow("Concentrazioni") << CreaDialogo([](QWidget *p) -> QDialog * {
+        auto *tara = new Tara(p);
+        return new WConc(tara, p);
+    });
+    QTest::newRow("Formato numeri") << CreaDialogo([](QWidget *p) -> QDialog * { return new FormNumero(p); });
+    QTest::newRow("Opzioni") << CreaDialogo([](QWidget *p) -> QDialog * { return new frmOpzioni(p); });
+    QTest::newRow("Anagrafica") << CreaDialogo([](QWidget *p) -> QDialog * { return new frmAnagraf(p); });
+    QTest::newRow("Stampa grafico") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyPrintGrafDlg(p); });
+    QTest::newRow("Layout di stampa") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyLayoutDialog(p); });
+    QTest::newRow("Lingua del report") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyPrintLanDlg(p); });
+}
+
+// The program's dialogs: a close button and no minimise or maximise button, of their contents'
+// size, and wide enough for their whole title.
+void TestFinestre::dialoghi()
+{
+    QFETCH(CreaDialogo, crea);
+    ScriptedDialogsGuard dialogs;
+    QWidget parent;
+    QDialog *dialog = crea(&parent);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    QVERIFY(!dialog->windowTitle().isEmpty());
+    QVERIFY(dialog->width() > QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 60);
+    dialog->close();
+}
+
+// The chart print dialog of a window with one chart has no room left for the choice of charts.
+void TestFinestre::stampaGraficoUnGrafico()
+{
+    ChartView regressione;
+    regressione.setObjectName(u"VtGrafRegr"_s);
+    ChartView ripetibilita;
+    ripetibilita.setObjectName(u"VtGrafPrec"_s);
+    MyPrintGrafDlg due;
+    due.oGraf = &regressione;
+    due.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&due));
+    MyPrintGrafDlg uno;
+    uno.oGraf = &ripetibilita;
+    uno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uno));
+    auto *scelta = due.findChild<QWidget *>(u"Frame2"_s);
+    QVERIFY(scelta->isVisible());
+    QVERIFY(!uno.findChild<QWidget *>(u"Frame2"_s)->isVisible());
+    QTRY_COMPARE(uno.height(), uno.sizeHint().height());
+    QVERIFY(uno.height() <= due.height() - scelta->height());
+    if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
+        uno.grab().save(u"/tmp/stampagrafico-uno.png"_s);
+        due.grab().save(u"/tmp/stampagrafico-due.png"_s);
     }
 }
 
