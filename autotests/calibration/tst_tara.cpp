@@ -800,6 +800,9 @@ void TestTara::stampaGraficoPdf()
     QVERIFY(seen);
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     QCOMPARE(w.VtGrafRegr->title(), u"Linearity"_s);
+    // The file belonged to this print: the printer's set-up shows the printer again.
+    QVERIFY(StampanteCorrente().outputFileName().isEmpty());
+    QCOMPARE(StampanteCorrente().pageLayout().orientation(), QPageLayout::Portrait);
 
     QProcess info;
     info.start(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, pdf});
