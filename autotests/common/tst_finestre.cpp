@@ -274,7 +274,9 @@ void TestFinestre::dialoghi()
     QFont bold = dialog->font();
     bold.setBold(true);
     QVERIFY(!dialog->windowTitle().isEmpty());
-    QVERIFY(dialog->width() > QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + 60);
+    // Room for the title in the window manager's bold face, its icon and close button.
+    const QFontMetrics titolo(bold);
+    QVERIFY(dialog->width() >= titolo.horizontalAdvance(dialog->windowTitle()) + 7 * titolo.height());
     dialog->close();
 }
 
