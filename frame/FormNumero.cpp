@@ -3,6 +3,7 @@
 
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 
@@ -14,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 FormNumero::FormNumero(QWidget *parent) : QDialog(parent), m_ui(std::make_unique<Ui::FormNumero>())
 {
     m_ui->setupUi(this);
+    setDialogFrame(this);
     // Digits only: every other key is dropped.
     for (QLineEdit *field : {m_ui->NumForm_0, m_ui->NumForm_1})
         field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), field));

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include <utility>
 
@@ -212,7 +213,7 @@ void Quorin::showMenuBarOf(QWidget *window)
 void Quorin::arrange(int how)
 {
     switch (how) {
-    case 0: m_mdiArea->cascadeSubWindows(); break;
+    case 0: cascade(); break;
     case 1: tileHorizontally(); break;
     case 2: tileVertically(); break;
     case 3: arrangeIcons(); break;
@@ -240,6 +241,25 @@ int usableHeight(QMdiArea *area)
 }
 
 } // namespace
+
+// Qt's cascade, each window at its contents' natural size but no larger than the room left
+// to it in the area: a window that does not fit scrolls its pages.
+void Quorin::cascade()
+{
+    m_mdiArea->cascadeSubWindows();
+    const QRect area = m_mdiArea->viewport()->rect();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (QMdiSubWindow *sub : visibleWindows(m_mdiArea, false)) {
+        QSize natural = sub->sizeHint().expandedTo(sub->minimumSizeHint());
+        const QSize room = QRect(sub->pos(), area.bottomRight()).size();
+        // A page cut in one direction takes a scroll bar's room in the other.
+        if (natural.width() > room.width())
+            natural.rheight() += scrollBar;
+        if (natural.height() > room.height())
+            natural.rwidth() += scrollBar;
+        sub->resize(natural.boundedTo(room).expandedTo(sub->minimumSize()));
+    }
+}
 
 // Horizontal bands, one window above the other, each as wide as the area.
 void Quorin::tileHorizontally()

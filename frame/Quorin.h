@@ -36,6 +36,7 @@ private:
     void MnuMetodiDett_Click(int index);
     void MnuMetodiPrec_Click(int index);
     void showMenuBarOf(QWidget *window);
+    void cascade();
     void tileHorizontally();
     void tileVertically();
     void arrangeIcons();

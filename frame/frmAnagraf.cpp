@@ -4,6 +4,7 @@
 #include "frame/Anagrafica.h"
 #include "frame/Define.h"
 #include "frame/WindowUtils.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QButtonGroup>
@@ -47,6 +48,7 @@ QImage CaricaLogo(const QString &path)
 frmAnagraf::frmAnagraf(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmAnagraf>())
 {
     ui->setupUi(this);
+    setDialogFrame(this);
     auto *optDim = new QButtonGroup(this);
     optDim->addButton(ui->optDim_0, 0);
     optDim->addButton(ui->optDim_1, 1);

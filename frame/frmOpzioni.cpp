@@ -4,6 +4,7 @@
 #include "frame/Define.h"
 #include "frame/IniManager.h"
 #include "frame/Startup.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/rights/Rights.h"
 
@@ -15,6 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 frmOpzioni::frmOpzioni(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::frmOpzioni>())
 {
     ui->setupUi(this);
+    setDialogFrame(this);
     connect(ui->cmdSfo1, &QPushButton::clicked, this, [this] {
         sfoglia(ui->txtOpenSave, u"Cartella salvataggio file metodi"_s, define().CartellaDoc);
     });

@@ -1,5 +1,6 @@
 #include "reports/MyLayoutDialog.h"
 
+#include "platform/dialogs/DialogFrame.h"
 #include "ui_MyLayoutDialog.h"
 
 #include "frame/Define.h"
@@ -47,6 +48,7 @@ MyLayoutDialog::MyLayoutDialog(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::MyLayoutDialog>())
 {
     ui->setupUi(this);
+    setDialogFrame(this);
     connect(ui->Command1, &QPushButton::clicked, this, &MyLayoutDialog::accept);
     connect(ui->Command2, &QPushButton::clicked, this, &MyLayoutDialog::reject);
 }

@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "reports/ChartOwners.h"
@@ -111,6 +112,7 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
     comandi->addWidget(Command1);
     comandi->addWidget(Command2);
     grid->addLayout(comandi, 3, 0, 1, 2);
+    setDialogFrame(this);
 
     connect(Command1, &QPushButton::clicked, this, &MyPrintGrafDlg::ok);
     connect(Command2, &QPushButton::clicked, this, &MyPrintGrafDlg::reject);

@@ -1,6 +1,7 @@
 #include "reports/MyPrintLanDlg.h"
 
 #include "frame/Define.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "reports/FlagPictures.h"
 #include "ui_MyPrintLanDlg.h"
 
@@ -11,8 +12,7 @@ MyPrintLanDlg::MyPrintLanDlg(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MyPrintLanDlg>())
 {
     m_ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setDialogFrame(this);
 
     QPalette cyan = palette();
     cyan.setColor(QPalette::Window, QColor(192, 255, 255));

@@ -14,6 +14,7 @@
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,71 @@ private slots:
         QCOMPARE(dialogs->messages[0].text,
                  u"Il recupero della riga 2 del livello centrale è vuoto o non contiene un numero."_s);
         QCOMPARE(w.AccuOne->text(), u"0"_s);
+    }
+
+    // Only the level grid with the focus shows its current cell; the others keep it unseen.
+    void cellaCorrente()
+    {
+        Accu &w = *m_accu;
+        w.Option3->click();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QColor bianco = QApplication::palette().color(QPalette::Base);
+        // The colour the current cell is drawn in, beside its right-aligned number.
+        const auto colore = [](SpreadGrid *grid) {
+            const QRect cella = grid->visualRect(grid->currentIndex());
+            return grid->viewport()->grab().toImage().pixelColor(cella.left() + 3, cella.center().y());
+        };
+        for (const int L : {0, 2, 1}) {
+            SpreadGrid *grid = w.GridData[std::size_t(L)];
+            const QModelIndex cella = grid->model()->index(1, 0);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cella).center());
+            QVERIFY(grid->hasFocus());
+            QCOMPARE(grid->currentIndex(), cella);
+            for (int altra = 0; altra < 3; ++altra) {
+                SpreadGrid *g = w.GridData[std::size_t(altra)];
+                QCOMPARE(g->currentIndex().isValid(), true);
+                QVERIFY2((colore(g) != bianco) == (altra == L), qPrintable(g->objectName()));
+            }
+        }
+        // The focus in another field: no grid shows its current cell.
+        w.nDet->setFocus(Qt::TabFocusReason);
+        for (SpreadGrid *g : w.GridData)
+            QCOMPARE(colore(g), bianco);
+    }
+
+    // Recoveries and deviances wider than their columns widen them: every text shows whole.
+    void valoriGrandi()
+    {
+        Accu &w = *m_accu;
+        ScriptedDialogsGuard dialogs;
+        w.Option3->click();
+        for (std::size_t L = 0; L < 3; ++L) {
+            for (int row = 1; row <= 3; ++row) {
+                digita(w.GridData[L], 1, row, u"0.001"_s);
+                digita(w.GridData[L], 2, row, QString::number(1000 * (L + 1) + std::size_t(row)));
+            }
+        }
+        QCOMPARE(w.GridData[2]->cellText(3, 3), u"300300000.000"_s);
+        w.StrumentiCalcola->trigger();
+        QVERIFY(dialogs->messages.isEmpty());
+        const auto intera = [](const SpreadGrid *grid, int col, int row) {
+            const QString text = grid->cellText(col, row);
+            return grid->fontMetrics().horizontalAdvance(text) < grid->columnWidth(col - 1);
+        };
+        for (const SpreadGrid *grid : w.GridData) {
+            for (int row = 1; row <= 3; ++row)
+                QVERIFY2(intera(grid, 3, row), qPrintable(grid->cellText(3, row)));
+        }
+        const FoglioVarianza *foglio = w.SprLinearita;
+        QVERIFY(foglio->cellText(2, 2).size() > 15);
+        int larghezza = 2 * foglio->frameWidth();
+        for (int col = 1; col <= 6; ++col) {
+            larghezza += foglio->columnWidth(col - 1);
+            for (int row = 1; row <= 4; ++row)
+                QVERIFY2(intera(foglio, col, row), qPrintable(foglio->cellText(col, row)));
+        }
+        QCOMPARE(foglio->width(), larghezza);
     }
 
     void calcolo_data()

@@ -6,6 +6,7 @@
 #include "frame/ScritturaFile.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
+#include "platform/chart/Contrast.h"
 #include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
@@ -14,6 +15,7 @@
 #include "reports/MyLayoutDialog.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/calibration/Tara.h"
+#include "validation/calibration/TaraCharts.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/PanelStatusBar.h"
@@ -106,6 +108,7 @@ private slots:
     void concentrazioniFormato();
     void concentrazioniDaIntestazione();
     void graficoTesti();
+    void graficoColori();
     void graficoPuntiInterni_data();
     void graficoPuntiInterni();
     void stampaGraficoDialogo();
@@ -625,6 +628,32 @@ void TestTara::graficoPuntiInterni()
 }
 
 // SetLanGraf: the charts' texts in Italian and English, the footnote from the description.
+// Every level's colour reads on the white chart: a contrast ratio of at least 3, run after run.
+void TestTara::graficoColori()
+{
+    TaraDatiGrafici dati;
+    dati.k = 99;
+    dati.n = 1;
+    for (int j = 1; j <= dati.k; ++j)
+        dati.punti.push_back({double(j), 2.0 * j});
+    dati.retta = {PuntoGrafico{1, 2}, PuntoGrafico{99, 198}};
+    ChartView chart;
+    QSet<QRgb> colori;
+    for (int run = 0; run < 20; ++run) {
+        RiempiGraficoRegressione(&chart, dati);
+        for (QAbstractSeries *s : chart.chart()->series()) {
+            if (auto *livello = qobject_cast<QScatterSeries *>(s)) {
+                QVERIFY2(contrastRatio(livello->color(), Qt::white) >= 3.0,
+                         qPrintable(livello->color().name()));
+                QCOMPARE(livello->borderColor(), livello->color());
+                colori.insert(livello->color().rgb());
+            }
+        }
+    }
+    // Still drawn at random.
+    QVERIFY(colori.size() > 500);
+}
+
 void TestTara::graficoTesti()
 {
     Tara &w = *m_tara;
@@ -822,6 +851,9 @@ void TestTara::stampaGraficoPdf()
     QVERIFY(seen);
     QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
     QCOMPARE(w.VtGrafRegr->title(), u"Linearity"_s);
+    // The file belonged to this print: the printer's set-up shows the printer again.
+    QVERIFY(StampanteCorrente().outputFileName().isEmpty());
+    QCOMPARE(StampanteCorrente().pageLayout().orientation(), QPageLayout::Portrait);
 
     QProcess info;
     info.start(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, pdf});
@@ -975,7 +1007,7 @@ void TestTara::finestraPiccola()
             }
         }
     }
-    auto *area = w.findChild<QScrollArea *>(u"AreaSchede"_s);
+    auto *area = qobject_cast<QScrollArea *>(w.SSTab1->currentWidget());
     QVERIFY(area);
     QVERIFY(area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible());
 }

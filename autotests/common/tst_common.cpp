@@ -18,6 +18,7 @@
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -352,6 +353,15 @@ void TestCommon::windowSwitcher()
     auto *specBar = static_cast<Finta *>(specificita)->StatusBar1;
     QCOMPARE(specBar->bevel(u"Limi"_s), PanelStatusBar::Bevel::Inset);
     QCOMPARE(specBar->bevel(u"Ripr"_s), PanelStatusBar::Bevel::Raised);
+    // The two look different: a two-pixel bevel each way, the inset one with a darker face.
+    const QLabel *aperta = specBar->panel(u"Limi"_s);
+    const QLabel *nonAperta = specBar->panel(u"Ripr"_s);
+    QCOMPARE(aperta->frameShadow(), QFrame::Sunken);
+    QCOMPARE(nonAperta->frameShadow(), QFrame::Raised);
+    QVERIFY(aperta->frameWidth() >= 2 && nonAperta->frameWidth() >= 2);
+    QVERIFY(aperta->autoFillBackground() && nonAperta->autoFillBackground());
+    QVERIFY(aperta->palette().color(QPalette::Window).lightness()
+            < nonAperta->palette().color(QPalette::Window).lightness());
 
     // An inset panel only activates the window.
     specBar->clickPanel(specBar->indexOf(u"Limi"_s));

@@ -1,4 +1,5 @@
 #include "frame/Define.h"
+#include "platform/chart/Contrast.h"
 #include "validation/calibration/TaraDocument.h"
 #include "validation/common/DocumentText.h"
 #include "validation/common/EtichetteRisultato.h"
@@ -21,11 +22,14 @@ class TestKit : public QObject
 private slots:
     void foglioVarianza_data();
     void foglioVarianza();
+    void foglioVarianzaColonne();
     void righeLette_data();
     void righeLette();
     void fileNonLeggibili_data();
     void fileNonLeggibili();
     void righeRisultato();
+    void contrasto_data();
+    void contrasto();
 };
 
 using Lettore = std::function<EsitoFile(const QString &)>;
@@ -79,6 +83,39 @@ void TestKit::foglioVarianza()
     // Headings and captions are not value cells.
     foglio->impostaCella(1, 2, u"x"_s);
     QCOMPARE(foglio->cellText(1, 2), righe.at(0));
+}
+
+// Numbers right-aligned, the Ft column's "5.14 (S)" too; a verdict centred with blanks centred;
+// a value wider than its column widens it and the sheet, also a sheet of fixed width.
+void TestKit::foglioVarianzaColonne()
+{
+    QWidget parent;
+    auto *foglio = new FoglioVarianza(&parent, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    const auto allineamento = [foglio](int col, int row) {
+        return Qt::Alignment(foglio->item(row - 1, col - 1)->textAlignment()) & Qt::AlignHorizontal_Mask;
+    };
+    foglio->impostaCella(2, 2, u"0.780"_s);
+    foglio->impostaCella(5, 2, u"39.000"_s);
+    foglio->impostaCella(6, 2, u"5.14 (S)"_s);
+    QCOMPARE(allineamento(2, 2), Qt::AlignRight);
+    QCOMPARE(allineamento(5, 2), Qt::AlignRight);
+    QCOMPARE(allineamento(6, 2), Qt::AlignRight);
+    foglio->impostaCella(5, 2, u"      NS      "_s);
+    QCOMPARE(allineamento(5, 2), Qt::AlignHCenter);
+    foglio->impostaCella(5, 2, u"39.000"_s);
+    QCOMPARE(allineamento(5, 2), Qt::AlignRight);
+
+    foglio->setMaximumWidth(foglio->minimumWidth());
+    const int prima = foglio->columnWidth(2);
+    const QString grande = u"12345678901"_s;
+    foglio->impostaCella(3, 3, grande);
+    QVERIFY(foglio->fontMetrics().horizontalAdvance(grande) < foglio->columnWidth(2));
+    QVERIFY(foglio->columnWidth(2) > prima);
+    int larghezza = 2 * foglio->frameWidth();
+    for (int c = 0; c < 6; ++c)
+        larghezza += foglio->columnWidth(c);
+    QCOMPARE(foglio->minimumWidth(), larghezza);
+    QCOMPARE(foglio->maximumWidth(), larghezza);
 }
 
 // The line reader on a small document: a count, a data line of three fields, its cells.
@@ -195,6 +232,35 @@ void TestKit::righeRisultato()
     QCOMPARE(RigheReport(righe).at(1).field, u"STDEV"_s);
     QCOMPARE(TestiReport(righe).at(0).english, u"Mean"_s);
     QCOMPARE(TestiUguali(righe, u"0.000"_s).value(u"Media"_s), u"0.000"_s);
+}
+
+void TestKit::contrasto_data()
+{
+    QTest::addColumn<QColor>("colore");
+    QTest::addColumn<double>("controBianco");
+    // WCAG ratios against white, to two decimals: the usual published ones, and two greys on
+    // either side of 3:1 worked out by hand.
+    QTest::newRow("white") << QColor(Qt::white) << 1.0;
+    QTest::newRow("black") << QColor(Qt::black) << 21.0;
+    QTest::newRow("red") << QColor(255, 0, 0) << 4.00;
+    QTest::newRow("blue") << QColor(0, 0, 255) << 8.59;
+    QTest::newRow("green 008000") << QColor(0, 128, 0) << 5.14;
+    QTest::newRow("yellow") << QColor(255, 255, 0) << 1.07;
+    QTest::newRow("grey 777777") << QColor(0x77, 0x77, 0x77) << 4.48;
+    QTest::newRow("grey 767676") << QColor(0x76, 0x76, 0x76) << 4.54;
+    QTest::newRow("grey 949494") << QColor(0x94, 0x94, 0x94) << 3.03;
+    QTest::newRow("grey 969696") << QColor(0x96, 0x96, 0x96) << 2.96;
+}
+
+// The contrast ratio against white, either way round, to the published two decimals.
+void TestKit::contrasto()
+{
+    QFETCH(QColor, colore);
+    QFETCH(double, controBianco);
+    QCOMPARE(std::round(contrastRatio(colore, Qt::white) * 100) / 100, controBianco);
+    QCOMPARE(contrastRatio(Qt::white, colore), contrastRatio(colore, Qt::white));
+    QCOMPARE(contrastRatio(colore, colore), 1.0);
+    QCOMPARE(contrastRatio(colore, Qt::white) >= MinimumGraphicContrast, controBianco >= 3.0);
 }
 
 QTEST_MAIN(TestKit)

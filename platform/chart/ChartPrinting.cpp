@@ -18,6 +18,38 @@ QPageLayout::Orientation orientationOf(const ChartView &chart)
     return chart.printSettings.orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape;
 }
 
+// The printer's own settings, put back when a chart print ends: the PDF file, the name and
+// the orientation chosen for one print do not stay on the program's printer, so its set-up
+// shows the printer and not the last chart's file.
+class PrinterState
+{
+public:
+    explicit PrinterState(QPrinter &printer)
+        : m_printer(printer), m_format(printer.outputFormat()), m_file(printer.outputFileName()),
+          m_docName(printer.docName()), m_fullPage(printer.fullPage()),
+          m_orientation(printer.pageLayout().orientation())
+    {
+    }
+    ~PrinterState()
+    {
+        m_printer.setOutputFileName(m_file);
+        m_printer.setOutputFormat(m_format);
+        m_printer.setDocName(m_docName);
+        m_printer.setFullPage(m_fullPage);
+        m_printer.setPageOrientation(m_orientation);
+    }
+    PrinterState(const PrinterState &) = delete;
+    PrinterState &operator=(const PrinterState &) = delete;
+
+private:
+    QPrinter &m_printer;
+    QPrinter::OutputFormat m_format;
+    QString m_file;
+    QString m_docName;
+    bool m_fullPage;
+    QPageLayout::Orientation m_orientation;
+};
+
 } // namespace
 
 bool printsToPdf(const QPrinter &printer)
@@ -67,6 +99,7 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
             return false;
         }
     }
+    const PrinterState restore(*printer);
     if (printsToPdf(*printer)
         && !Dialogs::choosePdfFile(parent, printer, u"Stampa grafico su file PDF"_s, pdfFolder,
                                    (pdfName.isEmpty() ? u"Grafico"_s : pdfName) + u".pdf"_s))

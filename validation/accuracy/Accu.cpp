@@ -13,6 +13,7 @@
 #include "validation/accuracy/AccuGrafico.h"
 #include "validation/accuracy/StampaAccu.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/CellaCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
@@ -135,6 +136,7 @@ void Accu::creaSchedaDati()
         griglie->addLayout(colonna, 1);
     }
     layout->addLayout(griglie, 1);
+    CellaCorrenteSoloConFuoco({GridData.begin(), GridData.end()});
 
     auto *sotto = new QHBoxLayout;
     sotto->setSpacing(10);

@@ -20,6 +20,7 @@
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
+#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
@@ -205,6 +206,8 @@ void Tara::creaSchedaDati()
 void Tara::creaSchedaGrafici()
 {
     m_schedaGrafici = aggiungiScheda(u"Grafici"_s);
+    // The two charts side by side, each at least of a chart's smallest size.
+    m_schedaGrafici->setMinimumSize(2 * MinimoGrafico.width(), MinimoGrafico.height());
     VtGrafRegr = new ChartView(m_schedaGrafici);
     VtGrafRegr->setObjectName(u"VtGrafRegr"_s);
     VtGrafProp = new ChartView(m_schedaGrafici);

@@ -1,6 +1,7 @@
 #include "validation/calibration/TaraCharts.h"
 
 #include "platform/chart/ChartView.h"
+#include "platform/chart/Contrast.h"
 
 #include <QLineSeries>
 #include <QPen>
@@ -14,13 +15,19 @@
 
 namespace {
 
+// A level's colour at random, drawn again until it reads on the chart's white ground (a
+// contrast ratio of at least 3).
 QColor coloreCasuale()
 {
     QRandomGenerator *g = QRandomGenerator::global();
-    const int red = int(g->bounded(256));
-    const int green = int(g->bounded(256));
-    const int blue = int(g->bounded(256));
-    return QColor(red, green, blue);
+    for (;;) {
+        const int red = int(g->bounded(256));
+        const int green = int(g->bounded(256));
+        const int blue = int(g->bounded(256));
+        const QColor colore(red, green, blue);
+        if (contrastRatio(colore, Qt::white) >= MinimumGraphicContrast)
+            return colore;
+    }
 }
 
 // The range an axis covers: the values plotted, 0 and, apart, the points drawn with a marker.

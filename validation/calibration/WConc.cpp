@@ -2,6 +2,7 @@
 
 #include "frame/Define.h"
 #include "frame/WindowUtils.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -41,6 +42,7 @@ WConc::WConc(Tara *tara, QWidget *parent) : QDialog(parent), m_tara(tara)
     buttons->addWidget(PushOk);
     buttons->addWidget(PushAnnulla);
     layout->addLayout(buttons);
+    setDialogFrame(this);
     setTabOrder(GridConc, PushAnnulla);
     setTabOrder(PushAnnulla, PushOk);
 

@@ -13,7 +13,9 @@
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
+#include "validation/common/LarghezzaColonne.h"
 #include "validation/common/PanelStatusBar.h"
+#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
@@ -122,21 +124,11 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(u"SSTab1"_s);
     SSTab1->setDocumentMode(false);
-    // A window made smaller than its contents keeps them at their places and sizes and scrolls
-    // them, instead of squeezing them over one another.
-    auto *scorrimento = new QScrollArea(this);
-    scorrimento->setObjectName(u"AreaSchede"_s);
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidgetResizable(true);
-    scorrimento->viewport()->setAutoFillBackground(false);
-    auto *schede = new QWidget(scorrimento);
-    schede->setAutoFillBackground(false);
-    auto *tabArea = new QHBoxLayout(schede);
+    // Each tab page scrolls on its own (aggiungiScheda), so the tabs stay in sight.
+    auto *tabArea = new QHBoxLayout;
     tabArea->setContentsMargins(8, 4, 8, 4);
-    SSTab1->setParent(schede);
     tabArea->addWidget(SSTab1);
-    scorrimento->setWidget(schede);
-    m_layout->addWidget(scorrimento, 1);
+    m_layout->addLayout(tabArea, 1);
     SSTab1->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
     if (m_parametri.descrizioneSchede == ParametriFinestra::DescrizioneSchede::AlPassaggio) {
@@ -679,6 +671,8 @@ void FinestraTest::collegaGriglia(SpreadGrid *grid)
     grid->viewport()->setMouseTracking(true);
     grid->viewport()->installEventFilter(this);
     m_descrizioni.insert(grid->viewport(), define().DescrGriglia);
+    AllargaColonneAlContenuto(grid);
+    MantieniMinimoGriglia(grid);
 }
 
 void FinestraTest::impostaDescrizione(QWidget *area, const QString &text)
@@ -713,6 +707,8 @@ QWidget *FinestraTest::aggiungiScheda(const QString &caption)
     pal.setColor(QPalette::Window, ColoreSchede);
     page->setPalette(pal);
     SSTab1->addTab(page, caption);
+    SSTab1->addTab(new SchedaScorrevole(page), caption);
+    impostaDescrizione(page, QString());
     return page;
 }
 
@@ -811,6 +807,7 @@ void FinestraTest::showEvent(QShowEvent *event)
     if (!m_primoShow)
         return;
     m_primoShow = false;
+    ImponiMinimoGrafici(this);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         if (QMdiArea *area = sub->mdiArea()) {
             connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {

@@ -1,5 +1,7 @@
 #include "validation/common/FoglioVarianza.h"
 
+#include "validation/common/LarghezzaColonne.h"
+
 #include <QHeaderView>
 
 #include <cmath>
@@ -33,6 +35,9 @@ FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) 
         larghezza += columnWidth(c);
     }
     setMinimumWidth(larghezza + 2 * frameWidth());
+    // A value wider than its column widens it, and the sheet with it.
+    AllargaColonneAlContenuto(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FoglioVarianza::adattaLarghezza);
 
     const QStringList titoli = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
                                 u"F"_s, u"Ft"_s};
@@ -83,7 +88,11 @@ void FoglioVarianza::impostaCella(int col, int row, const QString &text)
 {
     if (!cellaValore(col, row))
         return;
+    // A verdict centred with blanks ("S", "NS") shows centred; every other value right-aligned.
+    const bool centrato = !text.trimmed().isEmpty() && text.startsWith(u' ') && text.endsWith(u' ');
     setCellText(col, row, text);
+    if (QTableWidgetItem *cella = item(row - 1, col - 1))
+        cella->setTextAlignment(centrato ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     if (m_coloriAlterni) {
         if (QTableWidgetItem *cella = item(row - 1, col - 1))
             cella->setBackground(col % 2 == 0 ? QColor(Qt::white) : GrigioChiaro);
@@ -98,6 +107,18 @@ void FoglioVarianza::azzera()
             impostaCella(col, row, u"0"_s);
     }
     setUpdatesEnabled(true);
+}
+
+// The sheet as wide as its columns; one whose width was fixed keeps it fixed at the new width.
+void FoglioVarianza::adattaLarghezza()
+{
+    int larghezza = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c)
+        larghezza += columnWidth(c);
+    const bool fissa = maximumWidth() < QWIDGETSIZE_MAX;
+    setMinimumWidth(larghezza);
+    if (fissa)
+        setMaximumWidth(larghezza);
 }
 
 // The grey cells in the button colour, so that they read as empty; the value cells in theirs.

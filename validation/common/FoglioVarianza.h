@@ -41,6 +41,7 @@ public:
 
 private:
     void coloraCelle();
+    void adattaLarghezza();
 
     bool m_coloriAlterni = false;
 };

@@ -88,10 +88,21 @@ PanelStatusBar::Bevel PanelStatusBar::bevel(const QString &key) const
     return label && label->frameShadow() == QFrame::Raised ? Bevel::Raised : Bevel::Inset;
 }
 
+// A raised panel stands out with a light top-left and a dark bottom-right edge, two pixels
+// wide; an inset one has them the other way round and a darker face, as a button pressed in.
 void PanelStatusBar::setBevel(const QString &key, Bevel bevel)
 {
-    if (QLabel *label = panel(key))
-        label->setFrameShadow(bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
+    QLabel *label = panel(key);
+    if (!label)
+        return;
+    const bool raised = bevel == Bevel::Raised;
+    label->setFrameShape(QFrame::WinPanel);
+    label->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    const QColor face = palette().color(QPalette::Button);
+    p.setColor(QPalette::Window, raised ? face : face.darker(118));
+    label->setPalette(p);
 }
 
 bool PanelStatusBar::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,310 @@
+#include "frame/Define.h"
+#include "frame/Quorin.h"
+#include "frame/Startup.h"
+#include "platform/chart/ChartView.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "frame/FormNumero.h"
+#include "frame/frmAnagraf.h"
+#include "frame/frmOpzioni.h"
+#include "reports/MyLayoutDialog.h"
+#include "reports/MyPrintGrafDlg.h"
+#include "reports/MyPrintLanDlg.h"
+#include "validation/calibration/Tara.h"
+#include "validation/calibration/WConc.h"
+#include "validation/common/FinestraTest.h"
+#include "validation/common/SchedaScorrevole.h"
+#include "validation/common/TestWindowRegistry.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList Finestre = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Prin"_s,
+                              u"Ripr"_s, u"Accu"_s, u"Limi"_s};
+
+FinestraTest *mostra(const QString &name)
+{
+    return qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
+}
+
+// Shows the main window at size.
+bool mostraPrincipale(Quorin &main, const QSize &size)
+{
+    main.resize(size);
+    main.show();
+    return QTest::qWaitForWindowExposed(&main);
+}
+
+QMdiSubWindow *cornice(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+// The size below which the page of tab index is not made: its natural size.
+QSize naturale(FinestraTest *w, int index)
+{
+    auto *area = qobject_cast<SchedaScorrevole *>(w->SSTab1->widget(index));
+    return area ? area->pagina()->sizeHint().expandedTo(area->pagina()->minimumSize()) : QSize();
+}
+
+// Looks at every tab of the window as the user sees it: the page keeps its natural size and
+// scrolls where the tab is smaller; its data grids show their headings, their first five
+// rows and columns; its charts are at least 400 × 300; its captions show whole and apart.
+// Returns how many pages scroll.
+int controllaSchede(FinestraTest *w)
+{
+    int scorrono = 0;
+    for (int tab = 0; tab < w->SSTab1->count(); ++tab) {
+        w->SSTab1->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        auto *area = qobject_cast<SchedaScorrevole *>(w->SSTab1->widget(tab));
+        if (!area) {
+            qWarning("tab %d is not a scrolling page", tab);
+            return -1;
+        }
+        const QString where = w->objectName() + u" tab "_s + w->SSTab1->tabText(tab);
+        QWidget *page = area->pagina();
+        const QSize natural = naturale(w, tab);
+        const QSize seen = area->viewport()->size();
+        [&] {
+            QVERIFY2(page->width() >= natural.width() && page->height() >= natural.height(),
+                     qPrintable(where));
+            QCOMPARE(area->horizontalScrollBar()->isVisible(), seen.width() < natural.width());
+            QCOMPARE(area->verticalScrollBar()->isVisible(), seen.height() < natural.height());
+            // A larger tab: the page stretches over it.
+            if (seen.width() >= natural.width())
+                QCOMPARE(page->width(), seen.width());
+            if (seen.height() >= natural.height())
+                QCOMPARE(page->height(), seen.height());
+        }();
+        if (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+            ++scorrono;
+
+        for (SpreadGrid *grid : w->griglieDati()) {
+            if (!grid->isVisible() || !page->isAncestorOf(grid))
+                continue;
+            int righe = 0;
+            for (int r = 0; r < std::min(grid->rowCount(), 5); ++r)
+                righe += grid->rowHeight(r);
+            int colonne = 0;
+            for (int c = 0; c < std::min(grid->columnCount(), 5); ++c)
+                colonne += grid->columnWidth(c);
+            [&] {
+                QVERIFY2(grid->horizontalHeader()->isVisible(), qPrintable(where));
+                QVERIFY2(grid->viewport()->height() >= righe, qPrintable(where + grid->objectName()));
+                QVERIFY2(grid->viewport()->width() >= colonne, qPrintable(where + grid->objectName()));
+            }();
+        }
+        for (ChartView *chart : page->findChildren<ChartView *>()) {
+            if (chart->isVisible())
+                [&] {
+                    QVERIFY2(chart->width() >= 400 && chart->height() >= 300, qPrintable(where));
+                }();
+        }
+        QList<QLabel *> etichette;
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                etichette << label;
+        }
+        for (QLabel *a : etichette) {
+            [&] {
+                const QString name = where + u" "_s + a->objectName() + u" "_s + a->text();
+                if (a->wordWrap())
+                    QVERIFY2(a->height() >= a->heightForWidth(a->width()), qPrintable(name));
+                else
+                    QVERIFY2(a->width() >= a->minimumSizeHint().width(), qPrintable(name));
+            }();
+        }
+    }
+    return scorrono;
+}
+
+} // namespace
+
+class TestFinestre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void finestraPiccola_data();
+    void finestraPiccola();
+    void sovrapponi();
+    void affiancaPerTre();
+    void dialoghi_data();
+    void dialoghi();
+    void stampaGraficoUnGrafico();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestFinestre::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    InizializzaCostanti();
+    define().CartellaDoc = m_dir.path() + u"/"_s;
+    define().SepDecimale = u"."_s;
+    registerTestWindows();
+}
+
+void TestFinestre::finestraPiccola_data()
+{
+    QTest::addColumn<QString>("finestra");
+    for (const QString &name : Finestre)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// In a small main window every page keeps its natural size and scrolls; in a large one it
+// stretches over the whole tab.
+void TestFinestre::finestraPiccola()
+{
+    QFETCH(QString, finestra);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, {600, 450}));
+    FinestraTest *w = mostra(finestra);
+    QVERIFY(w);
+    QTRY_VERIFY(cornice(w)->isMaximized());
+    const int scorrono = controllaSchede(w);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(scorrono > 0);
+
+    main.resize(1900, 1400);
+    QTRY_VERIFY(w->width() > 1700);
+    QCOMPARE(controllaSchede(w), 0);
+}
+
+// Cascade gives each window its natural size, no larger than the room left to it in the area.
+void TestFinestre::sovrapponi()
+{
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, {1280, 1024}));
+    for (const QString &name : Finestre)
+        QVERIFY(mostra(name));
+    main.arrange(0);
+    const QRect area = main.mdiArea()->viewport()->rect();
+    int intere = 0;
+    for (const QString &name : Finestre) {
+        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
+        QMdiSubWindow *sub = cornice(w);
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(name));
+        QVERIFY(!sub->isMaximized());
+        const QRect room(sub->pos(), area.bottomRight());
+        const QSize natural = sub->sizeHint();
+        QVERIFY2(sub->width() >= std::min(natural.width(), room.width()), qPrintable(name));
+        QVERIFY2(sub->height() >= std::min(natural.height(), room.height()), qPrintable(name));
+        // Every page of a window that fits shows whole, without scroll bars.
+        if (natural.width() <= room.width() && natural.height() <= room.height()) {
+            ++intere;
+            QCOMPARE(controllaSchede(w), 0);
+        } else {
+            controllaSchede(w);
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(intere >= 3);
+}
+
+// Three windows side by side scroll their pages instead of squeezing them.
+void TestFinestre::affiancaPerTre()
+{
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, {1280, 1000}));
+    const QStringList tre = {u"Spec"_s, u"Tara"_s, u"Accu"_s};
+    for (const QString &name : tre)
+        QVERIFY(mostra(name));
+    main.arrange(2);
+    for (const QString &name : tre) {
+        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
+        QCOMPARE(cornice(w)->width(), main.mdiArea()->viewport()->width() / 3);
+        QVERIFY(controllaSchede(w) > 0);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+using CreaDialogo = std::function<QDialog *(QWidget *parent)>;
+Q_DECLARE_METATYPE(CreaDialogo)
+
+void TestFinestre::dialoghi_data()
+{
+    QTest::addColumn<CreaDialogo>("crea");
+    QTest::newRow("Concentrazioni") << CreaDialogo([](QWidget *p) -> QDialog * {
+        auto *tara = new Tara(p);
+        return new WConc(tara, p);
+    });
+    QTest::newRow("Formato numeri") << CreaDialogo([](QWidget *p) -> QDialog * { return new FormNumero(p); });
+    QTest::newRow("Opzioni") << CreaDialogo([](QWidget *p) -> QDialog * { return new frmOpzioni(p); });
+    QTest::newRow("Anagrafica") << CreaDialogo([](QWidget *p) -> QDialog * { return new frmAnagraf(p); });
+    QTest::newRow("Stampa grafico") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyPrintGrafDlg(p); });
+    QTest::newRow("Layout di stampa") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyLayoutDialog(p); });
+    QTest::newRow("Lingua del report") << CreaDialogo([](QWidget *p) -> QDialog * { return new MyPrintLanDlg(p); });
+}
+
+// The program's dialogs: a close button and no minimise or maximise button, of their contents'
+// size, and wide enough for their whole title.
+void TestFinestre::dialoghi()
+{
+    QFETCH(CreaDialogo, crea);
+    ScriptedDialogsGuard dialogs;
+    QWidget parent;
+    QDialog *dialog = crea(&parent);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    QVERIFY(!dialog->windowTitle().isEmpty());
+    // Room for the title in the window manager's bold face, its icon and close button.
+    const QFontMetrics titolo(bold);
+    QVERIFY(dialog->width() >= titolo.horizontalAdvance(dialog->windowTitle()) + 7 * titolo.height());
+    dialog->close();
+}
+
+// The chart print dialog of a window with one chart has no room left for the choice of charts.
+void TestFinestre::stampaGraficoUnGrafico()
+{
+    ChartView regressione;
+    regressione.setObjectName(u"VtGrafRegr"_s);
+    ChartView ripetibilita;
+    ripetibilita.setObjectName(u"VtGrafPrec"_s);
+    MyPrintGrafDlg due;
+    due.oGraf = &regressione;
+    due.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&due));
+    MyPrintGrafDlg uno;
+    uno.oGraf = &ripetibilita;
+    uno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&uno));
+    auto *scelta = due.findChild<QWidget *>(u"Frame2"_s);
+    QVERIFY(scelta->isVisible());
+    QVERIFY(!uno.findChild<QWidget *>(u"Frame2"_s)->isVisible());
+    QTRY_COMPARE(uno.height(), uno.sizeHint().height());
+    QVERIFY(uno.height() <= due.height() - scelta->height());
+    if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
+        uno.grab().save(u"/tmp/stampagrafico-uno.png"_s);
+        due.grab().save(u"/tmp/stampagrafico-due.png"_s);
+    }
+}
+
+QTEST_MAIN(TestFinestre)
+#include "tst_finestre.moc"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QSize>
+
+class QTableWidget;
+
+// The smallest size a chart keeps on its tab page.
+inline constexpr QSize MinimoGrafico(400, 300);
+// The rows a data grid keeps in sight, below its headings.
+inline constexpr int RigheMinimeGriglia = 5;
+
+// A tab page of a test window: the page keeps at least its natural size (its layout's size
+// hint, or its own minimum), stretches when the tab is larger and scrolls when it is smaller.
+// The page itself is the scroll area's widget (object name of the page + "_Scorrimento").
+class SchedaScorrevole : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit SchedaScorrevole(QWidget *pagina, QWidget *parent = nullptr);
+
+    QWidget *pagina() const { return widget(); }
+    // The page's natural size and the frame, however large: what the window asks for.
+    QSize sizeHint() const override;
+};
+
+// Keeps grid at least as large as its headings and its first RigheMinimeGriglia rows (fewer
+// when it has fewer) with as many of its first columns, following its rows, columns and widths.
+void MantieniMinimoGriglia(QTableWidget *grid, int colonne = RigheMinimeGriglia);
+
+// The size that shows grid's headings, its first righe rows and its first colonne columns,
+// with the scroll bars the rest needs.
+QSize MinimoGriglia(const QTableWidget *grid, int righe, int colonne);
+
+// Every chart inside root keeps at least MinimoGrafico.
+void ImponiMinimoGrafici(QWidget *root);
