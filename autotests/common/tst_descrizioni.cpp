@@ -10,6 +10,7 @@
 #include "validation/specificity/Spec.h"
 
 #include <QTabBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
@@ -145,9 +146,13 @@ void TestDescrizioni::schede()
         muovi(linguette, linguetta);
         break;
     case Gesto::SopraPagina: {
-        const std::optional<QPoint> punto = sfondo(schede->widget(indice));
+        // The page the window filled, inside the tab's scroll area.
+        QWidget *pagina = schede->widget(indice);
+        if (auto *scorrimento = qobject_cast<QScrollArea *>(pagina))
+            pagina = scorrimento->widget();
+        const std::optional<QPoint> punto = sfondo(pagina);
         QVERIFY(punto);
-        muovi(schede->widget(indice), *punto);
+        muovi(pagina, *punto);
         break;
     }
     case Gesto::AccantoLinguette: {

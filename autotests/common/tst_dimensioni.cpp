@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -345,10 +347,21 @@ void TestDimensioni::opzioneModifica()
     auto *analisti = w->findChild<QRadioButton *>(u"OptionTrat_0"_s);
     auto *serie = w->findChild<QRadioButton *>(u"OptionTrat_2"_s);
     QVERIFY(analisti && serie && analisti->isChecked());
-    QTest::mouseClick(analisti, Qt::LeftButton);
+    // The user first opens the tab the options are on and scrolls them into sight.
+    for (int i = 0; i < w->SSTab1->count(); ++i) {
+        if (!w->SSTab1->widget(i)->isAncestorOf(serie))
+            continue;
+        w->SSTab1->setCurrentIndex(i);
+        if (auto *scorrimento = qobject_cast<QScrollArea *>(w->SSTab1->widget(i)))
+            scorrimento->ensureWidgetVisible(serie);
+    }
+    QVERIFY(serie->isVisible());
+    // A click on the round button itself: the option's row is wider than its caption.
+    const QPoint tondo(8, serie->height() / 2);
+    QTest::mouseClick(analisti, Qt::LeftButton, {}, tondo);
     QVERIFY(!w->modificato());
 
-    QTest::mouseClick(serie, Qt::LeftButton);
+    QTest::mouseClick(serie, Qt::LeftButton, {}, tondo);
     QVERIFY(serie->isChecked());
     QVERIFY(w->modificato());
     dialogs->answers << Dialogs::Answer::Cancel;

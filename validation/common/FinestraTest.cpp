@@ -75,7 +75,7 @@ bool contenitore(const QWidget *widget)
 {
     const QMetaObject *tipo = widget->metaObject();
     return tipo == &QWidget::staticMetaObject || tipo == &QStackedWidget::staticMetaObject
-           || tipo == &QScrollArea::staticMetaObject;
+           || qobject_cast<const QScrollArea *>(widget);
 }
 
 // True when the pointer at pos is over area itself or over the plain containers inside it,
@@ -706,9 +706,7 @@ QWidget *FinestraTest::aggiungiScheda(const QString &caption)
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, ColoreSchede);
     page->setPalette(pal);
-    SSTab1->addTab(page, caption);
     SSTab1->addTab(new SchedaScorrevole(page), caption);
-    impostaDescrizione(page, QString());
     return page;
 }
 
