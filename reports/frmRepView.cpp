@@ -43,8 +43,10 @@ frmRepView::frmRepView(QWidget *parent) : QDialog(parent)
     connect(m_chiudi, &QPushButton::clicked, this, &QDialog::accept);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Four fifths of the screen each way: centred on the program, its title bar and frame
+        // stay on the screen.
         const QRect area = screen->availableGeometry();
-        resize(area.width() * 4 / 5, area.height() * 9 / 10);
+        resize(area.width() * 4 / 5, area.height() * 4 / 5);
     } else {
         resize(900, 700);
     }
