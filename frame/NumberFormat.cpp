@@ -200,8 +200,8 @@ std::optional<QString> ControllaFormatoNumeri(const QString &interi, const QStri
         return u"Inserire il numero degli interi e il numero dei decimali"_s;
     const qint64 i = valoreCampo(interi);
     const qint64 d = valoreCampo(decimali);
-    if (i + d >= 14)
-        return u"La somma di interi e decimali non puo' eccedere 13"_s;
+    if (i + d > MaxCifreFormato)
+        return u"La somma di interi e decimali non puo' eccedere %1"_s.arg(MaxCifreFormato);
     if (i < 1)
         return u"Il valore degli interi deve essere > 0"_s;
     return std::nullopt;
@@ -212,9 +212,12 @@ std::optional<QString> ControllaInteriRichiesti(int interi, int decimali, int ri
     if (interi >= richiesti)
         return std::nullopt;
     const QString dati = u"I dati della finestra hanno valori con %1 cifre intere: "_s.arg(richiesti);
-    if (13 - decimali >= richiesti)
-        return dati + u"il numero degli interi deve essere compreso tra %1 e %2."_s.arg(richiesti).arg(13 - decimali);
-    return dati + u"il numero degli interi deve essere compreso tra %1 e 13, con al più %2 decimali."_s
+    if (MaxCifreFormato - decimali >= richiesti)
+        return dati + u"il numero degli interi deve essere compreso tra %1 e %2."_s
+                          .arg(richiesti)
+                          .arg(MaxCifreFormato - decimali);
+    return dati + u"il numero degli interi deve essere compreso tra %1 e %2, con al più %3 decimali."_s
                       .arg(richiesti)
-                      .arg(13 - richiesti);
+                      .arg(MaxCifreFormato)
+                      .arg(MaxCifreFormato - richiesti);
 }

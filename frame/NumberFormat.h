@@ -53,6 +53,9 @@ LimitiCella CalcolaLimitiCella(int interi, int decimali, QChar separatore);
 // more, then integer digits below 1.
 std::optional<QString> ControllaFormatoNumeri(const QString &interi, const QString &decimali);
 
+// The most digits a number format has, integer digits and decimals together.
+constexpr int MaxCifreFormato = 13;
+
 // The check of a format against the data it will show: integer digits below richiesti (what the
 // window's values need with those decimals) are refused with a message giving the range.
 std::optional<QString> ControllaInteriRichiesti(int interi, int decimali, int richiesti);

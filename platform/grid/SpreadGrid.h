@@ -208,6 +208,13 @@ private:
     void store(int col, int row, const Content &c);
     // A user edit: stores and, when the cell changes, sets ChangeMade and raises Change.
     bool userStore(int col, int row, const Content &c);
+    // Sets the number of rows (Qt::Vertical) or columns to count: what the lines cut off hold
+    // is kept, the lines that come back get what was kept for them.
+    void resizeKeeping(Qt::Orientation orientation, int count);
+    // Moves what the cell holds out of sight; an empty cell leaves what was kept for it.
+    void keepCell(int col, int row);
+    // Puts back what was kept for the cell, when something was.
+    void restoreCell(int col, int row);
     QString shownText(double value) const;
     // The value rounded to the format's decimals, as the cell shows it.
     double heldValue(double value) const;
@@ -253,13 +260,6 @@ private:
     bool m_dragArmed = false;
     bool m_refusalPending = false;
 
-    // Sets the number of rows (Qt::Vertical) or columns to count: what the lines cut off hold
-    // is kept, the lines that come back get what was kept for them.
-    void resizeKeeping(Qt::Orientation orientation, int count);
-    // Moves what the cell holds out of sight; an empty cell leaves what was kept for it.
-    void keepCell(int col, int row);
-    // Puts back what was kept for the cell, when something was.
-    void restoreCell(int col, int row);
     // What the rows and columns cut off hold, by grid coordinates and by number.
     QHash<QPoint, Content> m_kept;
     QHash<int, QString> m_keptColumnHeaders;

@@ -229,11 +229,8 @@ private:
     // whole to the next page), a longer text breaks between its paragraphs, and a longer table
     // between its rows, its column headings repeated on every page it takes.
 
-    // The height of a fresh page below its top margin.
+    // The height of a fresh page below its top margin: a block up to it is never split.
     static constexpr double PageCapacity = P::ContentBottom - P::MarginTop;
-    // A block that fits on one page is never split: it moves whole to the next page. A taller
-    // one starts where the page has got to and breaks between its rows or paragraphs.
-    static constexpr double KeepWholeLimit = PageCapacity;
 
     struct Unit {
         double height = 0;
@@ -304,7 +301,7 @@ private:
     {
         if (units.isEmpty())
             return;
-        if (heightOf(units) <= KeepWholeLimit) {
+        if (heightOf(units) <= PageCapacity) {
             for (qsizetype i = 0; i + 1 < units.size(); ++i)
                 units[i].together = true;
         }
@@ -634,7 +631,7 @@ private:
         Unit whole = headUnit(usedGroups(n));
         whole.keepWithNext = false;
         whole.height += putRows(whole, columnHead, 0, n);
-        if (heightOf(units) + whole.height <= KeepWholeLimit) {
+        if (heightOf(units) + whole.height <= PageCapacity) {
             units << whole;
             submit(units);
             return;

@@ -8,12 +8,10 @@
 
 namespace {
 
-const char *NascostaProperty = "cellaCorrenteNascosta";
-
 class Fuoco final : public QObject
 {
 public:
-    Fuoco(const QList<QTableWidget *> &grids, QObject *parent) : QObject(parent), m_grids(grids)
+    Fuoco(const QList<QTableWidget *> &grids, QObject *parent) : QObject(parent)
     {
         for (QTableWidget *grid : grids) {
             m_colori.insert(grid, grid->palette());
@@ -25,7 +23,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn) {
-            for (QTableWidget *grid : std::as_const(m_grids))
+            for (QTableWidget *grid : m_colori.keys())
                 mostra(grid, grid == watched);
         } else if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -40,7 +38,6 @@ private:
     // Hidden, the selection is drawn in the colours of the other cells.
     void mostra(QTableWidget *grid, bool visibile)
     {
-        grid->setProperty(NascostaProperty, !visibile);
         const QPalette &originale = m_colori.value(grid);
         QPalette p = grid->palette();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -53,16 +50,11 @@ private:
         grid->viewport()->update();
     }
 
-    QList<QTableWidget *> m_grids;
-    QHash<const QTableWidget *, QPalette> m_colori;
+    // Each grid's own colours, for the current cell shown again.
+    QHash<QTableWidget *, QPalette> m_colori;
 };
 
 } // namespace
-
-bool MostraCellaCorrente(const QTableWidget *grid)
-{
-    return !grid->property(NascostaProperty).toBool();
-}
 
 void CellaCorrenteSoloConFuoco(const QList<QTableWidget *> &grids)
 {

@@ -8,6 +8,3 @@ class QTableWidget;
 // and selection; the others keep them, unseen, until they get the focus back. A menu or
 // another window taking the focus for a while changes nothing.
 void CellaCorrenteSoloConFuoco(const QList<QTableWidget *> &grids);
-
-// True when grid shows its current cell and selection.
-bool MostraCellaCorrente(const QTableWidget *grid);

@@ -164,9 +164,6 @@ public:
     // The activation step: the common file dialog and the window-switcher panels.
     void Form_Activate();
 
-    // True when the results shown come from a calculation that completed on the cells, sizes,
-    // options, header fields and number format the window holds now.
-    bool risultatiAttuali() const { return m_risultatiAttuali; }
     // The results no longer belong to what the window holds: the next print calculates first.
     void risultatiDaRicalcolare() { m_risultatiAttuali = false; }
 

@@ -29,12 +29,9 @@ FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) 
     // Widths in characters of the sheet's font.
     const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
     const int carattere = fontMetrics().horizontalAdvance(u'0');
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < 6; ++c)
         setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-        larghezza += columnWidth(c);
-    }
-    setMinimumWidth(larghezza + 2 * frameWidth());
+    adattaLarghezza();
     // A value wider than its column widens it, and the sheet with it.
     AllargaColonneAlContenuto(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FoglioVarianza::adattaLarghezza);

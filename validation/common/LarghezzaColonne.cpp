@@ -6,7 +6,11 @@
 
 #include <algorithm>
 
-int LarghezzaTesto(const QTableWidget *grid, int row, int col)
+namespace {
+
+// The width the text of cell (row, col) of grid needs to show whole (0-based, as the table
+// counts): its advance in the cell's font and the margins the item view draws around it.
+int larghezzaTesto(const QTableWidget *grid, int row, int col)
 {
     const QTableWidgetItem *it = grid->item(row, col);
     if (!it || it->text().isEmpty())
@@ -17,20 +21,24 @@ int LarghezzaTesto(const QTableWidget *grid, int row, int col)
     return metrics.horizontalAdvance(it->text()) + margin + (grid->showGrid() ? 1 : 0);
 }
 
-namespace {
-
 void allarga(QTableWidget *grid, int col, int width)
 {
     if (width > grid->columnWidth(col))
         grid->setColumnWidth(col, width);
 }
 
-int larghezzaColonna(const QTableWidget *grid, int col)
+// The width the texts of rows from to to of column col need.
+int larghezzaColonna(const QTableWidget *grid, int col, int from, int to)
 {
     int width = 0;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        width = std::max(width, LarghezzaTesto(grid, row, col));
+    for (int row = from; row <= to; ++row)
+        width = std::max(width, larghezzaTesto(grid, row, col));
     return width;
+}
+
+int larghezzaColonna(const QTableWidget *grid, int col)
+{
+    return larghezzaColonna(grid, col, 0, grid->rowCount() - 1);
 }
 
 } // namespace
@@ -39,12 +47,8 @@ void AllargaColonneAlContenuto(QTableWidget *grid)
 {
     QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, grid,
                      [grid](const QModelIndex &from, const QModelIndex &to) {
-        for (int col = from.column(); col <= to.column(); ++col) {
-            int width = 0;
-            for (int row = from.row(); row <= to.row(); ++row)
-                width = std::max(width, LarghezzaTesto(grid, row, col));
-            allarga(grid, col, width);
-        }
+        for (int col = from.column(); col <= to.column(); ++col)
+            allarga(grid, col, larghezzaColonna(grid, col, from.row(), to.row()));
     });
     // A width set again (a new number format, a new column count) is checked against the texts.
     QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid,
