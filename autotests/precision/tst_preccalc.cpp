@@ -4,7 +4,6 @@
 #include "validation/precision/PrecConclusions.h"
 #include "validation/precision/PrecDocument.h"
 #include "validation/precision/PrecGrafico.h"
-#include "validation/precision/PrecStaging.h"
 
 #include <QFile>
 #include <QtTest>
@@ -297,15 +296,17 @@ void TestPrecCalc::documentoErrato()
 // The Prec record in its stored order and one COLA per grid row, as shown.
 void TestPrecCalc::staging()
 {
-    DatiStampaPrec d;
-    d.intestazione = {u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
-    d.NDet = u"6"_s;
-    d.Risultati = TestiRisultatoPrecisione(
+    const Intestazione intestazione{u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
+    const TestiRisultati testi = TestiRisultatoPrecisione(
         CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})), u"##0.000"_s);
-    d.TestoConclusioni = {u"italiano"_s, u"english"_s};
-    d.Celle = {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s};
+    QList<CampiStaging> righe;
+    for (const QString &cella : {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s})
+        righe.append({{u"COLA"_s, TestoStaging(cella)}});
     for (int lingua : {0, 1, 2}) {
-        const ReportStaging s = StagingPrec(d, lingua);
+        const QString conclusione = lingua == 0 ? u"italiano"_s : lingua == 1 ? u"english"_s : QString();
+        const ReportStaging s = StagingRisultati(DescrizionePrec(), intestazione,
+                                                 {{u"NDET"_s, ValoreConteggio(u"6"_s)}}, testi,
+                                                 conclusione, righe);
         QCOMPARE(s.TabellaRisultati, u"Prec"_s);
         QCOMPARE(s.TabellaDati, u"PrecTabella"_s);
         QHash<QString, QString> campi;

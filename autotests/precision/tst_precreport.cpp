@@ -34,6 +34,26 @@ QString dataPath(const QString &name)
     return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
 }
 
+// What the repeatability window prints: its description, size, results, conclusions and cells.
+struct DatiStampaPrec {
+    Intestazione intestazione;
+    QString NDet;
+    TestiRisultati Risultati;
+    std::array<QString, 2> TestoConclusioni;
+    QStringList Celle;
+    int Decimali = 3;
+};
+
+// The records the window stages for the language.
+ReportStaging StagingPrec(const DatiStampaPrec &d, int lingua)
+{
+    QList<CampiStaging> righe;
+    for (const QString &cella : d.Celle)
+        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    return StagingRisultati(DescrizionePrec(), d.intestazione, {{u"NDET"_s, ValoreConteggio(d.NDet)}},
+                            d.Risultati, d.TestoConclusioni.at(std::size_t(lingua)), righe);
+}
+
 // Case 1 of n determinations (10.1, 10.2, ... cycling), calculated, as the window hands it over.
 DatiStampaPrec dati(int n)
 {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -161,7 +162,14 @@ Answer message(QWidget *parent, Icon icon, const QString &title, const QString &
                Buttons buttons)
 {
     ++shownCount();
-    return service().message(parent, icon, title, text, buttons);
+    // A message shown during a long operation shows the ordinary pointer over it.
+    const bool attesa = QGuiApplication::overrideCursor() != nullptr;
+    if (attesa)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const Answer answer = service().message(parent, icon, title, text, buttons);
+    if (attesa)
+        QGuiApplication::restoreOverrideCursor();
+    return answer;
 }
 
 Service &service()

@@ -57,3 +57,39 @@ QList<ReportText> TestiReport(const TabellaRisultati &righe)
         texts.append({riga.testoReport.nome, riga.testoReport.italiano, riga.testoReport.inglese});
     return texts;
 }
+
+ReportSheetBlock BloccoFoglioReport(const FoglioRisultati &foglio)
+{
+    ReportSheetBlock block;
+    block.heading = foglio.titoloReport.nome;
+    for (const ColonnaFoglio &colonna : foglio.colonne)
+        block.columns.append({colonna.testoReport.nome, {}, colonna.larghezzaReport,
+                              colonna.allineamentoReport, false});
+    for (const RigaFoglio &riga : foglio.righe) {
+        QStringList campi;
+        for (const CellaFoglio &cella : riga.celle)
+            campi.append(cella.campo);
+        block.rows.append({riga.testoReport.nome, campi});
+    }
+    return block;
+}
+
+QList<ReportText> TestiFoglioReport(const FoglioRisultati &foglio)
+{
+    QList<ReportText> texts;
+    const auto aggiungi = [&texts](const TestoReportRisultato &testo) {
+        if (!testo.nome.isEmpty())
+            texts.append({testo.nome, testo.italiano, testo.inglese});
+    };
+    aggiungi(foglio.titoloReport);
+    for (const ColonnaFoglio &colonna : foglio.colonne)
+        aggiungi(colonna.testoReport);
+    for (const RigaFoglio &riga : foglio.righe)
+        aggiungi(riga.testoReport);
+    return texts;
+}
+
+ReportMemoBlock BloccoConclusioniReport()
+{
+    return {u"LblConclusioni"_s, CampoConclusioni.toString()};
+}

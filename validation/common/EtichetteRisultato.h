@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/report/ReportDefinition.h"
-#include "validation/common/RigheRisultato.h"
+#include "validation/common/DescrizioneRisultati.h"
 
 #include <QHash>
 #include <QList>
@@ -28,3 +28,11 @@ void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &
 // the captions' text objects, for the report definition.
 QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe);
 QList<ReportText> TestiReport(const TabellaRisultati &righe);
+
+// A results sheet on the report: its heading, the captions' column and one column per value
+// column, each row its caption and fields; and the text objects of its heading and captions.
+ReportSheetBlock BloccoFoglioReport(const FoglioRisultati &foglio);
+QList<ReportText> TestiFoglioReport(const FoglioRisultati &foglio);
+
+// The conclusions at the end of every report, under "Conclusioni:".
+ReportMemoBlock BloccoConclusioniReport();

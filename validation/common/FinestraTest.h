@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/report/ReportDefinition.h"
+#include "reports/ReportStaging.h"
+#include "validation/common/DescrizioneRisultati.h"
 #include "validation/common/DocumentText.h"
 #include "validation/common/Intestazione.h"
 
@@ -11,6 +14,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class PanelStatusBar;
@@ -20,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QPlainTextEdit;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
@@ -78,8 +83,11 @@ public:
     // left as a new, empty document and the reason is returned. It neither calculates nor
     // clears the modified flags.
     virtual EsitoFile leggiDocumento(const QString &fileName) = 0;
-    // The calculation on the data the window holds.
-    virtual void calcola() = 0;
+    // The calculation on the data the window holds, and what follows it: with the hourglass
+    // the window calculates (calcolaRisultati); a refusal is told, with its cell made active;
+    // new results fill the labels and sheets of the description, the conclusions box and the
+    // tooltips, and the window draws its charts (risultatiMostrati).
+    virtual void calcola();
     // The writer: writes the document and, when it succeeded, names the window after the file
     // and clears the modified flags; on failure nothing changes and the reason is returned.
     virtual EsitoFile scriviDocumento(const QString &fileName) = 0;
@@ -88,6 +96,17 @@ public:
 
     // True when the document has changes made outside the data grids.
     bool IsModify = false;
+
+    // The conclusions of the last calculation: Italian (0) and English (1). New keeps them.
+    std::array<QString, 2> TestoConclusioni;
+    // The conclusions box: it shows the Italian conclusions.
+    QPlainTextEdit *cConcl = nullptr;
+
+    // The texts of the last results, by row and sheet cell, as the window shows them.
+    const TestiRisultati &testiRisultati() const { return m_testi; }
+    // The report's records for the language (0 Italian, 1 English): the results record from
+    // the description and the texts as shown, the data rows from the grids.
+    ReportStaging stagingReport(int lingua) const;
 
     // The header fields: method, analyte, sample and, in most tests, the unit.
     QList<QLineEdit *> aInputData;
@@ -173,8 +192,34 @@ protected:
     virtual void nuovoDocumento() = 0;
     // Lays the grids out from the size fields.
     virtual void aggiornaGriglie() = 0;
-    // The report of "&Stampa..." and of the toolbar key "Print".
-    virtual void stampaReport() = 0;
+    // ---- The results, described once (names, captions, staged fields).
+    virtual const DescrizioneRisultati &descrizioneRisultati() const;
+    // The window's calculation on its data.
+    virtual EsitoCalcolo calcolaRisultati() { return EsitoCalcolo::fermato(); }
+    // New results are shown: the window's charts and particulars.
+    virtual void risultatiMostrati() {}
+    // The conclusions box after a calculation: the Italian conclusions.
+    virtual void mostraConclusioni();
+    // Shows the texts: every label of a row and every cell of a sheet that has one.
+    void mostraTesti(const TestiRisultati &testi);
+    // The part of a new document every window shares: no file name, empty header fields, the
+    // number format interi.decimali, an empty conclusions box, nothing modified.
+    void iniziaNuovoDocumento(int interi, int decimali);
+
+    // ---- The report of "&Stampa..." and of the toolbar key "Print": the language dialog, then
+    // the records of stagingReport printed by definizioneReport.
+    virtual void stampaReport();
+    virtual ReportDefinition definizioneReport() const { return {}; }
+    // The report's data rows.
+    virtual QList<CampiStaging> righeReport() const { return {}; }
+    // The fields of the results record particular to the window (counts, texts), by language.
+    virtual CampiStaging campiReport(int lingua) const { Q_UNUSED(lingua) return {}; }
+    // The conclusion the report prints: the language's conclusions, empty for another.
+    virtual QString conclusioneReport(int lingua) const;
+    // The report's threshold section is on.
+    virtual bool sogliaReport() const { return false; }
+    // The decimals of the report's numeric fields: the first data grid's.
+    virtual int decimaliReport() const;
     // The chart print of "Stampa &grafico...".
     virtual void stampaGrafico() {}
     // "C&oncentrazioni...".
@@ -272,4 +317,5 @@ private:
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_attivazioneCollegata = false;
     bool m_risultatiAttuali = false;
+    TestiRisultati m_testi;
 };

@@ -26,12 +26,7 @@ FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMaxCols(6);
 
-    // Widths in characters of the sheet's font.
-    const double larghezze[] = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
-    const int carattere = fontMetrics().horizontalAdvance(u'0');
-    for (int c = 0; c < 6; ++c)
-        setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-    adattaLarghezza();
+    impostaLarghezze({10.5, 22.25, 4.75, 22.25, 18.25, 14.62});
     // A value wider than its column widens it, and the sheet with it.
     AllargaColonneAlContenuto(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FoglioVarianza::adattaLarghezza);
@@ -42,6 +37,31 @@ FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) 
     for (int c = 1; c <= 6; ++c)
         impostaTitoloColonna(c, titoli.at(c - 1));
     impostaTitoliRighe(titoliRighe);
+}
+
+FoglioVarianza::FoglioVarianza(const FoglioRisultati &foglio, QWidget *parent)
+    : FoglioVarianza(parent, [&foglio] {
+          QStringList titoli;
+          for (const RigaFoglio &riga : foglio.righe)
+              titoli.append(riga.titolo);
+          return titoli;
+      }())
+{
+    setObjectName(foglio.nome);
+    QList<double> caratteri;
+    for (qsizetype c = 0; c < foglio.colonne.size(); ++c) {
+        impostaTitoloColonna(int(c) + 1, foglio.colonne.at(c).titolo);
+        caratteri.append(foglio.colonne.at(c).caratteri);
+    }
+    impostaLarghezze(caratteri);
+}
+
+void FoglioVarianza::impostaLarghezze(const QList<double> &caratteri)
+{
+    const int carattere = fontMetrics().horizontalAdvance(u'0');
+    for (int c = 0; c < caratteri.size() && c < columnCount(); ++c)
+        setColumnWidth(c, int(std::ceil(caratteri.at(c) * carattere)) + 6);
+    adattaLarghezza();
 }
 
 void FoglioVarianza::impostaTitoliRighe(const QStringList &titoli)

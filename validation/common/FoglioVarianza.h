@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/grid/SpreadGrid.h"
+#include "validation/common/DescrizioneRisultati.h"
 
 #include <QStringList>
 
@@ -23,6 +24,12 @@ class FoglioVarianza : public SpreadGrid
 public:
     // The object name is "SprLinearita"; at least two row captions (the error and the totals).
     explicit FoglioVarianza(QWidget *parent, const QStringList &titoliRighe);
+    // The sheet the description names: its object name, row captions, headings and widths.
+    FoglioVarianza(const FoglioRisultati &foglio, QWidget *parent);
+
+    // The columns' widths in characters of the sheet's font, rounded up; the sheet as wide as
+    // its columns.
+    void impostaLarghezze(const QList<double> &caratteri);
 
     // The captions of column 1 from row 2; the sheet takes one row per caption, plus row 1.
     void impostaTitoliRighe(const QStringList &titoli);

@@ -1,10 +1,8 @@
 #include "validation/precision/CRPrec.h"
 
-#include "frame/Define.h"
-#include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
-#include "reports/TabelleReport.h"
 #include "validation/common/EtichetteRisultato.h"
+#include "validation/precision/PrecCalc.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,8 +10,8 @@ ReportDefinition CRPrec()
 {
     ReportDefinition d;
     d.name = u"CRPrec"_s;
-    d.resultsTable = TabelleReport::Prec.toString();
-    d.dataTable = TabelleReport::PrecTabella.toString();
+    d.resultsTable = DescrizionePrec().tabella;
+    d.dataTable = DescrizionePrec().tabellaDati;
     // The seventeen texts with an English form, in the order they are set; CV, t and P keep
     // their Italian captions.
     d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false);
@@ -48,14 +46,7 @@ ReportDefinition CRPrec()
         dati,
         ReportFieldsBlock{u"LblRisultati"_s, RigheReport(risultati), Qt::AlignRight},
         ReportFieldsBlock{u"LblLimiti"_s, RigheReport(limiti), Qt::AlignRight},
-        ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
+        BloccoConclusioniReport(),
     };
     return d;
-}
-
-void StampaPrec(QWidget *parent, const DatiStampaPrec &dati)
-{
-    MostraMyPrintLanDlg(parent);
-    StampaReport(parent, StagingPrec(dati, define().LinguaReport), CRPrec(), dati.Decimali,
-                 SogliaPrec(dati.NDet));
 }

@@ -7,12 +7,10 @@
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/common/TestWindowRegistry.h"
-#include "validation/common/ToolbarMenus.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecConclusions.h"
 #include "validation/precision/PrecDocument.h"
@@ -156,9 +154,7 @@ void Prec::nuovoDocumento()
 
 void Prec::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
+    iniziaNuovoDocumento(3, 3);
     nDet->setText(u"6"_s);
     GridData->setUpdatesEnabled(false);
     GridData->setMaxRows(6);
@@ -166,10 +162,7 @@ void Prec::NuovoDocumento()
     PulisciGriglia(GridData);
     applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
-    FormatoNumeri = CreaFormatoNumeri(3, 3);
-    mostraRisultati(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
-    cConcl->clear();
-    IsModify = false;
+    mostraTesti(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
     GridData->viewport()->update();
 }
 
@@ -180,51 +173,34 @@ void Prec::AggiornaGriglie()
 
 // ---- The calculation
 
-void Prec::CalcPrec()
+EsitoCalcolo Prec::calcolaRisultati()
 {
-    setCursor(Qt::WaitCursor);
     const int n = valoreCampo(nDet->text());
-    const QList<std::optional<double>> dati = ValoriColonnaDati(GridData, n);
-
-    const RisultatoPrec r = CalcolaPrecisione(dati);
-    switch (r.stato) {
+    m_risultato = CalcolaPrecisione(ValoriColonnaDati(GridData, n));
+    switch (m_risultato.stato) {
     case RisultatoPrec::Stato::Calcolato:
         break;
     case RisultatoPrec::Stato::SommaZero:
         // Nothing to calculate: the previous results stay.
-        unsetCursor();
-        return;
+        return EsitoCalcolo::fermato();
     case RisultatoPrec::Stato::CellaVuota:
-        unsetCursor();
-        SegnalaCellaSenzaNumero(this, GridData, 1, r.riga,
-                                u"Il risultato %1 è vuoto o non contiene un numero.\n"
-                                u"Inserire il valore e ripetere il calcolo."_s
-                                    .arg(r.riga));
-        return;
+        return EsitoCalcolo::rifiutato(u"Il risultato %1 è vuoto o non contiene un numero.\n"
+                                       u"Inserire il valore e ripetere il calcolo."_s
+                                           .arg(m_risultato.riga),
+                                       1, m_risultato.riga);
     }
-
-    const QString formato = FormatoNumeri;
-    TestoConclusioni = ConclusioniPrec(r, formato);
-    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    mostraRisultati(TestiRisultatoPrecisione(r, formato));
-    ImpostaToolTip(this);
-    disegnaGrafico(r, formato);
-    risultatiCalcolati();
-    unsetCursor();
-}
-
-void Prec::mostraRisultati(const TestiRisultati &testi)
-{
-    m_risultati = testi;
-    MostraRisultati(m_etichette, testi);
+    EsitoCalcolo esito;
+    esito.testi = TestiRisultatoPrecisione(m_risultato, FormatoNumeri);
+    esito.conclusioni = ConclusioniPrec(m_risultato, FormatoNumeri);
+    return esito;
 }
 
 // ---- The chart
 
-void Prec::disegnaGrafico(const RisultatoPrec &r, const QString &pattern)
+void Prec::risultatiMostrati()
 {
     VtGrafPrec->reset();
-    const CurvaPrec curva = CurvaPrecisione(r, pattern);
+    const CurvaPrec curva = CurvaPrecisione(m_risultato, FormatoNumeri);
     if (!curva.disponibile) {
         VtGrafPrec->setTitle(DevStandardZero(), 10);
         return;
@@ -305,17 +281,27 @@ EsitoFile Prec::WriPrecToFile(const QString &fileName)
 
 // ---- Printing
 
-// The report takes the texts of the last calculation, as the window shows them.
-void Prec::stampaReport()
+CampiStaging Prec::campiReport(int) const
 {
-    DatiStampaPrec dati;
-    dati.intestazione = intestazione();
-    dati.NDet = nDet->text();
-    dati.Risultati = m_risultati;
-    dati.TestoConclusioni = TestoConclusioni;
-    dati.Celle = TestiColonnaDati(GridData);
-    dati.Decimali = GridData->decimals();
-    StampaPrec(this, dati);
+    return {{u"NDET"_s, ValoreConteggio(nDet->text())}};
+}
+
+QList<CampiStaging> Prec::righeReport() const
+{
+    QList<CampiStaging> righe;
+    for (const QString &cella : TestiColonnaDati(GridData))
+        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    return righe;
+}
+
+bool Prec::sogliaReport() const
+{
+    return SogliaPrec(nDet->text());
+}
+
+ReportDefinition Prec::definizioneReport() const
+{
+    return CRPrec();
 }
 
 void Prec::stampaGrafico()

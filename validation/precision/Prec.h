@@ -26,14 +26,13 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadPrecFromFile(fileName); }
-    void calcola() override { CalcPrec(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriPrecToFile(fileName); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, conclusions and the precision curve. A result that
     // is empty or not a number is reported and made the active cell; data adding up to 0 leave
     // everything as it was.
-    void CalcPrec();
+    void CalcPrec() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
     EsitoFile ReadPrecFromFile(const QString &fileName);
@@ -42,9 +41,6 @@ public:
     EsitoFile WriPrecToFile(const QString &fileName);
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
-
-    // The conclusions of the last calculation: Italian (0) and English (1). New keeps them.
-    std::array<QString, 2> TestoConclusioni;
 
     SpreadGrid *GridData = nullptr;
     QList<QLabel *> LblData;
@@ -66,7 +62,6 @@ public:
     QLabel *InfConf = nullptr;
     QLabel *SupConf = nullptr;
     QLabel *IntConf = nullptr;
-    QPlainTextEdit *cConcl = nullptr;
     ChartView *VtGrafPrec = nullptr;
 
     // Registers the window and its chart's owner.
@@ -75,7 +70,13 @@ public:
 protected:
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizionePrec(); }
+    EsitoCalcolo calcolaRisultati() override;
+    void risultatiMostrati() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
+    CampiStaging campiReport(int lingua) const override;
+    bool sogliaReport() const override;
     void stampaGrafico() override;
     void finestraAttivata() override;
 
@@ -83,9 +84,7 @@ private:
     void creaControlli();
     void NuovoDocumento();
     void AggiornaGriglie();
-    void mostraRisultati(const TestiRisultati &testi);
-    void disegnaGrafico(const RisultatoPrec &r, const QString &pattern);
 
-    TestiRisultati m_risultati;     // the texts of the last calculation, as shown
+    RisultatoPrec m_risultato;      // the last calculation, for its chart
     EtichetteRisultato m_etichette;
 };

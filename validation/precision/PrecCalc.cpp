@@ -1,6 +1,7 @@
 #include "validation/precision/PrecCalc.h"
 
 #include "frame/NumberFormat.h"
+#include "reports/TabelleReport.h"
 #include "stats/ValoriCritici.h"
 
 #include <cmath>
@@ -56,6 +57,26 @@ const TabellaRisultati &RisultatiPrec()
          {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s}},
     };
     return righe;
+}
+
+const DescrizioneRisultati &DescrizionePrec()
+{
+    static const DescrizioneRisultati descrizione = [] {
+        DescrizioneRisultati d;
+        d.tabella = TabelleReport::Prec.toString();
+        d.tabellaDati = TabelleReport::PrecTabella.toString();
+        d.conUnita = false;
+        d.righe = RisultatiPrec();
+        d.altriCampi = {u"NDET"_s};
+        d.campiDati = {u"COLA"_s};
+        return d;
+    }();
+    return descrizione;
+}
+
+bool SogliaPrec(const QString &nDet)
+{
+    return ValoreConteggio(nDet) > 15;
 }
 
 TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "stats/StatisticheCampione.h"
-#include "validation/common/RigheRisultato.h"
+#include "validation/common/DescrizioneRisultati.h"
 
 #include <QString>
 
@@ -36,6 +36,13 @@ RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati);
 // The rows of the results the window shows and the report prints, in the window's order:
 // Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf.
 const TabellaRisultati &RisultatiPrec();
+
+// The results of the test: the rows above, the Prec record with NDET, one PrecTabella row
+// (COLA) per determination.
+const DescrizioneRisultati &DescrizionePrec();
+
+// The report's threshold section: on with more than 15 determinations.
+bool SogliaPrec(const QString &nDet);
 
 // The texts of the results by row: every value with the pattern (the window's FormatoNumeri), the degrees
 // of freedom with "##0" and P the probability level 0.05 (not P%). A default result gives the

@@ -1,0 +1,89 @@
+#include "validation/common/DescrizioneRisultati.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+FoglioRisultati FoglioVarianzaRisultati(const QString &nome, const TestoReportRisultato &titolo,
+                                        const QList<SorgenteVariazione> &sorgenti,
+                                        const QList<int> &larghezzeReport,
+                                        const QList<double> &caratteri)
+{
+    static const QList<double> usuali = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
+    const QList<double> &larghezze = caratteri.isEmpty() ? usuali : caratteri;
+    FoglioRisultati foglio;
+    foglio.nome = nome;
+    foglio.titoloReport = titolo;
+    const std::array<QString, 6> titoli = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s,
+                                           u"Varianza"_s, u"F"_s, u"Ft"_s};
+    const std::array<TestoReportRisultato, 6> testi = {
+        TestoReportRisultato{u"LblVariazione"_s, u"Variazione"_s, u"Variation"_s},
+        {u"LblDevianza"_s, u"Devianza"_s, u"Deviance"_s},
+        {u"LblGdL"_s, u"GdL"_s, u"DF"_s},
+        {u"LblVarianza"_s, u"Varianza"_s, u"Variance"_s},
+        {u"LblF"_s, u"F"_s, {}},
+        {u"LblFt"_s, u"Ft"_s, {}}};
+    const std::array<QString, 5> suffissi = {u"DEV"_s, u"GDL"_s, u"VAR"_s, u"F"_s, u"FT"_s};
+    for (std::size_t c = 0; c < titoli.size(); ++c)
+        foglio.colonne.append({titoli[c], larghezze.value(qsizetype(c)), testi[c], int(larghezzeReport.value(qsizetype(c))),
+                               c == 0 ? Qt::AlignLeft : Qt::AlignRight});
+    const qsizetype errore = sorgenti.size() - 2;
+    for (qsizetype r = 0; r < sorgenti.size(); ++r) {
+        const SorgenteVariazione &s = sorgenti.at(r);
+        const std::size_t scritte = r < errore ? 5 : r == errore ? 3 : 2;
+        RigaFoglio riga{s.titolo, s.testoReport, {}};
+        for (std::size_t c = 0; c < suffissi.size(); ++c) {
+            const QString campo = c < scritte ? s.prefisso + suffissi[c] : QString();
+            riga.celle.append({campo, campo});
+        }
+        foglio.righe.append(riga);
+    }
+    return foglio;
+}
+
+QStringList DescrizioneRisultati::campiRisultati() const
+{
+    QStringList campi = {u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s};
+    if (conUnita)
+        campi.append(u"UM"_s);
+    campi += altriCampi;
+    for (const RigaRisultato &riga : righe)
+        campi.append(riga.campo);
+    for (const FoglioRisultati &foglio : fogli) {
+        for (const RigaFoglio &riga : foglio.righe) {
+            for (const CellaFoglio &cella : riga.celle) {
+                if (!cella.grigia())
+                    campi.append(cella.campo);
+            }
+        }
+    }
+    campi.append(CampoConclusioni.toString());
+    return campi;
+}
+
+ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
+                               const Intestazione &intestazione, const CampiStaging &altri,
+                               const TestiRisultati &testi, const QString &conclusione,
+                               const QList<CampiStaging> &righe)
+{
+    ReportStaging staging;
+    staging.TabellaRisultati = descrizione.tabella;
+    staging.TabellaDati = descrizione.tabellaDati;
+    CampiStaging &campi = staging.Risultati;
+    campi = CampiDescrizione(intestazione, descrizione.conUnita);
+    for (const auto &campo : altri) {
+        Q_ASSERT(descrizione.altriCampi.contains(campo.first));
+        if (descrizione.altriCampi.contains(campo.first))
+            campi.append(campo);
+    }
+    campi += CampiRisultati(descrizione.righe, testi);
+    for (const FoglioRisultati &foglio : descrizione.fogli) {
+        for (const RigaFoglio &riga : foglio.righe) {
+            for (const CellaFoglio &cella : riga.celle) {
+                if (!cella.grigia())
+                    campi.append({cella.campo, TestoStaging(testi.value(cella.nome))});
+            }
+        }
+    }
+    campi.append({CampoConclusioni.toString(), TestoStaging(conclusione)});
+    staging.Righe = righe;
+    return staging;
+}
