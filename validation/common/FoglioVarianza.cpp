@@ -10,7 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor GrigioChiaro(230, 230, 230);
+constexpr QColor GrigioChiaro(230, 230, 230);
 
 } // namespace
 

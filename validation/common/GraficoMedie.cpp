@@ -13,8 +13,8 @@
 
 namespace {
 
-const QColor ColoreBarra(0, 0, 160);
-const QColor ColoreMedia(200, 0, 0);
+constexpr QColor ColoreBarra(0, 0, 160);
+constexpr QColor ColoreMedia(200, 0, 0);
 
 } // namespace
 

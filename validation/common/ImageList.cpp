@@ -9,12 +9,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor Ink(40, 40, 40);
-const QColor Paper(255, 255, 255);
-const QColor Folder(230, 190, 70);
-const QColor Blue(40, 90, 180);
-const QColor Red(190, 40, 40);
-const QColor Green(40, 140, 60);
+constexpr QColor Ink(40, 40, 40);
+constexpr QColor Paper(255, 255, 255);
+constexpr QColor Folder(230, 190, 70);
+constexpr QColor Blue(40, 90, 180);
+constexpr QColor Red(190, 40, 40);
+constexpr QColor Green(40, 140, 60);
 
 void sheet(QPainter &p, int x, int y, int w, int h)
 {
