@@ -143,6 +143,17 @@ void TestSpec::nuovaFinestra()
     }
     QCOMPARE(labels(w), Zeri);
     QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
+    // The captions of the results: the groups' sheet, then F, GdL, t and P beside it.
+    const QList<std::pair<QString, QString>> didascalie = {
+        {u"LblColA"_s, u"Gruppo A"_s}, {u"LblColB"_s, u"Gruppo B"_s}, {u"LblMedia"_s, u"Media"_s},
+        {u"LblLimiti"_s, u"Limiti di confidenza della media"_s}, {u"LblInferiore"_s, u"Inferiore"_s},
+        {u"LblSuperiore"_s, u"Superiore"_s}, {u"LblS2"_s, u"s²"_s}, {u"LblF"_s, u"F"_s},
+        {u"LblGdL"_s, u"GdL"_s}, {u"LblT"_s, u"t"_s}, {u"LblP"_s, u"P"_s}};
+    for (const auto &[nome, testo] : didascalie) {
+        const QLabel *didascalia = w.findChild<QLabel *>(nome);
+        QVERIFY2(didascalia, qPrintable(nome));
+        QCOMPARE(didascalia->text(), testo);
+    }
     QVERIFY(!w.StrumentiCalcola->isEnabled());
     QVERIFY(!w.modificato());
     QCOMPARE(w.MnuMetod.at(3)->text(), u"&Limite rip. e det...."_s);
@@ -363,6 +374,13 @@ void TestSpec::varianzeNulle()
     QCOMPARE(w.T->text(), u"0"_s);
     QCOMPARE(w.MediaA->text(), u"0.000"_s);
     QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
+    // The report prints t as the window shows it.
+    QString tStampato;
+    for (const auto &[campo, valore] : w.stagingReport(1).Risultati) {
+        if (campo == u"T")
+            tStampato = valore.toString();
+    }
+    QCOMPARE(tStampato, u"0"_s);
     w.azzeraModifiche();
 }
 

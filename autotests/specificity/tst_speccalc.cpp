@@ -4,7 +4,6 @@
 #include "validation/specificity/SpecConclusions.h"
 #include "validation/specificity/SpecDocument.h"
 #include "validation/specificity/SpecGrafico.h"
-#include "validation/specificity/SpecStaging.h"
 
 #include <QtTest>
 
@@ -55,11 +54,13 @@ std::vector<CellaSpec> gruppo(const QList<std::optional<double>> &colonna, int n
     return celle;
 }
 
-QString etichette(const TestiRisultatiSpec &t)
+QString etichette(const TestiRisultati &t)
 {
-    return QStringList{t.MediaA, t.InfConfA, t.SupConfA, t.MediaB, t.InfConfB, t.SupConfB,
-                       t.Sa, t.Sb, t.F, t.GdL, t.T, t.P}
-        .join(u" | "_s);
+    QStringList testi;
+    for (const QString &nome : {u"MediaA"_s, u"InfConfA"_s, u"SupConfA"_s, u"MediaB"_s, u"InfConfB"_s,
+                                u"SupConfB"_s, u"Sa"_s, u"Sb"_s, u"F"_s, u"GdL"_s, u"T"_s, u"P"_s})
+        testi << t.value(nome);
+    return testi.join(u" | "_s);
 }
 
 QStringList righe(const QString &csv)
@@ -369,33 +370,51 @@ void TestSpecCalc::documentoIllegibile()
     QCOMPARE(l.documento.colA.size(), 0);
 }
 
+// The Spec record, whatever the order of its fields, and one SpecTabella row per grid row
+// without the fields of its empty cells.
 void TestSpecCalc::staging()
 {
-    DatiStampaSpec d;
-    d.intestazione.metodo = u"HPLC"_s;
-    d.GruppoA = u"5"_s;
-    d.GruppoB = u"7"_s;
-    d.risultati = RisultatiAzzerati(Formato);
-    d.risultati.P = u"0.017"_s;
-    d.TestoGiudizio = {u"Differenza SIGNIFICATIVA (P = 95%)"_s, u"Difference SIGNIFICANT (P = 95%)"_s};
-    d.TestoConclusioni = {u"IT"_s, u"EN"_s};
-    d.ColA = {u"1.000"_s, u"2.000"_s, u"3.000"_s, u"4.000"_s, u"5.000"_s, QString(), QString()};
-    d.ColB = {u"1.000"_s, u"2.000"_s, u"3.000"_s, u"4.000"_s, u"5.000"_s, u"6.000"_s, u"7.000"_s};
+    Intestazione intestazione;
+    intestazione.metodo = u"HPLC"_s;
+    TestiRisultati risultati = RisultatiAzzerati(Formato);
+    risultati.insert(u"P"_s, u"0.017"_s);
+    const std::array<QString, 2> giudizio = {u"Differenza SIGNIFICATIVA (P = 95%)"_s,
+                                             u"Difference SIGNIFICANT (P = 95%)"_s};
+    const std::array<QString, 2> conclusioni = {u"IT"_s, u"EN"_s};
+    const QStringList colA = {u"1.000"_s, u"2.000"_s, u"3.000"_s, u"4.000"_s, u"5.000"_s, QString(), QString()};
+    const QStringList colB = {u"1.000"_s, u"2.000"_s, u"3.000"_s, u"4.000"_s, u"5.000"_s, u"6.000"_s, u"7.000"_s};
+    const QList<CampiStaging> righe = RigheDatiSpec(colA, colB);
+    const auto staging = [&](int lingua) {
+        const CampiStaging altri = {{u"NDETA"_s, ValoreConteggio(u"5"_s)},
+                                    {u"NDETB"_s, ValoreConteggio(u"7"_s)},
+                                    {u"GIUDIZIO"_s, giudizio.at(std::size_t(lingua))}};
+        return StagingRisultati(DescrizioneSpec(), intestazione, altri, risultati,
+                                conclusioni.at(std::size_t(lingua)), righe);
+    };
+    const auto campi = [](const ReportStaging &record) {
+        QHash<QString, QVariant> valori;
+        for (const auto &[campo, valore] : record.Risultati)
+            valori.insert(campo, valore);
+        return valori;
+    };
 
-    const ReportStaging s = StagingSpec(d, 1);
+    const ReportStaging s = staging(1);
     QCOMPARE(s.TabellaRisultati, u"Spec"_s);
     QCOMPARE(s.TabellaDati, u"SpecTabella"_s);
-    QStringList campi;
+    QStringList nomi;
     for (const auto &[campo, valore] : s.Risultati)
-        campi << campo;
-    QCOMPARE(campi.join(u' '),
-             u"METODO ANALITA CAMPIONE NDETA NDETB MEDIAA MEDIAB LIMCONFINFA LIMCONFINFB "
-             u"LIMCONFSUPA LIMCONFSUPB S2A S2B F GDL T P GIUDIZIO CONCLUSIONI"_s);
-    QCOMPARE(s.Risultati.at(4).second, QVariant(7));
-    QCOMPARE(s.Risultati.at(16).second, QVariant(u"0.017"_s));
-    QCOMPARE(s.Risultati.at(17).second, QVariant(u"Difference SIGNIFICANT (P = 95%)"_s));
-    QCOMPARE(s.Risultati.at(18).second, QVariant(u"EN"_s));
-    QCOMPARE(StagingSpec(d, 0).Risultati.at(18).second, QVariant(u"IT"_s));
+        nomi << campo;
+    nomi.sort();
+    QStringList attesi = u"METODO ANALITA CAMPIONE NDETA NDETB MEDIAA MEDIAB LIMCONFINFA LIMCONFINFB "
+                         u"LIMCONFSUPA LIMCONFSUPB S2A S2B F GDL T P GIUDIZIO CONCLUSIONI"_s.split(u' ');
+    attesi.sort();
+    QCOMPARE(nomi, attesi);
+    const QHash<QString, QVariant> inglese = campi(s);
+    QCOMPARE(inglese.value(u"NDETB"_s), QVariant(7));
+    QCOMPARE(inglese.value(u"P"_s), QVariant(u"0.017"_s));
+    QCOMPARE(inglese.value(u"GIUDIZIO"_s), QVariant(u"Difference SIGNIFICANT (P = 95%)"_s));
+    QCOMPARE(inglese.value(u"CONCLUSIONI"_s), QVariant(u"EN"_s));
+    QCOMPARE(campi(staging(0)).value(u"CONCLUSIONI"_s), QVariant(u"IT"_s));
 
     // Seven rows; rows 6 and 7 have no COLA at all.
     QCOMPARE(s.Righe.size(), 7);

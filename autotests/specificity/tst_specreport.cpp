@@ -9,7 +9,6 @@
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"
 #include "validation/specificity/SpecDocument.h"
-#include "validation/specificity/SpecStaging.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +23,30 @@ namespace {
 QString dataPath(const QString &name)
 {
     return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+// What the specificity window prints: its description, group sizes, results, verdict,
+// conclusions and cells.
+struct DatiStampaSpec {
+    Intestazione intestazione;
+    QString GruppoA;
+    QString GruppoB;
+    TestiRisultati risultati;
+    std::array<QString, 2> TestoGiudizio;
+    std::array<QString, 2> TestoConclusioni;
+    QStringList ColA;
+    QStringList ColB;
+    int Decimali = 3;
+};
+
+// The records the window stages for the language.
+ReportStaging StagingSpec(const DatiStampaSpec &d, int lingua)
+{
+    const CampiStaging altri = {{u"NDETA"_s, ValoreConteggio(d.GruppoA)},
+                                {u"NDETB"_s, ValoreConteggio(d.GruppoB)},
+                                {u"GIUDIZIO"_s, d.TestoGiudizio.at(std::size_t(lingua))}};
+    return StagingRisultati(DescrizioneSpec(), d.intestazione, altri, d.risultati,
+                            d.TestoConclusioni.at(std::size_t(lingua)), RigheDatiSpec(d.ColA, d.ColB));
 }
 
 // What the window hands its print command after opening the document and calculating it:

@@ -11,19 +11,19 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/TestWindowRegistry.h"
-#include "validation/common/ToolbarMenus.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
+#include "validation/specificity/SpecConclusions.h"
 #include "validation/specificity/SpecDocument.h"
 #include "validation/specificity/SpecGrafico.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -183,42 +183,58 @@ void Spec::creaSchedaDati()
     layout->addLayout(dati, 2, 0);
     collegaGriglia(GridData);
 
-    // Right: the results of both groups, the tests and the verdict.
+    // Right: the results of both groups, the tests and the verdict, as the description lays
+    // them out: the groups' sheet in columns 0 to 2 (its value-less captions across them), the
+    // single results in columns 4 and 5.
     Frame5 = Riquadro(page, u"Frame5"_s, u"Risultato dell'elaborazione"_s);
     auto *risultati = new QGridLayout(Frame5);
     risultati->setHorizontalSpacing(10);
-    risultati->addWidget(etichettaColorata(Frame5, u"LblColA"_s, u"Gruppo A"_s, Rosso), 0, 1,
-                         Qt::AlignHCenter);
-    risultati->addWidget(etichettaColorata(Frame5, u"LblColB"_s, u"Gruppo B"_s, Verde), 0, 2,
-                         Qt::AlignHCenter);
-    const auto riga = [&](int row, const QString &nome, const QString &caption, QLabel *&a,
-                          QLabel *&b, const QString &nomeA, const QString &nomeB) {
-        risultati->addWidget(Etichetta(Frame5, nome, caption), row, 0);
-        a = EtichettaRisultato(Frame5, nomeA);
-        b = EtichettaRisultato(Frame5, nomeB);
-        risultati->addWidget(a, row, 1);
-        risultati->addWidget(b, row, 2);
-    };
-    riga(1, u"LblMedia"_s, u"Media"_s, MediaA, MediaB, u"MediaA"_s, u"MediaB"_s);
-    risultati->addWidget(Etichetta(Frame5, u"LblLimiti"_s, u"Limiti di confidenza della media"_s),
-                         2, 0, 1, 3);
-    riga(3, u"LblInferiore"_s, u"Inferiore"_s, InfConfA, InfConfB, u"InfConfA"_s, u"InfConfB"_s);
-    riga(4, u"LblSuperiore"_s, u"Superiore"_s, SupConfA, SupConfB, u"SupConfA"_s, u"SupConfB"_s);
-    riga(5, u"LblS2"_s, u"s²"_s, Sa, Sb, u"Sa"_s, u"Sb"_s);
-    const auto valore = [&](int row, const QString &caption, QLabel *&label, const QString &nome) {
-        risultati->addWidget(Etichetta(Frame5, u"Lbl"_s + nome, caption), row, 4, Qt::AlignRight);
-        label = EtichettaRisultato(Frame5, nome);
-        risultati->addWidget(label, row, 5);
-    };
-    valore(1, u"F"_s, F, u"F"_s);
-    valore(2, u"GdL"_s, GdL, u"GdL"_s);
-    valore(3, u"t"_s, T, u"T"_s);
-    valore(4, u"P"_s, P, u"P"_s);
-    for (QLabel *l : {MediaA, MediaB, InfConfA, InfConfB, SupConfA, SupConfB, Sa, Sb, F, GdL, T, P}) {
+    const DescrizioneRisultati &descrizione = DescrizioneSpec();
+    const FoglioRisultati &gruppi = descrizione.fogli.first();
+    risultati->addWidget(etichettaColorata(Frame5, u"LblColA"_s, gruppi.colonne.at(1).titolo, Rosso),
+                         0, 1, Qt::AlignHCenter);
+    risultati->addWidget(etichettaColorata(Frame5, u"LblColB"_s, gruppi.colonne.at(2).titolo, Verde),
+                         0, 2, Qt::AlignHCenter);
+    QHash<QString, QLabel *> valori;
+    for (qsizetype r = 0; r < gruppi.righe.size(); ++r) {
+        const RigaFoglio &riga = gruppi.righe.at(r);
+        const int row = int(r) + 1;
+        QLabel *didascalia = Etichetta(Frame5, riga.testoReport.nome, riga.titolo);
+        if (riga.celle.isEmpty())
+            risultati->addWidget(didascalia, row, 0, 1, 3);
+        else
+            risultati->addWidget(didascalia, row, 0);
+        for (qsizetype c = 0; c < riga.celle.size(); ++c) {
+            QLabel *valore = EtichettaRisultato(Frame5, riga.celle.at(c).nome);
+            risultati->addWidget(valore, row, int(c) + 1);
+            valori.insert(valore->objectName(), valore);
+        }
+    }
+    for (qsizetype r = 0; r < descrizione.righe.size(); ++r) {
+        const RigaRisultato &riga = descrizione.righe.at(r);
+        risultati->addWidget(Etichetta(Frame5, riga.nomeDidascalia, riga.didascalia), int(r) + 1, 4,
+                             Qt::AlignRight);
+        QLabel *valore = EtichettaRisultato(Frame5, riga.nome);
+        risultati->addWidget(valore, int(r) + 1, 5);
+        valori.insert(riga.nome, valore);
+    }
+    for (QLabel *l : std::as_const(valori)) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
     }
+    MediaA = valori.value(u"MediaA"_s);
+    MediaB = valori.value(u"MediaB"_s);
+    InfConfA = valori.value(u"InfConfA"_s);
+    InfConfB = valori.value(u"InfConfB"_s);
+    SupConfA = valori.value(u"SupConfA"_s);
+    SupConfB = valori.value(u"SupConfB"_s);
+    Sa = valori.value(u"Sa"_s);
+    Sb = valori.value(u"Sb"_s);
+    F = valori.value(u"F"_s);
+    GdL = valori.value(u"GdL"_s);
+    T = valori.value(u"T"_s);
+    P = valori.value(u"P"_s);
     Giudizio = Etichetta(Frame5, u"Giudizio"_s, u"Giudizio"_s);
     Giudizio->setAlignment(Qt::AlignCenter);
     Giudizio->setFrameShape(QFrame::Panel);
@@ -253,9 +269,7 @@ void Spec::nuovoDocumento()
 
 void Spec::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
+    iniziaNuovoDocumento(6, 3);
     GruppoA->setText(u"5"_s);
     GruppoB->setText(u"5"_s);
 
@@ -266,11 +280,8 @@ void Spec::NuovoDocumento()
     applicaFormatoNumeri(GridData, 6, 3);
     GridData->setUpdatesEnabled(true);
 
-    FormatoNumeri = CreaFormatoNumeri(6, 3);
-    mostraRisultati(RisultatiAzzerati(FormatoNumeri));
+    mostraTesti(RisultatiAzzerati(FormatoNumeri));
     Giudizio->setText(u"Giudizio"_s);
-    cConcl->clear();
-    IsModify = false;
     GridData->viewport()->update();
 }
 
@@ -302,26 +313,8 @@ void Spec::AggiornaGriglie()
 
 // ---- The calculation
 
-void Spec::mostraRisultati(const TestiRisultatiSpec &testi)
+EsitoCalcolo Spec::calcolaRisultati()
 {
-    m_risultati = testi;
-    MediaA->setText(testi.MediaA);
-    InfConfA->setText(testi.InfConfA);
-    SupConfA->setText(testi.SupConfA);
-    MediaB->setText(testi.MediaB);
-    InfConfB->setText(testi.InfConfB);
-    SupConfB->setText(testi.SupConfB);
-    Sa->setText(testi.Sa);
-    Sb->setText(testi.Sb);
-    F->setText(testi.F);
-    GdL->setText(testi.GdL);
-    T->setText(testi.T);
-    P->setText(testi.P);
-}
-
-void Spec::CalcSpec()
-{
-    setCursor(Qt::WaitCursor);
     const int nA = valoreCampo(GruppoA->text());
     const int nB = valoreCampo(GruppoB->text());
     const auto gruppo = [this](int col, int n) {
@@ -340,65 +333,64 @@ void Spec::CalcSpec()
     const std::vector<CellaSpec> b = gruppo(2, nB);
     const RisultatoSpec r = CalcolaSpecificita(a, b);
 
-    const Define &d = define();
-    const auto avviso = [this, &d](const QString &testo) {
-        unsetCursor();
-        Dialogs::message(this, Dialogs::Icon::Exclamation, d.TitoloMsg, testo);
-    };
     switch (r.stato) {
     case RisultatoSpec::Stato::Calcolato:
         break;
     case RisultatoSpec::Stato::CellaVuota:
-        avviso(u"Il risultato %1 del gruppo %2 è vuoto o non contiene un numero."_s.arg(r.riga).arg(
-            r.gruppo == 0 ? u"A"_s : u"B"_s));
-        GridData->setActiveCell(r.gruppo + 1, r.riga);
-        return;
+        return EsitoCalcolo::rifiutato(
+            u"Il risultato %1 del gruppo %2 è vuoto o non contiene un numero."_s.arg(r.riga).arg(
+                r.gruppo == 0 ? u"A"_s : u"B"_s),
+            r.gruppo + 1, r.riga);
     case RisultatoSpec::Stato::TuttiNulli:
     case RisultatoSpec::Stato::TuttiUguali:
-        avviso(u"I risultati di un gruppo sono tutti %1. Non è possibile effettuare un' "
-               u"elaborazione statistica corretta!"_s
-                   .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
-        return;
+        return EsitoCalcolo::rifiutato(
+            u"I risultati di un gruppo sono tutti %1. Non è possibile effettuare un' "
+            u"elaborazione statistica corretta!"_s
+                .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
     case RisultatoSpec::Stato::Interrotto:
         // The F test was reached: its first step has already shown t as 0.
-        m_risultati.T = u"0"_s;
-        T->setText(m_risultati.T);
-        unsetCursor();
+        mostraTesti({{u"T"_s, u"0"_s}});
         if (r.datiNonValidi) {
             QApplication::beep();
             QApplication::beep();
             Dialogs::message(this, Dialogs::Icon::Critical, u"Errore"_s,
                              u"Dati non validi !\nControllare i dati"_s);
         }
-        return;
+        return EsitoCalcolo::fermato();
     case RisultatoSpec::Stato::NonCalcolabile:
-        avviso(u"Con questi dati il calcolo non dà un risultato numerico. Controllare i "
-               u"risultati dei due gruppi."_s);
-        return;
+        return EsitoCalcolo::rifiutato(
+            u"Con questi dati il calcolo non dà un risultato numerico. Controllare i "
+            u"risultati dei due gruppi."_s);
     }
 
-    TestoConclusioni = ConclusioniSpec(r, aInputData.at(0)->text(), aInputData.at(1)->text(), nA, nB);
-    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    mostraRisultati(RisultatiMostrati(r, FormatoNumeri));
+    EsitoCalcolo esito;
+    esito.testi = RisultatiMostrati(r, FormatoNumeri);
+    esito.conclusioni = ConclusioniSpec(r, aInputData.at(0)->text(), aInputData.at(1)->text(), nA, nB);
     TestoGiudizio = GiudizioSpec(r);
+    return esito;
+}
+
+// The conclusions box and the verdict.
+void Spec::mostraConclusioni()
+{
+    FinestraTest::mostraConclusioni();
     Giudizio->setText(TestoPerCasella(TestoGiudizio[0]));
-    ImpostaToolTip(this);
-    disegnaGrafico();
-    risultatiCalcolati();
-    unsetCursor();
 }
 
 // ---- The chart
 
 // The two confidence intervals with their means, as the labels show them.
-void Spec::disegnaGrafico()
+void Spec::risultatiMostrati()
 {
-    const auto numero = [](const QString &testo) { return NumeroLocale(testo).value_or(0); };
+    const TestiRisultati &testi = testiRisultati();
+    const auto numero = [&testi](const QString &nome) {
+        return NumeroLocale(testi.value(nome)).value_or(0);
+    };
     RiempiGraficoMedie(VtGrafSpec,
-                       {BarraMedia{u"A"_s, numero(m_risultati.InfConfA), numero(m_risultati.SupConfA),
-                                   numero(m_risultati.MediaA)},
-                        BarraMedia{u"B"_s, numero(m_risultati.InfConfB), numero(m_risultati.SupConfB),
-                                   numero(m_risultati.MediaB)}});
+                       {BarraMedia{u"A"_s, numero(u"InfConfA"_s), numero(u"SupConfA"_s),
+                                   numero(u"MediaA"_s)},
+                        BarraMedia{u"B"_s, numero(u"InfConfB"_s), numero(u"SupConfB"_s),
+                                   numero(u"MediaB"_s)}});
     qint16 italiano = 0;
     SetLanGraf(italiano);
 }
@@ -471,21 +463,34 @@ EsitoFile Spec::WriSpecToFile(const QString &fileName)
 
 // ---- Printing and activation
 
-void Spec::stampaReport()
+ReportDefinition Spec::definizioneReport() const
 {
-    DatiStampaSpec dati;
-    dati.intestazione = intestazione();
-    dati.GruppoA = GruppoA->text();
-    dati.GruppoB = GruppoB->text();
-    dati.risultati = m_risultati;
-    dati.TestoGiudizio = TestoGiudizio;
-    dati.TestoConclusioni = TestoConclusioni;
+    return CRSpec();
+}
+
+// The group sizes, and the verdict of the report's language.
+CampiStaging Spec::campiReport(int lingua) const
+{
+    CampiStaging campi = {{u"NDETA"_s, ValoreConteggio(GruppoA->text())},
+                          {u"NDETB"_s, ValoreConteggio(GruppoB->text())}};
+    if (lingua == 0 || lingua == 1)
+        campi.append({u"GIUDIZIO"_s, TestoStaging(TestoGiudizio[std::size_t(lingua)])});
+    return campi;
+}
+
+QList<CampiStaging> Spec::righeReport() const
+{
+    QStringList colA, colB;
     for (int row = 1; row <= GridData->MaxRows(); ++row) {
-        dati.ColA.append(GridData->cellText(1, row));
-        dati.ColB.append(GridData->cellText(2, row));
+        colA.append(GridData->cellText(1, row));
+        colB.append(GridData->cellText(2, row));
     }
-    dati.Decimali = GridData->decimals();
-    StampaSpec(this, dati);
+    return RigheDatiSpec(colA, colB);
+}
+
+bool Spec::sogliaReport() const
+{
+    return SogliaSpec(GruppoA->text(), GruppoB->text());
 }
 
 void Spec::stampaGrafico()

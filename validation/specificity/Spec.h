@@ -1,7 +1,7 @@
 #pragma once
 
 #include "validation/common/FinestraTest.h"
-#include "validation/specificity/SpecConclusions.h"
+#include "validation/specificity/SpecCalc.h"
 
 #include <QList>
 #include <QString>
@@ -12,7 +12,6 @@ class ChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 // The specificity test window: two groups of results for the same analyte, A obtained in the
 // presence of other substances and B without them, compared by an F test on their variances and
@@ -26,13 +25,12 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadSpecFromFile(fileName); }
-    void calcola() override { CalcSpec(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriSpecToFile(fileName); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The test on the two groups: results, verdict, conclusions and chart; data that cannot be
     // calculated are reported and leave the previous results as they were.
-    void CalcSpec();
+    void CalcSpec() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
     EsitoFile ReadSpecFromFile(const QString &fileName);
@@ -42,9 +40,7 @@ public:
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
 
-    // The conclusions and the verdict of the last calculation: Italian (0) and English (1).
-    // New leaves them as they are.
-    std::array<QString, 2> TestoConclusioni;
+    // The verdict of the last calculation: Italian (0) and English (1). New leaves it as it is.
     std::array<QString, 2> TestoGiudizio;
 
     SpreadGrid *GridData = nullptr;
@@ -70,7 +66,6 @@ public:
     QLabel *T = nullptr;
     QLabel *P = nullptr;
     QLabel *Giudizio = nullptr;
-    QPlainTextEdit *cConcl = nullptr;
     ChartView *VtGrafSpec = nullptr;
 
     // Registers the window and its chart's owner.
@@ -79,7 +74,14 @@ public:
 protected:
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneSpec(); }
+    EsitoCalcolo calcolaRisultati() override;
+    void mostraConclusioni() override;
+    void risultatiMostrati() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
+    CampiStaging campiReport(int lingua) const override;
+    bool sogliaReport() const override;
     void stampaGrafico() override;
     void finestraAttivata() override;
 
@@ -91,11 +93,6 @@ private:
                           const QString &parola, QLineEdit *&campo);
     void NuovoDocumento();
     void AggiornaGriglie();
-    void mostraRisultati(const TestiRisultatiSpec &testi);
-    void disegnaGrafico();
-
-    // The results as the labels show them: what the chart draws and the report prints.
-    TestiRisultatiSpec m_risultati;
     // The group sizes the grid was last laid out for.
     int m_nA = 0;
     int m_nB = 0;

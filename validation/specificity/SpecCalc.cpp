@@ -1,10 +1,13 @@
 #include "validation/specificity/SpecCalc.h"
 
+#include "reports/TabelleReport.h"
 #include "stats/ValoriCritici.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 double TestF(std::int16_t nA, std::int16_t nB, double S2A, double S2B)
 {
@@ -132,4 +135,82 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     r.significativo = r.pT <= 0.05;
     r.dispersione = r.pF < 0.05 && r.pT >= 0.05;
     return r;
+}
+
+const TabellaRisultati &RisultatiSpec()
+{
+    static const TabellaRisultati righe = {
+        {u"F"_s, u"LblF"_s, u"F"_s, {}, u"F"_s, {u"LblF"_s, u"F"_s, {}}},
+        {u"GdL"_s, u"LblGdL"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
+        {u"T"_s, u"LblT"_s, u"t"_s, {}, u"T"_s, {u"LblT"_s, u"t"_s, {}}},
+        {u"P"_s, u"LblP"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
+    };
+    return righe;
+}
+
+namespace {
+
+// The two groups side by side, a label each value: its object name, then its field.
+FoglioRisultati FoglioGruppi()
+{
+    FoglioRisultati foglio;
+    foglio.nome = u"Frame5"_s;   // the frame that holds the labels
+    foglio.titoloReport = {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s};
+    foglio.colonne = {
+        {QString(), 0, {u"LblVuota"_s, QString(), {}}, 3600, Qt::AlignLeft},
+        {u"Gruppo A"_s, 0, {u"LblRisA"_s, u"Gruppo A"_s, u"Group A"_s}, 1800, Qt::AlignRight},
+        {u"Gruppo B"_s, 0, {u"LblRisB"_s, u"Gruppo B"_s, u"Group B"_s}, 1800, Qt::AlignRight},
+    };
+    // The caption of the limits introduces the two rows under it and has no values.
+    foglio.righe = {
+        {u"Media"_s, {u"LblMedia"_s, u"Media"_s, u"Mean"_s},
+         {{u"MediaA"_s, u"MEDIAA"_s}, {u"MediaB"_s, u"MEDIAB"_s}}},
+        {u"Limiti di confidenza della media"_s,
+         {u"LblLimiti"_s, u"Limiti di confidenza della media:"_s, u"Confidence limits for the mean:"_s},
+         {}},
+        {u"Inferiore"_s, {u"LblInferiore"_s, u"Inferiore"_s, u"Lower"_s},
+         {{u"InfConfA"_s, u"LIMCONFINFA"_s}, {u"InfConfB"_s, u"LIMCONFINFB"_s}}},
+        {u"Superiore"_s, {u"LblSuperiore"_s, u"Superiore"_s, u"Higher"_s},
+         {{u"SupConfA"_s, u"LIMCONFSUPA"_s}, {u"SupConfB"_s, u"LIMCONFSUPB"_s}}},
+        {u"s²"_s, {u"LblS2"_s, u"s²"_s, {}}, {{u"Sa"_s, u"S2A"_s}, {u"Sb"_s, u"S2B"_s}}},
+    };
+    return foglio;
+}
+
+} // namespace
+
+const DescrizioneRisultati &DescrizioneSpec()
+{
+    static const DescrizioneRisultati descrizione = [] {
+        DescrizioneRisultati d;
+        d.tabella = TabelleReport::Spec.toString();
+        d.tabellaDati = TabelleReport::SpecTabella.toString();
+        d.conUnita = false;
+        d.righe = RisultatiSpec();
+        d.fogli = {FoglioGruppi()};
+        d.altriCampi = {u"NDETA"_s, u"NDETB"_s, u"GIUDIZIO"_s};
+        d.campiDati = {u"COLA"_s, u"COLB"_s};
+        return d;
+    }();
+    return descrizione;
+}
+
+QList<CampiStaging> RigheDatiSpec(const QStringList &colA, const QStringList &colB)
+{
+    QList<CampiStaging> righe;
+    const qsizetype n = std::max(colA.size(), colB.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        CampiStaging riga;
+        if (const QString a = colA.value(i); !a.isEmpty())
+            riga.append({u"COLA"_s, a});
+        if (const QString b = colB.value(i); !b.isEmpty())
+            riga.append({u"COLB"_s, b});
+        righe.append(riga);
+    }
+    return righe;
+}
+
+bool SogliaSpec(const QString &gruppoA, const QString &gruppoB)
+{
+    return ValoreConteggio(gruppoA) > 8 || ValoreConteggio(gruppoB) > 8;
 }

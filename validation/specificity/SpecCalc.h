@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/StatisticheCampione.h"
+#include "validation/common/DescrizioneRisultati.h"
 
 #include <QString>
 
@@ -61,3 +62,18 @@ std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB);
 // (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
 RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
                                  std::span<const CellaSpec> gruppoB);
+
+// The single results, beside the two groups: F, GdL, t and P.
+const TabellaRisultati &RisultatiSpec();
+
+// The results of the test: the sheet of the two groups side by side (mean, confidence limits,
+// s² of A and of B), the rows above, the Spec record with the group sizes and the verdict, one
+// SpecTabella row (COLA, COLB) per grid row.
+const DescrizioneRisultati &DescrizioneSpec();
+
+// The SpecTabella rows of the grid's columns as shown: one a row, an empty cell's field left
+// out (NULL).
+QList<CampiStaging> RigheDatiSpec(const QStringList &colA, const QStringList &colB);
+
+// The report's threshold section: on when either group has more than 8 results.
+bool SogliaSpec(const QString &gruppoA, const QString &gruppoB);

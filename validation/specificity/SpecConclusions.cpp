@@ -72,28 +72,33 @@ std::array<QString, 2> GiudizioSpec(const RisultatoSpec &r)
             u"Difference "_s + (r.significativo ? QString() : u"NOT "_s) + u"SIGNIFICANT (P = 95%)"_s};
 }
 
-TestiRisultatiSpec RisultatiMostrati(const RisultatoSpec &r, const QString &formato)
+TestiRisultati RisultatiMostrati(const RisultatoSpec &r, const QString &formato)
 {
     const auto f = [&formato](double v) { return FormattaNumero(v, formato); };
-    TestiRisultatiSpec t;
-    t.MediaA = f(r.a.media);
-    t.InfConfA = f(r.limitiA.inferiore);
-    t.SupConfA = f(r.limitiA.superiore);
-    t.MediaB = f(r.b.media);
-    t.InfConfB = f(r.limitiB.inferiore);
-    t.SupConfB = f(r.limitiB.superiore);
-    t.Sa = f(r.a.varianza);
-    t.Sb = f(r.b.varianza);
-    t.F = f(r.F);
-    t.GdL = FormattaNumero(r.df, u"##0"_s);
-    t.T = f(r.t);
-    t.P = f(r.pT);
-    return t;
+    return {
+        {u"MediaA"_s, f(r.a.media)},
+        {u"InfConfA"_s, f(r.limitiA.inferiore)},
+        {u"SupConfA"_s, f(r.limitiA.superiore)},
+        {u"MediaB"_s, f(r.b.media)},
+        {u"InfConfB"_s, f(r.limitiB.inferiore)},
+        {u"SupConfB"_s, f(r.limitiB.superiore)},
+        {u"Sa"_s, f(r.a.varianza)},
+        {u"Sb"_s, f(r.b.varianza)},
+        {u"F"_s, f(r.F)},
+        {u"GdL"_s, FormattaNumero(r.df, u"##0"_s)},
+        {u"T"_s, f(r.t)},
+        {u"P"_s, f(r.pT)},
+    };
 }
 
-TestiRisultatiSpec RisultatiAzzerati(const QString &formato)
+TestiRisultati RisultatiAzzerati(const QString &formato)
 {
     const QString zero = FormattaNumero(0, formato);
     const QString nudo = u"0"_s;
-    return {zero, nudo, nudo, zero, nudo, nudo, zero, zero, zero, nudo, zero, zero};
+    return {
+        {u"MediaA"_s, zero}, {u"InfConfA"_s, nudo}, {u"SupConfA"_s, nudo},
+        {u"MediaB"_s, zero}, {u"InfConfB"_s, nudo}, {u"SupConfB"_s, nudo},
+        {u"Sa"_s, zero}, {u"Sb"_s, zero},
+        {u"F"_s, zero}, {u"GdL"_s, nudo}, {u"T"_s, zero}, {u"P"_s, zero},
+    };
 }

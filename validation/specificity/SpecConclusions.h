@@ -1,24 +1,19 @@
 #pragma once
 
+#include "validation/common/RigheRisultato.h"
+
 #include <QString>
 
 #include <array>
 
 struct RisultatoSpec;
 
-// The results as the window shows them and the report prints them: each value formatted with
-// the number pattern of the moment, the degrees of freedom with "##0".
-struct TestiRisultatiSpec {
-    QString MediaA, InfConfA, SupConfA;
-    QString MediaB, InfConfB, SupConfB;
-    QString Sa, Sb;   // the variances s²
-    QString F, GdL, T, P;
-};
-
-// The texts of a complete calculation.
-TestiRisultatiSpec RisultatiMostrati(const RisultatoSpec &r, const QString &formato);
-// The texts of a new document: 0 formatted, the limits and GdL "0".
-TestiRisultatiSpec RisultatiAzzerati(const QString &formato);
+// The results as the window shows them and the report prints them, by label (DescrizioneSpec):
+// each value formatted with the number pattern of the moment, the degrees of freedom with
+// "##0". The texts of a complete calculation, and those of a new document (0 formatted, the
+// limits and GdL "0").
+TestiRisultati RisultatiMostrati(const RisultatoSpec &r, const QString &formato);
+TestiRisultati RisultatiAzzerati(const QString &formato);
 
 // The conclusion texts of the specificity test, (0) Italian and (1) English: the title block,
 // CR LF and the template of the verdict with its placeholders filled. metodo and analita are
