@@ -4,6 +4,8 @@
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecCalc.h"
+#include "validation/specificity/CRSpec.h"
+#include "validation/specificity/SpecCalc.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -53,6 +55,7 @@ private slots:
     {
         QTest::addColumn<Test>("test");
         QTest::newRow("Prec") << Test{DescrizionePrec, [] { return QList{CRPrec()}; }};
+        QTest::newRow("Spec") << Test{DescrizioneSpec, [] { return QList{CRSpec()}; }};
     }
 
     // The record and rows staged from the description, and the fields each report prints,
