@@ -361,6 +361,7 @@ private slots:
         Accu &w = *m_accu;
         digitaLivelli({{97, 98, 99}, {99, 100, 101}, {101, 102, 103}});
         w.GridData[2]->clearCell(3, 2);
+        w.GridData[2]->setActiveCell(1, 1);
         {
             ScriptedDialogsGuard dialogs;
             w.StrumentiCalcola->trigger();
@@ -369,6 +370,9 @@ private slots:
             QCOMPARE(dialogs->messages[0].text,
                      u"Il recupero della riga 2 del livello inferiore è vuoto o non contiene un numero."_s);
             QCOMPARE(w.AccuSup->text(), u"0"_s);
+            // The cell to mend is the inferior grid's active cell.
+            QCOMPARE(w.GridData[2]->ActiveCol(), 3);
+            QCOMPARE(w.GridData[2]->ActiveRow(), 2);
         }
         for (int r = 1; r <= 3; ++r)
             w.GridData[2]->setCellValue(3, r, 0);
@@ -421,6 +425,16 @@ private slots:
         w.applicaDimensioniInSospeso();
         QCOMPARE(w.nDet->text(), u"3"_s);
         QCOMPARE(w.GridData[2]->MaxRows(), 3);
+
+        // New after a size of 5 was saved: 3 rows again, and nothing to save.
+        w.nDet->selectAll();
+        QTest::keyClicks(w.nDet, u"5"_s);
+        QCOMPARE(w.GridData[1]->MaxRows(), 5);
+        w.azzeraModifiche();
+        w.FileNuovo_Click();
+        QCOMPARE(w.nDet->text(), u"3"_s);
+        QCOMPARE(w.GridData[1]->MaxRows(), 3);
+        QVERIFY(!w.modificato());
     }
 
     // The unit in the level captions; switching the mode changes no flag.

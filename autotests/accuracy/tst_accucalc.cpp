@@ -5,7 +5,6 @@
 #include "validation/accuracy/AccuConclusions.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/accuracy/AccuGrafico.h"
-#include "validation/accuracy/AccuStaging.h"
 
 #include <QtTest>
 
@@ -372,6 +371,41 @@ void TestAccuCalc::documentoMalformato()
     QVERIFY2(l.esito.errore.contains(motivo), qPrintable(l.esito.errore));
 }
 
+namespace {
+
+// What the accuracy window hands its print command: its description, size and mode, its
+// results as shown, its conclusions and its grids as they show.
+struct DatiStampaAccu {
+    Intestazione intestazione;
+    QString NDet;
+    bool unLivello = true;
+    TestiRisultati Risultati;
+    std::array<QString, 2> TestoConclusioni;
+    std::array<CelleLivello, 3> Celle;
+};
+
+// The records the window stages for the language.
+ReportStaging StagingAccu(const DatiStampaAccu &d, int lingua)
+{
+    const QString conclusione = lingua == 0 || lingua == 1 ? d.TestoConclusioni.at(std::size_t(lingua))
+                                                           : QString();
+    return StagingRisultati(DescrizioneAccu(), d.intestazione,
+                            CampiReportAccu(d.NDet, d.unLivello, lingua), d.Risultati, conclusione,
+                            RigheReportAccu(d.Celle, d.unLivello));
+}
+
+// The staged value of a field of the results record; an invalid value when it is not staged.
+QVariant campo(const ReportStaging &s, const QString &nome)
+{
+    for (const auto &[chiave, valore] : s.Risultati) {
+        if (chiave == nome)
+            return valore;
+    }
+    return {};
+}
+
+} // namespace
+
 // One level: the central grid's fields only (the others NULL); LIVCONC in the report language.
 void TestAccuCalc::staging()
 {
@@ -385,26 +419,33 @@ void TestAccuCalc::staging()
     const ReportStaging uno = StagingAccu(d, 1);
     QCOMPARE(uno.TabellaRisultati, u"Accu"_s);
     QStringList campi;
-    for (const auto &[campo, valore] : uno.Risultati)
-        campi << campo;
-    QCOMPARE(campi, (QStringList{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NDET"_s,
-                                 u"ACCUONE"_s, u"ACCUSUP"_s, u"ACCUCEN"_s, u"ACCUINF"_s,
-                                 u"ACCUMED"_s, u"LIVCONC"_s, u"CONCLUSIONI"_s, u"TRALIVDEV"_s,
-                                 u"TRALIVGDL"_s, u"TRALIVVAR"_s, u"TRALIVF"_s, u"TRALIVFT"_s,
-                                 u"ERRDEV"_s, u"ERRGDL"_s, u"ERRVAR"_s, u"TOTDEV"_s, u"TOTGDL"_s}));
-    QCOMPARE(uno.Risultati.at(10).second.toString(), u"1 Level of concentration"_s);
-    QCOMPARE(uno.Risultati.at(11).second.toString(), u"text"_s);
+    for (const auto &[nome, valore] : uno.Risultati)
+        campi << nome;
+    campi.sort();
+    QStringList attesi{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NDET"_s,
+                       u"ACCUONE"_s, u"ACCUSUP"_s, u"ACCUCEN"_s, u"ACCUINF"_s,
+                       u"ACCUMED"_s, u"LIVCONC"_s, u"CONCLUSIONI"_s, u"TRALIVDEV"_s,
+                       u"TRALIVGDL"_s, u"TRALIVVAR"_s, u"TRALIVF"_s, u"TRALIVFT"_s,
+                       u"ERRDEV"_s, u"ERRGDL"_s, u"ERRVAR"_s, u"TOTDEV"_s, u"TOTGDL"_s};
+    attesi.sort();
+    QCOMPARE(campi, attesi);
+    QCOMPARE(campo(uno, u"LIVCONC"_s).toString(), u"1 Level of concentration"_s);
+    QCOMPARE(campo(uno, u"CONCLUSIONI"_s).toString(), u"text"_s);
+    QCOMPARE(campo(uno, u"NDET"_s).toInt(), 2);
     QCOMPARE(uno.Righe.size(), 2);
     QCOMPARE(uno.Righe.at(1), (CampiStaging{{u"NDATI"_s, 2}, {u"PESATI1"_s, u"3.000"_s},
                                             {u"TROVATI1"_s, u""_s}, {u"PERC1"_s, u"5"_s}}));
 
     d.unLivello = false;
     const ReportStaging tre = StagingAccu(d, 0);
-    QCOMPARE(tre.Risultati.at(10).second.toString(), u"3 Livelli di concentrazione"_s);
+    QCOMPARE(campo(tre, u"LIVCONC"_s).toString(), u"3 Livelli di concentrazione"_s);
     QCOMPARE(tre.Righe.at(0).size(), 10);
     QCOMPARE(tre.Righe.at(0).at(7), (std::pair<QString, QVariant>{u"PESATI2"_s, u"1.000"_s}));
-    // Another language writes neither LIVCONC nor the conclusions.
-    QCOMPARE(StagingAccu(d, 2).Risultati.size(), uno.Risultati.size() - 2);
+    // Another language writes no LIVCONC and empty conclusions.
+    const ReportStaging altra = StagingAccu(d, 2);
+    QCOMPARE(altra.Risultati.size(), uno.Risultati.size() - 1);
+    QVERIFY(!campo(altra, u"LIVCONC"_s).isValid());
+    QCOMPARE(campo(altra, u"CONCLUSIONI"_s).toString(), QString());
 }
 
 void TestAccuCalc::soglie_data()
@@ -423,10 +464,7 @@ void TestAccuCalc::soglie()
     QFETCH(bool, unLivello);
     QFETCH(QString, n);
     QFETCH(bool, soglia);
-    DatiStampaAccu d;
-    d.unLivello = unLivello;
-    d.NDet = n;
-    QCOMPARE(SogliaAccu(d), soglia);
+    QCOMPARE(SogliaAccu(n, unLivello), soglia);
 }
 
 QTEST_GUILESS_MAIN(TestAccuCalc)

@@ -1,3 +1,4 @@
+#include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
@@ -5,14 +6,18 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportView.h"
+#include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
+#include "reports/frmRepView.h"
 #include "validation/accuracy/Accu.h"
-#include "validation/accuracy/StampaAccu.h"
+#include "validation/accuracy/CRAccu.h"
 #include "validation/common/TestWindowRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,7 +105,7 @@ private slots:
     {
         calcola({{99, 100, 101}}, u"mg/l"_s);
         const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingAccu(m_accu->datiStampa(), 1)));
+        QVERIFY(ScriviStaging(nullptr, m_accu->stagingReport(1)));
         const auto record = rows(path, u"SELECT ID, UM, NDET, ACCUONE, ACCUSUP, ACCUMED, LIVCONC, "
                                        u"TRALIVDEV, TRALIVGDL, TRALIVFT, CONCLUSIONI FROM Accu"_s);
         QCOMPARE(record.size(), 1);
@@ -127,13 +132,33 @@ private slots:
         QVERIFY(tabella.at(2).at(5).isNull());
     }
 
+    // "&Stampa..." end to end: the report shown in the viewer, or none.
+    QString stampa()
+    {
+        QString nome;
+        onModal<MyPrintLanDlg>([&](MyPrintLanDlg *dialog) {
+            onModal<frmRepView>([&](frmRepView *viewer) {
+                if (const Report *report = viewer->CRViewer1()->report())
+                    nome = report->definition().name;
+                viewer->cmdChiudi()->click();
+            });
+            dialog->reject();
+        });
+        ScriptedDialogsGuard dialogs;
+        m_accu->FileStampa_Click();
+        return dialogs->messages.isEmpty() ? nome : dialogs->messages.first().text;
+    }
+
     // The report follows the option when printing, not the mode of the last calculation.
     void sceltaReport()
     {
+        newDatabase();
+        m_accu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_accu.get()));
         calcola({{97, 98, 99}, {99, 100, 101}, {101, 102, 103}}, QString());
-        QCOMPARE(DefinizioneAccu(m_accu->datiStampa()).name, u"CRAccu3"_s);
+        QCOMPARE(stampa(), u"CRAccu3"_s);
         m_accu->Option1->click();
-        QCOMPARE(DefinizioneAccu(m_accu->datiStampa()).name, u"CRAccu1"_s);
+        QCOMPARE(stampa(), u"CRAccu1"_s);
     }
 
     // The laid-out reports in both languages, against the stored pages.
@@ -165,10 +190,12 @@ private slots:
         newDatabase();
         define().LinguaReport = qint16(lingua);
         ScriptedDialogsGuard dialogs;
-        const DatiStampaAccu dati = m_accu->datiStampa();
-        QVERIFY(ScriviStaging(nullptr, StagingAccu(dati, lingua)));
-        const auto report = PreparaReport(nullptr, DefinizioneAccu(dati), dati.Decimali,
-                                          SogliaAccu(dati));
+        const Accu &w = *m_accu;
+        const bool unLivello = w.Option1->isChecked();
+        QVERIFY(ScriviStaging(nullptr, w.stagingReport(lingua)));
+        const auto report = PreparaReport(nullptr, DefinizioneAccu(unLivello, unita, w.testiRisultati()),
+                                          w.GridData[LivelloCentrale]->decimals(),
+                                          SogliaAccu(w.nDet->text(), unLivello));
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());

@@ -4,19 +4,17 @@
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
 #include "platform/chart/ChartView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/accuracy/AccuConclusions.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/accuracy/AccuGrafico.h"
-#include "validation/accuracy/StampaAccu.h"
+#include "validation/accuracy/CRAccu.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/CellaCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/TestWindowRegistry.h"
-#include "validation/common/ToolbarMenus.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -26,7 +24,6 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QValueAxis>
@@ -197,17 +194,9 @@ void Accu::creaSchedaDati()
 
     FrameVarianza = Riquadro(page, u"FrameVarianza"_s, u"ACCURATEZZA: Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(FrameVarianza);
-    SprLinearita = new FoglioVarianza(FrameVarianza, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
-    // The accuracy's figures are short: narrower columns leave the level grids their room.
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    const double larghezze[] = {11, 12, 5, 12, 14, 12};
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
-        SprLinearita->setColumnWidth(c, int(larghezze[c] * carattere) + 6);
-        larghezza += SprLinearita->columnWidth(c);
-    }
-    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
-    SprLinearita->setMaximumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita = new FoglioVarianza(DescrizioneAccu().fogli.at(0), FrameVarianza);
+    // As wide as its columns, and no wider.
+    SprLinearita->setMaximumWidth(SprLinearita->minimumWidth());
     anova->addWidget(SprLinearita);
     anova->addStretch(1);
     sotto->addWidget(FrameVarianza);
@@ -223,8 +212,7 @@ void Accu::creaSchedaDati()
 
 void Accu::ImpostaColonne()
 {
-    const QString unita = aInputData.at(3)->text().trimmed();
-    const QString suffisso = unita.isEmpty() ? QString() : u" ("_s + unita + u')';
+    const QString suffisso = SuffissoUnita(aInputData.at(3)->text());
     for (std::size_t L = 0; L < 3; ++L) {
         LabelData[L]->setText(TitoliLivelli[L] + suffisso);
         GridData[L]->setColumnHeader(1, u"Pesati"_s);
@@ -295,10 +283,9 @@ void Accu::nuovoDocumento()
 
 void Accu::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
+    // The size first: a change of it lays the grids out and marks the document modified.
     nDet->setText(u"3"_s);
+    iniziaNuovoDocumento(7, 3);
     ImpostaColonne();
     for (SpreadGrid *grid : GridData) {
         grid->setUpdatesEnabled(false);
@@ -306,14 +293,7 @@ void Accu::NuovoDocumento()
         applicaFormatoNumeri(grid, 7, 3);
         grid->setUpdatesEnabled(true);
     }
-    FormatoNumeri = CreaFormatoNumeri(7, 3);
-    m_testi = TestiUguali(RisultatiAccu(), u"0"_s);
-    m_foglio[0] = {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
-    m_foglio[1] = {u"0"_s, u"0"_s, u"0"_s, {}, {}};
-    m_foglio[2] = {u"0"_s, u"0"_s, {}, {}, {}};
-    mostraRisultati();
-    cConcl->clear();
-    IsModify = false;
+    mostraTesti(TestiNuovoDocumentoAccu());
 }
 
 void Accu::campoIntestazioneCambiato(int index)
@@ -365,9 +345,8 @@ void Accu::GridData_Advance(int index, bool forward)
 
 // ---- The calculation
 
-void Accu::CalcAccu()
+EsitoCalcolo Accu::calcolaRisultati()
 {
-    setCursor(Qt::WaitCursor);
     AccuDati dati;
     dati.treLivelli = !Option1->isChecked();
     dati.n = valoreCampo(nDet->text());
@@ -376,60 +355,35 @@ void Accu::CalcAccu()
         for (int row = 1; row <= dati.n; ++row)
             dati.recuperi[L].push_back(NumeroLocale(GridData[L]->cellText(3, row)));
     }
-    const RisultatoAccu r = CalcolaAccuratezza(dati);
-    switch (r.stato) {
+    m_risultato = CalcolaAccuratezza(dati);
+    switch (m_risultato.stato) {
     case RisultatoAccu::Stato::Calcolato:
         break;
     case RisultatoAccu::Stato::SommaZero:
     case RisultatoAccu::Stato::TabellaF:
-        unsetCursor();
-        return;
+        return EsitoCalcolo::fermato();
     case RisultatoAccu::Stato::CellaVuota:
-        unsetCursor();
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Il recupero della riga %1 del livello %2 è vuoto o non contiene un "
-                         u"numero."_s
-                             .arg(r.riga)
-                             .arg(NomiLivelli[r.livello]));
-        GridData[std::size_t(r.livello)]->setActiveCell(3, r.riga);
-        return;
+        return EsitoCalcolo::rifiutato(u"Il recupero della riga %1 del livello %2 è vuoto o non "
+                                       u"contiene un numero."_s
+                                           .arg(m_risultato.riga)
+                                           .arg(NomiLivelli[m_risultato.livello]),
+                                       3, m_risultato.riga, m_risultato.livello);
     }
-
-    const QString &formato = FormatoNumeri;
-    TestoConclusioni[1] = ConclusioniAccu(r, formato, 1);
-    TestoConclusioni[0] = ConclusioniAccu(r, formato, 0);
-    const TestiAccu t = TestiAccuratezza(r, formato);
-    if (r.treLivelli) {
-        m_testi[u"AccuSup"_s] = t.livelli[0];
-        m_testi[u"AccuCen"_s] = t.livelli[1];
-        m_testi[u"AccuInf"_s] = t.livelli[2];
-        m_testi[u"AccuMed"_s] = t.media;
-    } else {
-        m_testi[u"AccuOne"_s] = t.livelli[1];
-    }
-    m_foglio = t.foglio;
-    mostraRisultati();
-    const bool media = r.treLivelli && r.nonSignificativo;
-    if (r.treLivelli) {
-        LabMed->setVisible(media);
-        AccuMed->setVisible(media);
-    }
-    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    ImpostaToolTip(this);
-    riempiGrafico(r);
-    risultatiCalcolati();
-    unsetCursor();
+    EsitoCalcolo esito;
+    esito.testi = TestiRisultatoAccuratezza(m_risultato, FormatoNumeri);
+    esito.conclusioni = {ConclusioniAccu(m_risultato, FormatoNumeri, 0),
+                         ConclusioniAccu(m_risultato, FormatoNumeri, 1)};
+    return esito;
 }
 
-void Accu::mostraRisultati()
+// The total mean shows with three levels whose means do not differ; then the curves.
+void Accu::risultatiMostrati()
 {
-    MostraRisultati(m_etichette, m_testi);
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 5; ++col)
-            SprLinearita->impostaCella(col + 2, row + 2, m_foglio[std::size_t(row)][std::size_t(col)]);
+    if (m_risultato.treLivelli) {
+        LabMed->setVisible(m_risultato.nonSignificativo);
+        AccuMed->setVisible(m_risultato.nonSignificativo);
     }
-    SprLinearita->setUpdatesEnabled(true);
+    riempiGrafico(m_risultato);
 }
 
 // ---- The chart
@@ -550,27 +504,30 @@ EsitoFile Accu::WriAccuToFile(const QString &fileName)
 
 // ---- Printing
 
-DatiStampaAccu Accu::datiStampa() const
+CampiStaging Accu::campiReport(int lingua) const
 {
-    DatiStampaAccu d;
-    d.intestazione = intestazione();
-    d.NDet = nDet->text();
-    d.unLivello = Option1->isChecked();
-    d.Risultati = m_testi;
-    d.TestoConclusioni = TestoConclusioni;
-    d.Foglio = m_foglio;
-    for (std::size_t L = 0; L < 3; ++L) {
-        for (int row = 1; row <= GridData[L]->MaxRows(); ++row)
-            d.Celle[L].append({GridData[L]->cellText(1, row), GridData[L]->cellText(2, row),
-                               GridData[L]->cellText(3, row)});
-    }
-    d.Decimali = GridData[LivelloCentrale]->decimals();
-    return d;
+    return CampiReportAccu(nDet->text(), Option1->isChecked(), lingua);
 }
 
-void Accu::stampaReport()
+QList<CampiStaging> Accu::righeReport() const
 {
-    StampaAccu(this, datiStampa());
+    std::array<CelleLivello, 3> celle;
+    for (std::size_t L = 0; L < 3; ++L) {
+        for (int row = 1; row <= GridData[L]->MaxRows(); ++row)
+            celle[L].append({GridData[L]->cellText(1, row), GridData[L]->cellText(2, row),
+                             GridData[L]->cellText(3, row)});
+    }
+    return RigheReportAccu(celle, Option1->isChecked());
+}
+
+bool Accu::sogliaReport() const
+{
+    return SogliaAccu(nDet->text(), Option1->isChecked());
+}
+
+ReportDefinition Accu::definizioneReport() const
+{
+    return DefinizioneAccu(Option1->isChecked(), intestazione().unita, testiRisultati());
 }
 
 void Accu::stampaGrafico()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "validation/accuracy/AccuCalc.h"
-#include "validation/accuracy/AccuStaging.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 
@@ -15,7 +14,6 @@ class FoglioVarianza;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
 // The accuracy (recovery) test window: weighed and found amounts at one concentration level
@@ -32,14 +30,13 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadAccuFromFile(fileName); }
-    void calcola() override { CalcAccu(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriAccuToFile(fileName); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData.begin(), GridData.end()}; }
 
     // The calculation on the "%" columns of the levels in use: result labels, analysis of
     // variance, conclusions and curves. A "%" cell without a number is reported; a level whose
     // recoveries sum to 0 stops the run without a word.
-    void CalcAccu();
+    void CalcAccu() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
     EsitoFile ReadAccuFromFile(const QString &fileName);
@@ -58,12 +55,6 @@ public:
     void GridData_Change(int index, int col, int row);
     // The cursor moved on past a column's last row (forward) or back before its first.
     void GridData_Advance(int index, bool forward);
-
-    // What the print command stages: the results as last shown, the grids as they show now.
-    DatiStampaAccu datiStampa() const;
-
-    // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
-    std::array<QString, 2> TestoConclusioni;
 
     std::array<SpreadGrid *, 3> GridData{};
     std::array<QLabel *, 3> LabelData{};
@@ -89,7 +80,6 @@ public:
     QLabel *LabMed = nullptr;
     QLabel *AccuMed = nullptr;
     FoglioVarianza *SprLinearita = nullptr;
-    QPlainTextEdit *cConcl = nullptr;
     ChartView *VtGrafAccu = nullptr;
 
     // Registers the window and its chart's owner.
@@ -98,7 +88,13 @@ public:
 protected:
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneAccu(); }
+    EsitoCalcolo calcolaRisultati() override;
+    void risultatiMostrati() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
+    CampiStaging campiReport(int lingua) const override;
+    bool sogliaReport() const override;
     void stampaGrafico() override;
     void campoIntestazioneCambiato(int index) override;
 
@@ -109,13 +105,9 @@ private:
     void NuovoDocumento();
     void AggiornaGriglie();
     void ImpostaLivelli();
-    void mostraRisultati();
     void riempiGrafico(const RisultatoAccu &r);
 
-    // The results as shown: the labels and the analysis-of-variance sheet take them from here,
-    // and so does the print command.
+    RisultatoAccu m_risultato;      // the last calculation, for its curves
     EtichetteRisultato m_etichette;
-    TestiRisultati m_testi;
-    std::array<std::array<QString, 5>, 3> m_foglio;
     QString m_chiaveGrafico;   // "CSOLO", "CMEDIA", "CSUP"; empty while the chart is empty
 };

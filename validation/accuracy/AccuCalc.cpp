@@ -2,6 +2,7 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
+#include "reports/TabelleReport.h"
 #include "stats/Devianza.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
@@ -16,6 +17,23 @@ namespace {
 bool contiene(double media, double h)
 {
     return media - h <= 100 && media + h >= 100;
+}
+
+// The texts of the analysis-of-variance sheet by cell, from its rows (between, error, totals)
+// and columns (deviance to Ft); the grey cells take none.
+TestiRisultati TestiFoglio(const std::array<std::array<QString, 5>, 3> &foglio)
+{
+    TestiRisultati testi;
+    const QList<RigaFoglio> &righe = DescrizioneAccu().fogli.at(0).righe;
+    for (std::size_t r = 0; r < foglio.size(); ++r) {
+        const QList<CellaFoglio> &celle = righe.at(qsizetype(r)).celle;
+        for (std::size_t c = 0; c < foglio[r].size(); ++c) {
+            const CellaFoglio &cella = celle.at(qsizetype(c));
+            if (!cella.grigia())
+                testi.insert(cella.nome, foglio[r][c]);
+        }
+    }
+    return testi;
 }
 
 } // namespace
@@ -151,4 +169,104 @@ TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato)
             FormattaNumero(a.MSe, formato), {}, {}};
     f[2] = {FormattaNumero(a.SSt, formato), FormattaNumero(r.N - 1, u"##0"_s), {}, {}, {}};
     return t;
+}
+
+const TabellaRisultati &RisultatiAccu()
+{
+    static const TabellaRisultati righe = {
+        {u"AccuOne"_s, u"LabOne"_s, u"Accuratezza"_s, {}, u"ACCUONE"_s,
+         {u"LblAccuratezza"_s, u"Accuratezza"_s, u"Accuracy"_s}},
+        {u"AccuSup"_s, u"LabSup"_s, u"Accuratezza livello superiore"_s, {}, u"ACCUSUP"_s,
+         {u"LblAccuSup"_s, u"Accuratezza livello superiore"_s, u"Accuracy higher level"_s}},
+        {u"AccuCen"_s, u"LabCen"_s, u"Accuratezza livello centrale"_s, {}, u"ACCUCEN"_s,
+         {u"LblAccuCen"_s, u"Accuratezza livello centrale"_s, u"Accuracy center level"_s}},
+        {u"AccuInf"_s, u"LabInf"_s, u"Accuratezza livello inferiore"_s, {}, u"ACCUINF"_s,
+         {u"LblAccuInf"_s, u"Accuratezza livello inferiore"_s, u"Accuracy lower level"_s}},
+        {u"AccuMed"_s, u"LabMed"_s, u"Accuratezza media"_s, {}, u"ACCUMED"_s,
+         {u"LblAccuMed"_s, u"Accuratezza media"_s, u"Accuracy mean"_s}},
+    };
+    return righe;
+}
+
+const DescrizioneRisultati &DescrizioneAccu()
+{
+    static const DescrizioneRisultati descrizione = [] {
+        DescrizioneRisultati d;
+        d.tabella = TabelleReport::Accu.toString();
+        d.tabellaDati = TabelleReport::Accu3Tabella.toString();
+        d.righe = RisultatiAccu();
+        // The accuracy's figures are short: narrower columns leave the level grids their room.
+        d.fogli = {FoglioVarianzaRisultati(
+            u"SprLinearita"_s, {u"LblAnova"_s, u"ACCURATEZZA: AN.O.VA."_s, u"ACCURACY: AN.O.VA."_s},
+            {{u"Tra livelli"_s, {u"LblTraLivelli"_s, u"Tra livelli"_s, u"Between levels"_s}, u"TRALIV"_s},
+             {u"Errore"_s, {u"LblErrore"_s, u"Errore"_s, u"Error"_s}, u"ERR"_s},
+             {u"Totali"_s, {u"LblTotali"_s, u"Totali"_s, u"Totals"_s}, u"TOT"_s}},
+            {2100, 1700, 600, 1700, 1700, 1838}, {11, 12, 5, 12, 14, 12})};
+        d.altriCampi = {u"NDET"_s, u"LIVCONC"_s};
+        d.campiDati = {u"NDATI"_s};
+        for (int L = 0; L < 3; ++L)
+            d.campiDati += {u"PESATI%1"_s.arg(L), u"TROVATI%1"_s.arg(L), u"PERC%1"_s.arg(L)};
+        return d;
+    }();
+    return descrizione;
+}
+
+TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &formato)
+{
+    const TestiAccu t = TestiAccuratezza(r, formato);
+    TestiRisultati testi = TestiFoglio(t.foglio);
+    if (r.treLivelli) {
+        testi.insert(u"AccuSup"_s, t.livelli[0]);
+        testi.insert(u"AccuCen"_s, t.livelli[1]);
+        testi.insert(u"AccuInf"_s, t.livelli[2]);
+        testi.insert(u"AccuMed"_s, t.media);
+    } else {
+        testi.insert(u"AccuOne"_s, t.livelli[1]);
+    }
+    return testi;
+}
+
+TestiRisultati TestiNuovoDocumentoAccu()
+{
+    std::array<std::array<QString, 5>, 3> zeri;
+    for (auto &riga : zeri)
+        riga.fill(u"0"_s);
+    TestiRisultati testi = TestiFoglio(zeri);
+    testi.insert(TestiUguali(RisultatiAccu(), u"0"_s));
+    return testi;
+}
+
+CampiStaging CampiReportAccu(const QString &nDet, bool unLivello, int lingua)
+{
+    CampiStaging campi{{u"NDET"_s, ValoreConteggio(nDet)}};
+    if (lingua == 1)
+        campi.append({u"LIVCONC"_s, unLivello ? u"1 Level of concentration"_s
+                                              : u"3 Level of concentrations"_s});
+    else if (lingua == 0)
+        campi.append({u"LIVCONC"_s, unLivello ? u"1 Livello di concentrazione"_s
+                                              : u"3 Livelli di concentrazione"_s});
+    return campi;
+}
+
+QList<CampiStaging> RigheReportAccu(const std::array<CelleLivello, 3> &celle, bool unLivello)
+{
+    const QList<int> livelli = unLivello ? QList<int>{LivelloCentrale} : QList<int>{0, 1, 2};
+    const qsizetype n = celle[std::size_t(livelli.first())].size();
+    QList<CampiStaging> righe;
+    for (qsizetype r = 0; r < n; ++r) {
+        CampiStaging riga{{u"NDATI"_s, int(r + 1)}};
+        for (const int L : livelli) {
+            const std::array<QString, 3> cella = celle[std::size_t(L)].value(r);
+            riga += CampiStaging{{u"PESATI%1"_s.arg(L), TestoStaging(cella[0])},
+                                 {u"TROVATI%1"_s.arg(L), TestoStaging(cella[1])},
+                                 {u"PERC%1"_s.arg(L), TestoStaging(cella[2])}};
+        }
+        righe.append(riga);
+    }
+    return righe;
+}
+
+bool SogliaAccu(const QString &nDet, bool unLivello)
+{
+    return ValoreConteggio(nDet) > (unLivello ? 15 : 6);
 }

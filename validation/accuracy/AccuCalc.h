@@ -1,5 +1,8 @@
 #pragma once
 
+#include "validation/common/DescrizioneRisultati.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -96,3 +99,32 @@ QString TestoRecupero(double media, double h, const QString &formato);
 // The texts of a run whose stato is Calcolato. One level: the central text, the sheet of
 // zero values and an empty total.
 TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato);
+
+// The result rows of the accuracy window: the one-level result, the three levels and their
+// total mean ("NONE" when the level means differ).
+const TabellaRisultati &RisultatiAccu();
+
+// The results of the test: the rows above, the analysis-of-variance sheet SprLinearita
+// (between the levels, error, totals; narrower columns than the other tests'), the Accu
+// record with NDET and LIVCONC, one Accu3Tabella row (NDATI, then weighed, found and recovery
+// of each level) per determination.
+const DescrizioneRisultati &DescrizioneAccu();
+
+// The texts of a run whose stato is Calcolato, by result row and sheet cell: one level the
+// central text and the sheet of zero values; three levels the levels, the total and the sheet.
+TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &formato);
+// The texts of a new document: "0" in every result row and every value cell of the sheet.
+TestiRisultati TestiNuovoDocumentoAccu();
+
+// The report's fields of the Accu record particular to the test: NDET, and LIVCONC in the
+// language of the report (0 Italian, 1 English; none for another).
+CampiStaging CampiReportAccu(const QString &nDet, bool unLivello, int lingua);
+
+// A level grid's rows as the grid shows them: weighed, found, recovery.
+using CelleLivello = QList<std::array<QString, 3>>;
+// The Accu3Tabella rows: with three levels the three grids row by row; with one level the
+// central grid alone, the fields of the other two left out (NULL).
+QList<CampiStaging> RigheReportAccu(const std::array<CelleLivello, 3> &celle, bool unLivello);
+
+// The threshold of the report's long layout: n > 15 with one level, n > 6 with three.
+bool SogliaAccu(const QString &nDet, bool unLivello);

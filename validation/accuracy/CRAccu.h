@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/report/ReportDefinition.h"
+#include "validation/common/RigheRisultato.h"
 
 #include <QString>
 
 // The accuracy reports. suffisso is the unit suffix of the level captions: empty, or " (unit)".
+
+// The unit suffix of the level captions: empty for a blank unit, else " (unit)" trimmed.
+QString SuffissoUnita(const QString &unita);
 
 // One level: the laboratory header, the description, the central level's weighed and found
 // amounts with their recoveries, the accuracy and the conclusions.
@@ -14,3 +18,7 @@ ReportDefinition CRAccu1(const QString &suffisso);
 // variance between the levels and the conclusions; senzaMedia leaves out the total mean's row
 // (the level means differ).
 ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia);
+
+// The report of the mode chosen when printing: CRAccu1 with one level, otherwise CRAccu3,
+// without the total mean's row when its text (testi, as last shown) is "NONE".
+ReportDefinition DefinizioneAccu(bool unLivello, const QString &unita, const TestiRisultati &testi);
