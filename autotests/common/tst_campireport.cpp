@@ -2,6 +2,8 @@
 // so that a misspelt field fails here instead of printing a blank on a user's report.
 #include "platform/report/ReportDefinition.h"
 #include "validation/common/DescrizioneRisultati.h"
+#include "validation/accuracy/AccuCalc.h"
+#include "validation/accuracy/CRAccu.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecCalc.h"
 #include "validation/specificity/CRSpec.h"
@@ -55,6 +57,9 @@ private slots:
     {
         QTest::addColumn<Test>("test");
         QTest::newRow("Prec") << Test{DescrizionePrec, [] { return QList{CRPrec()}; }};
+        QTest::newRow("Accu") << Test{DescrizioneAccu, [] {
+            return QList{CRAccu1(u" (%)"_s), CRAccu3(u" (%)"_s, false), CRAccu3(u" (%)"_s, true)};
+        }};
         QTest::newRow("Spec") << Test{DescrizioneSpec, [] { return QList{CRSpec()}; }};
     }
 

@@ -154,8 +154,9 @@ void Prec::nuovoDocumento()
 
 void Prec::NuovoDocumento()
 {
-    iniziaNuovoDocumento(3, 3);
+    // The size first: laying the grid out again marks the document modified.
     nDet->setText(u"6"_s);
+    iniziaNuovoDocumento(3, 3);
     GridData->setUpdatesEnabled(false);
     GridData->setMaxRows(6);
     GridData->setMaxCols(1);
