@@ -150,6 +150,30 @@ private slots:
         }
     }
 
+    // Every field the report prints is staged: the results fields in the record, the data
+    // fields in each row, so that no misspelt field prints a blank.
+    void campiStampati()
+    {
+        apri(u"tara_esatta.TAR"_s);
+        const ReportDefinition definizione = CRTara();
+        const ReportStaging staging = m_tara->stagingReport(0);
+        QStringList record;
+        for (const auto &campo : staging.Risultati)
+            record.append(campo.first);
+        for (const QString &campo : definizione.resultsFields())
+            QVERIFY2(record.contains(campo), qPrintable(campo));
+        QCOMPARE(definizione.resultsTable, staging.TabellaRisultati);
+        QCOMPARE(definizione.dataTable, staging.TabellaDati);
+        QCOMPARE(staging.Righe.size(), 9);
+        for (const CampiStaging &riga : staging.Righe) {
+            QStringList campi;
+            for (const auto &campo : riga)
+                campi.append(campo.first);
+            for (const QString &campo : definizione.dataFields())
+                QVERIFY2(campi.contains(campo), qPrintable(campo));
+        }
+    }
+
     void concentrazioneStaging_data()
     {
         QTest::addColumn<QString>("header");
