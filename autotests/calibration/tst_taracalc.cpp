@@ -17,7 +17,7 @@ namespace {
 const QString Formato = u"######0.000"_s;
 const double Mancante = std::numeric_limits<double>::quiet_NaN();
 
-TaraDati datiDa(const TaraDocumento &doc)
+TaraDati datiDa(const DocumentoTara &doc)
 {
     TaraDati d;
     d.k = doc.k;
@@ -85,10 +85,10 @@ void TestTaraCalc::esempi()
     QFETCH(QString, nome);
     const LetturaTara l = ReadTaraDocument(dataPath(u"tara_"_s + nome + u".TAR"_s));
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
-    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
-    QCOMPARE(r.esito, TaraEsito::Ok);
+    const RisultatoTara r = CalcolaTaratura(datiDa(l.documento));
+    QCOMPARE(r.stato, RisultatoTara::Stato::Calcolato);
 
-    const TaraTesti t = TestiTaratura(r, Formato);
+    const TestiTara t = TestiTaratura(r, Formato);
     const QMap<QString, QString> atteso = leggiAttesi(u"tara_"_s + nome + u".txt"_s);
     QCOMPARE(t.Regr, atteso[u"Regr"_s]);
     QCOMPARE(t.CoeffA, atteso[u"CoeffA"_s]);
@@ -117,8 +117,8 @@ void TestTaraCalc::virgolaDecimale()
     define().SepDecimale = u","_s;
     const LetturaTara l = ReadTaraDocument(dataPath(u"tara_decrescente.TAR"_s));
     QVERIFY(l.esito.riuscito());
-    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
-    const TaraTesti t = TestiTaratura(r, u"##0.00"_s);
+    const RisultatoTara r = CalcolaTaratura(datiDa(l.documento));
+    const TestiTara t = TestiTaratura(r, u"##0.00"_s);
     QCOMPARE(t.CoeffA, u"10,01"_s);
     QCOMPARE(t.CoeffB, u"-3,01"_s);
     QCOMPARE(t.Regr, u"-1,00"_s);
@@ -169,42 +169,42 @@ void TestTaraCalc::difetti_data()
 {
     QTest::addColumn<QList<double>>("conc");
     QTest::addColumn<QList<double>>("dati");
-    QTest::addColumn<TaraEsito>("esito");
+    QTest::addColumn<RisultatoTara::Stato>("esito");
     QTest::addColumn<QString>("fRegressione");
     QTest::addColumn<QString>("fCurvatura");
     const QList<double> conc3{1, 2, 3};
     QTest::newRow("concentration 0") << QList<double>{1, 0, 3}
                                      << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                     << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+                                     << RisultatoTara::Stato::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("negative concentration") << QList<double>{1, 2, -3}
                                             << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                            << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+                                            << RisultatoTara::Stato::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("concentration not a number") << QList<double>{1, Mancante, 3}
                                                  << QList<double>{1, 2, 3, 1, 2, 3, 1, 2, 3}
-                                                 << TaraEsito::ConcentrazioniMancanti << QString() << QString();
+                                                 << RisultatoTara::Stato::ConcentrazioniMancanti << QString() << QString();
     QTest::newRow("empty response") << conc3 << QList<double>{1, 2, 3, 1, Mancante, 3, 1, 2, 3}
-                                    << TaraEsito::RisposteMancanti << QString() << QString();
-    QTest::newRow("all responses 0") << conc3 << QList<double>(9, 0.0) << TaraEsito::TuttiZero << QString() << QString();
+                                    << RisultatoTara::Stato::RisposteMancanti << QString() << QString();
+    QTest::newRow("all responses 0") << conc3 << QList<double>(9, 0.0) << RisultatoTara::Stato::TuttiZero << QString() << QString();
     QTest::newRow("equal concentrations") << QList<double>{0.1, 0.1, 0.1}
                                           << QList<double>{1, 2, 3, 1.5, 2, 3, 1, 2.5, 3}
-                                          << TaraEsito::Impossibile << QString() << QString();
-    QTest::newRow("equal responses") << conc3 << QList<double>(9, 0.3) << TaraEsito::Impossibile << QString() << QString();
+                                          << RisultatoTara::Stato::Impossibile << QString() << QString();
+    QTest::newRow("equal responses") << conc3 << QList<double>(9, 0.3) << RisultatoTara::Stato::Impossibile << QString() << QString();
     // Every level sums to 6: the slope is exactly 0.
     QTest::newRow("slope 0") << conc3 << QList<double>{1, 2, 3, 2, 1, 2, 3, 3, 1}
-                             << TaraEsito::Impossibile << QString() << QString();
+                             << RisultatoTara::Stato::Impossibile << QString() << QString();
     // Identical replicates with decimals: the error deviance is 0 because the data make it so,
     // and rounding leaves the residual deviance a hair below 0, which counts as 0. The curvature
     // deviance is whatever the sums leave: below 0 it counts as 0 ("NS"); a residue above 0
     // stands, and over an error variance of 0 any curvature is significant ("S").
     QTest::newRow("residual deviance just below 0")
         << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 2.3, 3.5, 1.1, 2.3, 3.5, 1.1, 2.3, 3.5}
-        << TaraEsito::Ok << u"      S       "_s << u"      NS      "_s;
+        << RisultatoTara::Stato::Calcolato << u"      S       "_s << u"      NS      "_s;
     QTest::newRow("curvature deviance a hair above 0")
         << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.7, 1.4, 2.1, 0.7, 1.4, 2.1, 0.7, 1.4, 2.1}
-        << TaraEsito::Ok << u"      S       "_s << u"      S       "_s;
+        << RisultatoTara::Stato::Calcolato << u"      S       "_s << u"      S       "_s;
     QTest::newRow("identical replicates, curved")
         << QList<double>{0.7, 1.3, 2.9}
-        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << TaraEsito::Ok
+        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << RisultatoTara::Stato::Calcolato
         << u"      S       "_s << u"      S       "_s;
 }
 
@@ -212,7 +212,7 @@ void TestTaraCalc::difetti()
 {
     QFETCH(QList<double>, conc);
     QFETCH(QList<double>, dati);
-    QFETCH(TaraEsito, esito);
+    QFETCH(RisultatoTara::Stato, esito);
     QFETCH(QString, fRegressione);
     QFETCH(QString, fCurvatura);
     TaraDati d;
@@ -220,11 +220,11 @@ void TestTaraCalc::difetti()
     d.n = int(dati.size()) / d.k;
     d.conc.assign(conc.begin(), conc.end());
     d.dati.assign(dati.begin(), dati.end());
-    const TaraRisultati r = CalcolaTaratura(d);
-    QCOMPARE(r.esito, esito);
-    if (esito != TaraEsito::Ok)
+    const RisultatoTara r = CalcolaTaratura(d);
+    QCOMPARE(r.stato, esito);
+    if (esito != RisultatoTara::Stato::Calcolato)
         return;
-    const TaraTesti t = TestiTaratura(r, Formato);
+    const TestiTara t = TestiTaratura(r, Formato);
     for (const QString &label : {t.Regr, t.CoeffA, t.CoeffB, t.Sa, t.Sb, t.ConfLim1, t.ConfLim2})
         QVERIFY(!label.isEmpty());
     for (int riga = 0; riga < 4; ++riga) {
@@ -258,8 +258,8 @@ void TestTaraCalc::scartoPiccoloSuRisposteGrandi()
         for (double m : medie)
             d.dati.push_back(m + s);
     }
-    const TaraRisultati r = CalcolaTaratura(d);
-    QCOMPARE(r.esito, TaraEsito::Ok);
+    const RisultatoTara r = CalcolaTaratura(d);
+    QCOMPARE(r.stato, RisultatoTara::Stato::Calcolato);
     QVERIFY(r.curvatura.calcolato);
     QVERIFY2(relativamenteVicini(r.SScurv, 6e-5, 0.1), qPrintable(QString::number(r.SScurv)));
     QVERIFY2(relativamenteVicini(r.SSerr, 1.8e-5, 0.2), qPrintable(QString::number(r.SSerr)));
@@ -272,7 +272,7 @@ void TestTaraCalc::scartoPiccoloSuRisposteGrandi()
 void TestTaraCalc::unitaConSegnaposto()
 {
     const LetturaTara l = ReadTaraDocument(dataPath(u"tara_proporzionale.TAR"_s));
-    const TaraRisultati r = CalcolaTaratura(datiDa(l.documento));
+    const RisultatoTara r = CalcolaTaratura(datiDa(l.documento));
     const QString testo = ConclusioniTaratura(r, Formato, u"#8# mg"_s, 1);
     QVERIFY(testo.contains(u"equal to 1 #8# mg\r\n"_s));
 }
@@ -300,7 +300,7 @@ void TestTaraCalc::documentoRiscritto()
 void TestTaraCalc::documentoNuovo()
 {
     QTemporaryDir dir;
-    TaraDocumento doc;
+    DocumentoTara doc;
     doc.intestazione.metodo = u"HPLC, fase inversa, 254 nm"_s;
     doc.intestazione.unita = u"µg/ml"_s;
     doc.conc = {1, 2, 3, 4, 5};
@@ -335,9 +335,9 @@ void TestTaraCalc::documentoVecchioFormato()
     const LetturaTara l = LeggiDocumentoTara(toCp1252(testo));
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
     QVERIFY(l.vecchioFormato);
-    const TaraDocumento &d = l.documento;
-    QCOMPARE(d.nInteri, 7);
-    QCOMPARE(d.nDecimali, 3);
+    const DocumentoTara &d = l.documento;
+    QCOMPARE(d.interi, 7);
+    QCOMPARE(d.decimali, 3);
     QCOMPARE(d.intestazione.metodo, u"Metodo"_s);
     QCOMPARE(d.intestazione.unita, u"mg/l"_s);
     QCOMPARE(d.k, 3);
@@ -410,7 +410,7 @@ void TestTaraCalc::documentoMalformato()
 void TestTaraCalc::documentoScritturaFallita()
 {
     QTemporaryDir dir;
-    TaraDocumento doc;
+    DocumentoTara doc;
     doc.conc = {1, 2, 3, 4, 5};
     doc.dati.assign(15, 1.0);
     QVERIFY(!WriTaraDocument(dir.filePath(u"manca/x.TAR"_s), doc).riuscito());

@@ -13,8 +13,6 @@
 #include "reports/frmRepView.h"
 #include "validation/calibration/CRTara.h"
 #include "validation/calibration/Tara.h"
-#include "validation/calibration/TaraPrint.h"
-#include "validation/calibration/TaraStaging.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/TestWindowRegistry.h"
 
@@ -69,10 +67,9 @@ private:
     std::unique_ptr<Report> prepara(int lingua)
     {
         define().LinguaReport = qint16(lingua);
-        const DatiStampaTara dati = DatiStampa(*m_tara);
-        if (!ScriviStaging(nullptr, StagingTara(dati, lingua)))
+        if (!ScriviStaging(nullptr, m_tara->stagingReport(lingua)))
             return nullptr;
-        auto report = PreparaReport(nullptr, CRTara(), dati.Decimali, false);
+        auto report = PreparaReport(nullptr, CRTara(), m_tara->GridData->decimals(), false);
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -109,7 +106,7 @@ private slots:
         const QString path = newDatabase();
         for (int lingua : {0, 1, 2}) {
             ScriptedDialogsGuard dialogs;
-            QVERIFY(ScriviStaging(nullptr, StagingTara(DatiStampa(*m_tara), lingua)));
+            QVERIFY(ScriviStaging(nullptr, m_tara->stagingReport(lingua)));
             const auto record = rows(path, u"SELECT ID, METODO, UM, R, A, B, PROP1, PROP2, REG_DEV, "
                                            u"REG_GDL, REG_F, REG_FT, CUR_FT, ERR_VAR, TOT_DEV, TOT_GDL, "
                                            u"CONCLUSIONI, NGRUPPI FROM Tara"_s);
@@ -150,6 +147,30 @@ private slots:
                 QCOMPARE(row.at(3).toString(), conc.at(j));
                 QCOMPARE(row.at(4).toString(), u"ppm"_s);
             }
+        }
+    }
+
+    // Every field the report prints is staged: the results fields in the record, the data
+    // fields in each row, so that no misspelt field prints a blank.
+    void campiStampati()
+    {
+        apri(u"tara_esatta.TAR"_s);
+        const ReportDefinition definizione = CRTara();
+        const ReportStaging staging = m_tara->stagingReport(0);
+        QStringList record;
+        for (const auto &campo : staging.Risultati)
+            record.append(campo.first);
+        for (const QString &campo : definizione.resultsFields())
+            QVERIFY2(record.contains(campo), qPrintable(campo));
+        QCOMPARE(definizione.resultsTable, staging.TabellaRisultati);
+        QCOMPARE(definizione.dataTable, staging.TabellaDati);
+        QCOMPARE(staging.Righe.size(), 9);
+        for (const CampiStaging &riga : staging.Righe) {
+            QStringList campi;
+            for (const auto &campo : riga)
+                campi.append(campo.first);
+            for (const QString &campo : definizione.dataFields())
+                QVERIFY2(campi.contains(campo), qPrintable(campo));
         }
     }
 

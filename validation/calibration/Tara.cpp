@@ -5,24 +5,21 @@
 #include "frame/NumberFormat.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
+#include "validation/calibration/CRTara.h"
 #include "validation/calibration/TaraCharts.h"
 #include "validation/calibration/TaraConclusions.h"
 #include "validation/calibration/TaraDocument.h"
 #include "validation/calibration/TaraGrafici.h"
-#include "validation/calibration/TaraPrint.h"
-#include "validation/calibration/TaraStaging.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
 #include "validation/common/TestWindowRegistry.h"
-#include "validation/common/ToolbarMenus.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -166,20 +163,20 @@ void Tara::creaSchedaDati()
     // Risultato dell'elaborazione: the line and its standard deviations.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione: RELAZIONE DOSE-RISPOSTA"_s);
     auto *risultati = new QGridLayout(Frame4);
-    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta(), 0, true);
+    EtichetteRisultato etichette = CreaRigheRisultato(Frame4, risultati, RisultatiRetta(), 0, true);
     risultati->setColumnStretch(0, 1);
 
     // Proporzionalità: the confidence limits of the intercept.
     Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
     auto *prop = new QGridLayout(Frame3);
-    m_etichette.insert(CreaRigheRisultato(Frame3, prop, RisultatiProporzionalita()));
-    Regr = m_etichette.value(u"Regr"_s);
-    CoeffA = m_etichette.value(u"CoeffA"_s);
-    CoeffB = m_etichette.value(u"CoeffB"_s);
-    Sa = m_etichette.value(u"Sa"_s);
-    Sb = m_etichette.value(u"Sb"_s);
-    ConfLim1 = m_etichette.value(u"ConfLim1"_s);
-    ConfLim2 = m_etichette.value(u"ConfLim2"_s);
+    etichette.insert(CreaRigheRisultato(Frame3, prop, RisultatiProporzionalita()));
+    Regr = etichette.value(u"Regr"_s);
+    CoeffA = etichette.value(u"CoeffA"_s);
+    CoeffB = etichette.value(u"CoeffB"_s);
+    Sa = etichette.value(u"Sa"_s);
+    Sb = etichette.value(u"Sb"_s);
+    ConfLim1 = etichette.value(u"ConfLim1"_s);
+    ConfLim2 = etichette.value(u"ConfLim2"_s);
     prop->setColumnStretch(2, 1);
     sinistra->addWidget(Frame3);
     sinistra->addWidget(Frame4);
@@ -190,9 +187,7 @@ void Tara::creaSchedaDati()
     // LINEARITA': the analysis-of-variance sheet.
     Frame5 = Riquadro(page, u"Frame5"_s, u"LINEARITA': Analisi della varianza"_s);
     auto *anova = new QVBoxLayout(Frame5);
-    SprLinearita = new FoglioVarianza(Frame5, {u"Regressione"_s, u"Curvatura"_s, u"Errore"_s,
-                                               u"Totali"_s});
-    SprLinearita->impostaTitoloColonna(6, u"Signif. (0,05%)"_s);
+    SprLinearita = new FoglioVarianza(DescrizioneTara().fogli.first(), Frame5);
     SprLinearita->impostaColoriAlterni(true);
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame5);
@@ -230,9 +225,7 @@ void Tara::nuovoDocumento()
 
 void Tara::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (int i = 0; i < 3; ++i)
-        aInputData.at(i)->clear();
+    iniziaNuovoDocumento(7, 3);
     aInputData.at(3)->setText(u"µg/ml"_s);
     Dimensioni.at(0)->setText(u"5"_s);
     Dimensioni.at(1)->setText(u"3"_s);
@@ -245,24 +238,22 @@ void Tara::NuovoDocumento()
     applicaFormatoNumeri(GridData, 7, 3);
     nInteri = 7;
     nDecimali = 3;
-    FormatoNumeri = CreaFormatoNumeri(7, 3);
     for (int j = 1; j <= k; ++j)
         GridData->setColumnHeader(j, FormattaNumero(j, u"####0.000"_s));
     PulisciGriglia(GridData);
     GridData->setUpdatesEnabled(true);
 
     // The results of a new document: zero labels and "0" in the sheet's value cells.
-    const QString zero = FormattaNumero(0, FormatoNumeri);
-    TaraTesti vuoti{zero, zero, zero, zero, zero, zero, zero, {}};
-    for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col) {
-            if (SprLinearita->cellaValore(col, row))
-                vuoti.celle[std::size_t(row - 2)][std::size_t(col - 2)] = u"0"_s;
+    const DescrizioneRisultati &descrizione = DescrizioneTara();
+    TestiRisultati vuoti = TestiUguali(descrizione.righe, FormattaNumero(0, FormatoNumeri));
+    for (const RigaFoglio &riga : descrizione.fogli.first().righe) {
+        for (const CellaFoglio &cella : riga.celle) {
+            if (!cella.grigia())
+                vuoti.insert(cella.nome, u"0"_s);
         }
     }
     mostraTesti(vuoti);
-
-    cConcl->clear();
+    // The unit set above is part of the new document, not a change.
     IsModify = false;
     GridData->viewport()->update();
 }
@@ -325,72 +316,45 @@ TaraDati Tara::LeggiDatiGriglia() const
 
 // ---- The calculation
 
-void Tara::CalcRegr()
+EsitoCalcolo Tara::calcolaRisultati()
 {
     const TaraDati dati = LeggiDatiGriglia();
-    const TaraRisultati r = CalcolaTaratura(dati);
-    switch (r.esito) {
-    case TaraEsito::Ok:
+    const RisultatoTara r = CalcolaTaratura(dati);
+    switch (r.stato) {
+    case RisultatoTara::Stato::Calcolato:
         break;
-    case TaraEsito::ConcentrazioniMancanti:
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Mancano alcuni valori di concentrazione.\nImpossibile calcolare i "
-                         u"risultati"_s);
-        return;
-    case TaraEsito::RisposteMancanti:
-        SegnalaCellaSenzaNumero(this, GridData, r.livelloMancante, r.rigaMancante,
-                                u"La risposta %1 del livello %2 (concentrazione %3) è vuota o non "
-                                u"contiene un numero.\nImpossibile calcolare i risultati"_s
-                                    .arg(r.rigaMancante)
-                                    .arg(r.livelloMancante)
-                                    .arg(GridData->columnHeader(r.livelloMancante)));
-        return;
-    case TaraEsito::TuttiZero:
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Tutti i valori sono pari a zero, impossibile calcolare i risultati."_s);
-        return;
-    case TaraEsito::Impossibile:
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Spiacente, ma con questi valori è impossibile calcolare i risultati."_s);
-        return;
+    case RisultatoTara::Stato::ConcentrazioniMancanti:
+        return EsitoCalcolo::rifiutato(u"Mancano alcuni valori di concentrazione.\nImpossibile "
+                                       u"calcolare i risultati"_s);
+    case RisultatoTara::Stato::RisposteMancanti:
+        return EsitoCalcolo::rifiutato(u"La risposta %1 del livello %2 (concentrazione %3) è vuota o "
+                                       u"non contiene un numero.\nImpossibile calcolare i risultati"_s
+                                           .arg(r.rigaMancante)
+                                           .arg(r.livelloMancante)
+                                           .arg(GridData->columnHeader(r.livelloMancante)),
+                                       r.livelloMancante, r.rigaMancante);
+    case RisultatoTara::Stato::TuttiZero:
+        return EsitoCalcolo::rifiutato(
+            u"Tutti i valori sono pari a zero, impossibile calcolare i risultati."_s);
+    case RisultatoTara::Stato::Impossibile:
+        return EsitoCalcolo::rifiutato(
+            u"Spiacente, ma con questi valori è impossibile calcolare i risultati."_s);
     }
-    setCursor(Qt::WaitCursor);
-    mostraRisultati(r);
-    disegnaGrafici(dati, r);
-    risultatiCalcolati();
-    unsetCursor();
-}
-
-void Tara::mostraRisultati(const TaraRisultati &r)
-{
-    const QString &formato = FormatoNumeri;
-    mostraTesti(TestiTaratura(r, formato));
-
+    m_dati = dati;
+    m_risultato = r;
     const QString unita = aInputData.at(3)->text();
-    TestoConclusioni[1] = ConclusioniTaratura(r, formato, unita, 1);
-    TestoConclusioni[0] = ConclusioniTaratura(r, formato, unita, 0);
-    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    ImpostaToolTip(this);
-}
-
-// The labels and the sheet show the texts, which the print command stages.
-void Tara::mostraTesti(const TaraTesti &testi)
-{
-    m_testi = testi;
-    MostraRisultati(m_etichette, TestiRisultatiTara(testi));
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 2; row <= 5; ++row) {
-        for (int col = 2; col <= 6; ++col)
-            SprLinearita->impostaCella(col, row, testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
-    }
-    SprLinearita->setUpdatesEnabled(true);
+    EsitoCalcolo esito;
+    esito.testi = TestiRisultatiTara(TestiTaratura(r, FormatoNumeri));
+    esito.conclusioni = {ConclusioniTaratura(r, FormatoNumeri, unita, 0),
+                         ConclusioniTaratura(r, FormatoNumeri, unita, 1)};
+    return esito;
 }
 
 // ---- The charts
 
-void Tara::disegnaGrafici(const TaraDati &dati, const TaraRisultati &r)
+void Tara::risultatiMostrati()
 {
-    const TaraDatiGrafici g = DatiGraficiTara(dati, r);
+    const TaraDatiGrafici g = DatiGraficiTara(m_dati, m_risultato);
     RiempiGraficoRegressione(VtGrafRegr, g);
     RiempiGraficoProporzionalita(VtGrafProp, g);
     qint16 italiano = 0;
@@ -487,8 +451,8 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
         return lettura.esito;
     };
     return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const TaraDocumento &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.nInteri, doc.nDecimali);
+        const DocumentoTara &doc = lettura.documento;
+        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
         impostaIntestazione(doc.intestazione);
         Dimensioni.at(0)->setText(QString::number(doc.k));
         Dimensioni.at(1)->setText(QString::number(doc.n));
@@ -503,18 +467,18 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
             for (int j = 1; j <= doc.k; ++j)
                 GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
         }
-        applicaFormatoNumeri(GridData, doc.nInteri, doc.nDecimali);
-        nInteri = qint16(doc.nInteri);
-        nDecimali = qint16(doc.nDecimali);
+        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
+        nInteri = qint16(doc.interi);
+        nDecimali = qint16(doc.decimali);
         GridData->setUpdatesEnabled(true);
     });
 }
 
 EsitoFile Tara::WriTaraToFile(const QString &fileName)
 {
-    TaraDocumento doc;
-    doc.nInteri = GridData->integerDigits();
-    doc.nDecimali = GridData->decimals();
+    DocumentoTara doc;
+    doc.interi = GridData->integerDigits();
+    doc.decimali = GridData->decimals();
     doc.intestazione = intestazione();
     doc.k = GridData->MaxCols();
     doc.n = GridData->MaxRows();
@@ -531,9 +495,26 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
 
 // ---- Printing
 
-void Tara::stampaReport()
+ReportDefinition Tara::definizioneReport() const
 {
-    StampaTara(*this);
+    return CRTara();
+}
+
+// The responses level by level, NDATI restarting at 1 for each level, with the concentration
+// of the level and the unit.
+QList<CampiStaging> Tara::righeReport() const
+{
+    QList<CampiStaging> righe;
+    const QString unita = TestoUnita(intestazione().unita);
+    for (int j = 1; j <= GridData->MaxCols(); ++j) {
+        const QString conc = TestoStaging(ConcentrazioneStaging(GridData->columnHeader(j)));
+        for (int i = 1; i <= GridData->MaxRows(); ++i)
+            righe.append({{u"NDATI"_s, i},
+                          {u"VALORE"_s, TestoStaging(GridData->cellText(j, i))},
+                          {u"CONC"_s, conc},
+                          {u"UM"_s, unita}});
+    }
+    return righe;
 }
 
 void Tara::stampaGrafico()

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "validation/calibration/TaraCalc.h"
-#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/FoglioVarianza.h"
 
 #include <QList>
 #include <QString>
 
-#include <array>
-
 class ChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 // The calibration (linearity) test window: k concentration levels of n replicate responses,
 // the least-squares line, the analysis of variance with regression, curvature and error, the
@@ -30,13 +26,12 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadTaraFromFile(fileName); }
-    void calcola() override { CalcRegr(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriTaraToFile(fileName); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, analysis of variance, conclusions and charts; data
     // that cannot be calculated are reported and leave the previous results as they were.
-    void CalcRegr();
+    void CalcRegr() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
     EsitoFile ReadTaraFromFile(const QString &fileName);
@@ -49,11 +44,6 @@ public:
     // The digits of the window's number format, read by the concentration dialog.
     qint16 nInteri = 7;
     qint16 nDecimali = 3;
-    // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
-    std::array<QString, 2> TestoConclusioni;
-
-    // The texts of the last calculation, or of the new document, as the window shows them.
-    const TaraTesti &ultimiTesti() const { return m_testi; }
 
     // The concentration of level j (from 1) as its header shows it, NaN when it is no number.
     double concentrazione(int j) const;
@@ -81,7 +71,6 @@ public:
     QLabel *Sb = nullptr;
     QLabel *ConfLim1 = nullptr;
     QLabel *ConfLim2 = nullptr;
-    QPlainTextEdit *cConcl = nullptr;
     ChartView *VtGrafRegr = nullptr;
     ChartView *VtGrafProp = nullptr;
 
@@ -95,7 +84,11 @@ public:
 protected:
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneTara(); }
+    EsitoCalcolo calcolaRisultati() override;
+    void risultatiMostrati() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
     void stampaGrafico() override;
     void mostraConcentrazioni() override { MostraConcentrazioni(); }
     void formatoNumeriCambiato(int interi, int decimali) override;
@@ -111,14 +104,11 @@ private:
     void AggiornaGriglie();
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;
-    void mostraRisultati(const TaraRisultati &r);
-    void mostraTesti(const TaraTesti &testi);
-    void disegnaGrafici(const TaraDati &dati, const TaraRisultati &r);
     void collocaGrafici();
     void ingrandisci(ChartView *chart, ChartView *other, bool &flag, Qt::KeyboardModifiers shift);
 
-    TaraTesti m_testi;
-    EtichetteRisultato m_etichette;
+    TaraDati m_dati;                // the data and the outcome of the last calculation, for
+    RisultatoTara m_risultato;      // its charts
     QWidget *m_schedaGrafici = nullptr;
     bool m_regrIngrandito = false;
     bool m_propIngrandito = false;

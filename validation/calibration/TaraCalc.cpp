@@ -2,9 +2,11 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
+#include "reports/TabelleReport.h"
 #include "stats/Devianza.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
+#include "validation/common/DocumentText.h"
 
 #include <cmath>
 
@@ -83,27 +85,27 @@ TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali, bool yUguali)
     return r;
 }
 
-TaraRisultati CalcolaTaratura(const TaraDati &d)
+RisultatoTara CalcolaTaratura(const TaraDati &d)
 {
-    TaraRisultati r;
+    RisultatoTara r;
     r.k = d.k;
     r.n = d.n;
     r.N = d.k * d.n;
     if (d.k < 3 || d.n < 3 || d.conc.size() != std::size_t(d.k)
         || d.dati.size() != std::size_t(d.k) * std::size_t(d.n)) {
-        r.esito = TaraEsito::Impossibile;
+        r.stato = RisultatoTara::Stato::Impossibile;
         return r;
     }
     // Level by level, as the grid is read: its concentration, then its responses.
     for (int j = 0; j < d.k; ++j) {
         const double x = d.conc[std::size_t(j)];
         if (!std::isfinite(x) || x <= 0) {
-            r.esito = TaraEsito::ConcentrazioniMancanti;
+            r.stato = RisultatoTara::Stato::ConcentrazioniMancanti;
             return r;
         }
         for (int i = 0; i < d.n; ++i) {
             if (!std::isfinite(d.risposta(i, j))) {
-                r.esito = TaraEsito::RisposteMancanti;
+                r.stato = RisultatoTara::Stato::RisposteMancanti;
                 r.livelloMancante = j + 1;
                 r.rigaMancante = i + 1;
                 return r;
@@ -114,7 +116,7 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
     const TaraSomme s = SommeTaratura(d);
     r.somme = s;
     if (s.Sx == 0 || s.Sy == 0) {
-        r.esito = TaraEsito::TuttiZero;
+        r.stato = RisultatoTara::Stato::TuttiZero;
         return r;
     }
     std::vector<double> quadratiTotali(std::size_t(d.k));
@@ -132,7 +134,7 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
     const TaraRetta &t = r.retta;
     // Equal concentrations or equal responses leave no line to fit, nor does a slope of 0.
     if (t.SSxx == 0 || t.SSyy == 0 || t.b == 0) {
-        r.esito = TaraEsito::Impossibile;
+        r.stato = RisultatoTara::Stato::Impossibile;
         return r;
     }
 
@@ -148,16 +150,16 @@ TaraRisultati CalcolaTaratura(const TaraDati &d)
     r.D = (std::sqrt(r.MSerr) / t.b) * r.t2;
     if (!finiti({t.SSxx, t.SSyy, t.SSxy, t.b, t.a, t.SSreg, t.SSres, t.sb, t.sx, t.sy, t.r,
             t.sa, r.B, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
-        r.esito = TaraEsito::Impossibile;
+        r.stato = RisultatoTara::Stato::Impossibile;
         return r;
     }
     r.regressione = testF(t.SSreg, r.MSerr, 1, r.N - d.k);
     r.curvatura = testF(r.MScurv, r.MSerr, d.k - 2, r.N - d.k);
     if (!finiti({r.regressione.F, r.regressione.p, r.curvatura.F, r.curvatura.p})) {
-        r.esito = TaraEsito::Impossibile;
+        r.stato = RisultatoTara::Stato::Impossibile;
         return r;
     }
-    r.esito = TaraEsito::Ok;
+    r.stato = RisultatoTara::Stato::Calcolato;
     return r;
 }
 
@@ -173,11 +175,11 @@ QString TestoSignificativita(const TaraTestF &test)
     return test.significativo ? u"  (S)"_s : u" (NS)"_s;
 }
 
-TaraTesti TestiTaratura(const TaraRisultati &r, const QString &formato)
+TestiTara TestiTaratura(const RisultatoTara &r, const QString &formato)
 {
     const QString gdl = u"##0"_s;
     const TaraRetta &t = r.retta;
-    TaraTesti x;
+    TestiTara x;
     x.Regr = FormattaNumero(t.r, formato);
     x.CoeffA = FormattaNumero(t.a, formato);
     x.CoeffB = FormattaNumero(t.b, formato);
@@ -195,4 +197,83 @@ TaraTesti TestiTaratura(const TaraRisultati &r, const QString &formato)
     x.celle[3] = {FormattaNumero(t.SSres + t.SSreg, formato), FormattaNumero(r.N - 1, gdl),
                   QString(), QString(), QString()};
     return x;
+}
+
+const TabellaRisultati &RisultatiRetta()
+{
+    static const TabellaRisultati righe = {
+        {u"Regr"_s, u"LabelRegr"_s, u"Coefficiente di correlazione"_s, u"r ="_s, u"R"_s,
+         {u"LblR"_s, u"r ="_s, {}}},
+        {u"CoeffA"_s, u"LabelCoeffA"_s, u"Ordinata all'origine"_s, u"a ="_s, u"A"_s,
+         {u"LblA"_s, u"a ="_s, {}}},
+        {u"CoeffB"_s, u"LabelCoeffB"_s, u"Coefficiente di regressione"_s, u"b ="_s, u"B"_s,
+         {u"LblB"_s, u"b ="_s, {}}},
+        {u"Sa"_s, u"LabelSa"_s, u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s,
+         u"SA"_s, {u"LblSa"_s, u"Sa ="_s, {}}},
+        {u"Sb"_s, u"LabelSb"_s, u"Deviazione standard del coefficiente di regressione"_s,
+         u"Sb ="_s, u"SB"_s, {u"LblSb"_s, u"Sb ="_s, {}}},
+    };
+    return righe;
+}
+
+const TabellaRisultati &RisultatiProporzionalita()
+{
+    static const TabellaRisultati righe = {
+        {u"ConfLim1"_s, u"LabelConfLim1"_s, u"a+ts(a) ="_s, {}, u"PROP1"_s,
+         {u"LblProp1"_s, u"a+ts(a) ="_s, {}}},
+        {u"ConfLim2"_s, u"LabelConfLim2"_s, u"a-ts(a) ="_s, {}, u"PROP2"_s,
+         {u"LblProp2"_s, u"a-ts(a) ="_s, {}}},
+    };
+    return righe;
+}
+
+const DescrizioneRisultati &DescrizioneTara()
+{
+    static const DescrizioneRisultati descrizione = [] {
+        DescrizioneRisultati d;
+        d.tabella = TabelleReport::Tara.toString();
+        d.tabellaDati = TabelleReport::TaraTabella.toString();
+        d.righe = RisultatiRetta() + RisultatiProporzionalita();
+        FoglioRisultati foglio = FoglioVarianzaRisultati(
+            u"SprLinearita"_s, {u"LblAnova"_s, u"LINEARITA': AN.O.VA."_s, u"LINEARITY: AN.O.VA."_s},
+            {{u"Regressione"_s, {u"LblRegressione"_s, u"Regressione"_s, u"Regression"_s}, u"REG_"_s},
+             {u"Curvatura"_s, {u"LblCurvatura"_s, u"Curvatura"_s, u"Curvature"_s}, u"CUR_"_s},
+             {u"Errore"_s, {u"LblErrore"_s, u"Errore"_s, u"Error"_s}, u"ERR_"_s},
+             {u"Totali"_s, {u"LblTotali"_s, u"Totali"_s, u"Totals"_s}, u"TOT_"_s}},
+            {1700, 1800, 600, 1800, 1600, 2138});
+        // The last column holds the significance of F, not Ft.
+        ColonnaFoglio &ultima = foglio.colonne.last();
+        ultima.titolo = u"Signif. (0,05%)"_s;
+        ultima.testoReport = {u"LblSignif"_s, u"Signif. (0,05%)"_s, u"Significance (0,05%)"_s};
+        d.fogli = {foglio};
+        d.campiDati = {u"NDATI"_s, u"VALORE"_s, u"CONC"_s, u"UM"_s};
+        return d;
+    }();
+    return descrizione;
+}
+
+TestiRisultati TestiRisultatiTara(const TestiTara &t)
+{
+    TestiRisultati testi = {{u"Regr"_s, t.Regr}, {u"CoeffA"_s, t.CoeffA}, {u"CoeffB"_s, t.CoeffB},
+                            {u"Sa"_s, t.Sa},     {u"Sb"_s, t.Sb},         {u"ConfLim1"_s, t.ConfLim1},
+                            {u"ConfLim2"_s, t.ConfLim2}};
+    const QList<RigaFoglio> &righe = DescrizioneTara().fogli.first().righe;
+    for (std::size_t r = 0; r < t.celle.size(); ++r) {
+        const QList<CellaFoglio> &celle = righe.at(qsizetype(r)).celle;
+        for (std::size_t c = 0; c < t.celle[r].size(); ++c) {
+            const CellaFoglio &cella = celle.at(qsizetype(c));
+            if (!cella.grigia())
+                testi.insert(cella.nome, t.celle[r][c]);
+        }
+    }
+    return testi;
+}
+
+QString ConcentrazioneStaging(const QString &header)
+{
+    const std::optional<double> v = NumeroLocale(header);
+    if (!v)
+        return {};
+    // The general form, never with an exponent: 0.00005, not 5e-05.
+    return TestoGenerale(*v);
 }

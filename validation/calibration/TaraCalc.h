@@ -1,5 +1,7 @@
 #pragma once
 
+#include "validation/common/DescrizioneRisultati.h"
+
 #include <QString>
 
 #include <array>
@@ -9,7 +11,7 @@
 // response = a + b · concentration over k levels of n replicates, the analysis of variance
 // with regression, curvature and error, the confidence interval of the intercept and the
 // discriminating ability. No Qt widgets: the window copies its grid into TaraDati once and
-// formats the TaraRisultati it gets back.
+// formats the RisultatoTara it gets back.
 
 // The data of one run, copied from the grid.
 struct TaraDati {
@@ -19,16 +21,6 @@ struct TaraDati {
     std::vector<double> dati;   // n × k responses, row by row (replicate i, level j at i·k + j);
                                 // NaN for an empty cell
     double risposta(int i, int j) const { return dati[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
-};
-
-enum class TaraEsito {
-    Ok,
-    ConcentrazioniMancanti, // a concentration is not a number or not greater than 0
-    RisposteMancanti,       // a response cell is empty or not a number
-    TuttiZero,              // the sum of the concentrations or of the responses is 0
-    Impossibile,            // the values give no line: equal concentrations or responses,
-                            // a slope of 0, a negative residual deviance, or a value that is
-                            // not finite
 };
 
 // The sums of one run: each level's concentration counts n times.
@@ -65,8 +57,17 @@ struct TaraTestF {
     bool significativo = false; // p ≤ 0.05; with MSerr = 0, X > 0
 };
 
-struct TaraRisultati {
-    TaraEsito esito = TaraEsito::Impossibile;
+struct RisultatoTara {
+    enum class Stato {
+        Calcolato,              // the fields below hold the results
+        ConcentrazioniMancanti, // a concentration is not a number or not greater than 0
+        RisposteMancanti,       // a response cell is empty or not a number
+        TuttiZero,              // the sum of the concentrations or of the responses is 0
+        Impossibile,            // the values give no line: equal concentrations or responses,
+                                // a slope of 0, a negative residual deviance, or a value that is
+                                // not finite
+    };
+    Stato stato = Stato::Impossibile;
     int k = 0, n = 0, N = 0;
     int livelloMancante = 0;   // RisposteMancanti: the level (1..k) of the first empty cell
     int rigaMancante = 0;      // and its replicate (1..n)
@@ -95,11 +96,11 @@ TaraSomme SommeTaratura(const TaraDati &dati);
 // N > 2 and SSxx > 0 are the caller's to check.
 TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali = false, bool yUguali = false);
 
-// The whole calculation; on any esito but Ok the other fields are not to be used.
-TaraRisultati CalcolaTaratura(const TaraDati &dati);
+// The whole calculation; on any stato but Calcolato the other fields are not to be used.
+RisultatoTara CalcolaTaratura(const TaraDati &dati);
 
 // What the window shows of a run, formatted with the current number format.
-struct TaraTesti {
+struct TestiTara {
     QString Regr, CoeffA, CoeffB, Sa, Sb, ConfLim1, ConfLim2;
     // The analysis-of-variance sheet: rows 2 to 5 (regression, curvature, error, totals),
     // columns 2 to 6 (deviance, degrees of freedom, variance, F, significance); empty where
@@ -113,4 +114,22 @@ QString TestoF(const TaraTestF &test, const QString &formato);
 // "  (S)" or " (NS)".
 QString TestoSignificativita(const TaraTestF &test);
 
-TaraTesti TestiTaratura(const TaraRisultati &r, const QString &formato);
+TestiTara TestiTaratura(const RisultatoTara &r, const QString &formato);
+
+// The results of the calibration window: the regression line (frame "Risultato
+// dell'elaborazione") and the intercept's confidence limits (frame "Proporzionalità").
+const TabellaRisultati &RisultatiRetta();
+const TabellaRisultati &RisultatiProporzionalita();
+
+// The results of the test: the rows above, the analysis-of-variance sheet SprLinearita
+// (regression, curvature, error, totals; its last column the significance), the Tara record,
+// one TaraTabella row (NDATI, VALORE, CONC, UM) per response.
+const DescrizioneRisultati &DescrizioneTara();
+
+// The texts of a calculation by key: the rows of both tables and the cells of the sheet.
+TestiRisultati TestiRisultatiTara(const TestiTara &testi);
+
+// The concentration as CONC stores it: the header read as a number in the user's locale and
+// written back in its general form (no trailing zeros, SepDecimale); empty when the header is
+// not a number.
+QString ConcentrazioneStaging(const QString &header);

@@ -104,7 +104,7 @@ QString EquazioneRetta(double a, double b, const QString &formato)
            + u" X"_s;
 }
 
-QString ConclusioniTaratura(const TaraRisultati &r, const QString &formato, const QString &unita,
+QString ConclusioniTaratura(const RisultatoTara &r, const QString &formato, const QString &unita,
                             int lingua)
 {
     const Modelli &m = lingua == 1 ? inglese() : italiano();

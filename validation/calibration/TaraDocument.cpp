@@ -20,11 +20,11 @@ QString valore(double v, const QString &pattern)
 
 } // namespace
 
-QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
+QByteArray ScriviDocumentoTara(const DocumentoTara &doc)
 {
-    const QString pattern = ModelloNumero(doc.nInteri, doc.nDecimali);
+    const QString pattern = ModelloNumero(doc.interi, doc.decimali);
     ScrittoreDocumento w;
-    ScriviInizioDocumento(w, doc.nInteri, doc.nDecimali, doc.k + 1);
+    ScriviInizioDocumento(w, doc.interi, doc.decimali, doc.k + 1);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));
@@ -45,7 +45,7 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc)
 LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
 {
     LetturaTara result;
-    TaraDocumento &doc = result.documento;
+    DocumentoTara &doc = result.documento;
     const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
@@ -56,7 +56,7 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     const InizioDocumento &inizio = apertura.inizio;
     // An older document is read with 7 integer digits and 3 decimals.
     result.vecchioFormato = inizio.vecchio;
-    apertura.formato(doc.nInteri, doc.nDecimali);
+    apertura.formato(doc.interi, doc.decimali);
     const int campi = apertura.campi;
     int line = 0;
     QString text;
@@ -65,13 +65,13 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
         return fail(esito.errore);
     if (const EsitoFile esito = righe.conteggio(u"il numero di dati per gruppo"_s,
-                                                TaraDocumento::MinRepliche,
-                                                TaraDocumento::MaxRepliche, doc.n);
+                                                DocumentoTara::MinRepliche,
+                                                DocumentoTara::MaxRepliche, doc.n);
         !esito.riuscito())
         return fail(esito.errore);
     if (const EsitoFile esito = righe.conteggio(u"il numero di gruppi (concentrazioni)"_s,
-                                                TaraDocumento::MinLivelli,
-                                                TaraDocumento::MaxLivelli, doc.k);
+                                                DocumentoTara::MinLivelli,
+                                                DocumentoTara::MaxLivelli, doc.k);
         !esito.riuscito())
         return fail(esito.errore);
     QStringList items;
@@ -130,7 +130,7 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriTaraDocument(const QString &fileName, const TaraDocumento &doc)
+EsitoFile WriTaraDocument(const QString &fileName, const DocumentoTara &doc)
 {
     return ScriviFileDocumento(fileName, ScriviDocumentoTara(doc));
 }

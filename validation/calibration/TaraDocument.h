@@ -13,14 +13,14 @@
 // concentrations one a line, and n data lines: a label (" 1", then 2, 3, ...) and the k
 // responses after commas. A document without the first three lines (an older one) is read
 // with 7 integer digits and 3 decimals. Results are not stored: opening recalculates.
-struct TaraDocumento {
+struct DocumentoTara {
     static constexpr int MinLivelli = 3;
     static constexpr int MaxLivelli = 15;
     static constexpr int MinRepliche = 3;
     static constexpr int MaxRepliche = 40;
 
-    int nInteri = 7;            // integer digits of the number format
-    int nDecimali = 3;          // decimals
+    int interi = 7;             // integer digits of the number format
+    int decimali = 3;           // decimals of the number format
     Intestazione intestazione;
     int k = 5;                  // concentration levels
     int n = 3;                  // replicates per level
@@ -29,14 +29,14 @@ struct TaraDocumento {
 };
 
 struct LetturaTara {
-    TaraDocumento documento;
+    DocumentoTara documento;
     EsitoFile esito;
     bool vecchioFormato = false; // read without the title line and the number format
 };
 
 // The document's text; values are formatted with the document's own number format and ".".
 // An empty cell is an empty field.
-QByteArray ScriviDocumentoTara(const TaraDocumento &doc);
+QByteArray ScriviDocumentoTara(const DocumentoTara &doc);
 
 // Reads a document written by this program or by its older versions. Every count is checked
 // against the window's limits before anything is returned; on failure the reason names the
@@ -44,5 +44,5 @@ QByteArray ScriviDocumentoTara(const TaraDocumento &doc);
 LetturaTara LeggiDocumentoTara(const QByteArray &bytes);
 
 // The same on files; writing goes through a temporary file, so a failed write keeps the old one.
-EsitoFile WriTaraDocument(const QString &fileName, const TaraDocumento &doc);
+EsitoFile WriTaraDocument(const QString &fileName, const DocumentoTara &doc);
 LetturaTara ReadTaraDocument(const QString &fileName);

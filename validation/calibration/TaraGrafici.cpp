@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const TaraRisultati &r)
+TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const RisultatoTara &r)
 {
     TaraDatiGrafici g;
     g.k = dati.k;

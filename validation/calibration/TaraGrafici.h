@@ -27,8 +27,8 @@ struct TaraDatiGrafici {
     std::array<PuntoGrafico, 3> intervallo; // (0, U), (0, (L+U)/2), (0, L)
 };
 
-// Needs a run whose esito is Ok (b ≠ 0).
-TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const TaraRisultati &r);
+// Needs a run whose stato is Calcolato (b ≠ 0).
+TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const RisultatoTara &r);
 
 struct TaraTestiGrafici {
     QString titoloRegressione;     // "Regressione" / "Linearity"
