@@ -116,6 +116,7 @@ private slots:
     void numberFormat();
     void editMenu();
     void printReport();
+    void stagedRecord();
     void screenshots();
 
 private:
@@ -858,6 +859,71 @@ void TestLimits::printReport()
     QVERIFY(page.contains(u"1.581"_s));
     QVERIFY(page.contains(u"15.811"_s));
     QVERIFY(page.contains(u"LIMITE DI RILEVAZIONE"_s));
+}
+
+// The print command stages what the window shows: the header with the unit trimmed, the
+// count, the three results whichever limit is chosen, the report conclusion with both limits
+// in the report's language, and the cells as shown.
+void TestLimits::stagedRecord()
+{
+    ScriptedDialogsGuard dialogs;
+    Limi w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClicks(w.aInputData[0], u"HPLC"_s);
+    QTest::keyClicks(w.aInputData[1], u"Piombo"_s);
+    QTest::keyClicks(w.aInputData[2], u"Acqua"_s);
+    QTest::keyClicks(w.aInputData[3], u" mg/L "_s);
+    typeSize(w, u"5"_s);
+    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    QTest::mouseClick(w.OptionRilDet[1], Qt::LeftButton);
+    w.StrumentiCalcola->trigger();
+    QVERIFY(dialogs->messages.isEmpty());
+
+    const QStringList campiAttesi = {u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NDET"_s,
+                                     u"STDEV"_s, u"LIMRIL"_s, u"LIMDET"_s, u"CONCLUSIONI"_s};
+    for (int lingua : {0, 1, 2}) {
+        const ReportStaging s = w.stagingReport(lingua);
+        QCOMPARE(s.TabellaRisultati, u"Limi"_s);
+        QCOMPARE(s.TabellaDati, u"LimiTabella"_s);
+        QHash<QString, QVariant> campi;
+        for (const auto &[campo, valore] : s.Risultati)
+            campi.insert(campo, valore);
+        QCOMPARE(s.Risultati.size(), campiAttesi.size());
+        for (const QString &campo : campiAttesi)
+            QVERIFY2(campi.contains(campo), qPrintable(campo));
+        QCOMPARE(campi.value(u"METODO"_s).toString(), u"HPLC"_s);
+        QCOMPARE(campi.value(u"ANALITA"_s).toString(), u"Piombo"_s);
+        QCOMPARE(campi.value(u"CAMPIONE"_s).toString(), u"Acqua"_s);
+        QCOMPARE(campi.value(u"UM"_s).toString(), u"mg/L"_s);
+        QCOMPARE(campi.value(u"NDET"_s).toInt(), 5);
+        QCOMPARE(campi.value(u"STDEV"_s).toString(), u"1.581"_s);
+        QCOMPARE(campi.value(u"LIMRIL"_s).toString(), u"3.162"_s);
+        QCOMPARE(campi.value(u"LIMDET"_s).toString(), u"15.811"_s);
+        const QString conclusione = campi.value(u"CONCLUSIONI"_s).toString();
+        switch (lingua) {
+        case 0:
+            QVERIFY(conclusione.startsWith(u"C O N V A L I D A  D E L   M E T O D O"_s));
+            QVERIFY(conclusione.contains(u"LIMITE DI RILEVAZIONE\r\n"_s));
+            QVERIFY(conclusione.contains(u"( mg/L )"_s));
+            QVERIFY(conclusione.contains(u"3.162\r\n\r\nLIMITE DI DETERMINAZIONE\r\n"_s));
+            QVERIFY(conclusione.endsWith(u"è pari a :\r\n\r\n15.811"_s));
+            break;
+        case 1:
+            QVERIFY(conclusione.startsWith(u"V A L I D A T I O N  OF  A N A L Y T I C A L"_s));
+            QVERIFY(conclusione.contains(u"DETECTION LIMIT\r\n"_s));
+            QVERIFY(conclusione.contains(u"3.162\r\n\r\nQUANTITATION LIMIT\r\n"_s));
+            QVERIFY(conclusione.endsWith(u"is :\r\n\r\n15.811"_s));
+            break;
+        default:
+            QVERIFY(conclusione.isEmpty());
+            QVERIFY(!campi.value(u"CONCLUSIONI"_s).isNull());
+        }
+        QCOMPARE(s.Righe.size(), 5);
+        for (int r = 0; r < 5; ++r)
+            QCOMPARE(s.Righe.at(r), (CampiStaging{{u"COLA"_s, u"%1.000"_s.arg(r + 1)}}));
+    }
+    w.azzeraModifiche();
 }
 
 // Pictures of the window for a person to look at: QUORIN_SCREENSHOTS names their folder.

@@ -7,12 +7,15 @@
 #include "platform/db/Database.h"
 #include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
 #include "platform/report/DecimalText.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
 #include "validation/limits/CRLimi.h"
-#include "validation/limits/LimiStaging.h"
+#include "validation/limits/Limi.h"
+#include "validation/limits/LimiCalc.h"
+#include "validation/limits/LimiConclusions.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/ReportLogo.h"
 #include "reports/StampaReport.h"
@@ -52,7 +55,7 @@ QString expectedFile(const QString &name)
 }
 
 // The four conclusion texts of a limits calculation with unit µg/l, 0,004 and 0,016.
-QStringList testoConclusioni()
+std::array<QString, 4> testoConclusioni()
 {
     return {
         u"LIMITE DI RILEVAZIONE"_s + CrLf
@@ -72,6 +75,26 @@ QStringList testoConclusioni()
               u"precision and accuracy is :"_s
             + CrLf + CrLf + u"0,016"_s,
     };
+}
+
+// What the limits window prints: its description, size, results, conclusions and cells.
+struct DatiStampaLimi {
+    Intestazione intestazione;
+    QString NDet;
+    TestiRisultati Risultati;
+    std::array<QString, 4> TestoConclusioni;
+    QStringList Celle;
+    int Decimali = 3;
+};
+
+// The records the window stages for the language.
+ReportStaging StagingLimi(const DatiStampaLimi &d, int lingua)
+{
+    QList<CampiStaging> righe;
+    for (const QString &cella : d.Celle)
+        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    return StagingRisultati(DescrizioneLimi(), d.intestazione, {{u"NDET"_s, ValoreConteggio(d.NDet)}},
+                            d.Risultati, ConclusioniReportLimi(d.TestoConclusioni, lingua), righe);
 }
 
 DatiStampaLimi datiLimi(int n = 10)
@@ -330,7 +353,7 @@ private slots:
     {
         QTest::addColumn<int>("lingua");
         QTest::addColumn<QString>("atteso");
-        const QStringList t = testoConclusioni();
+        const auto t = testoConclusioni();
         QTest::newRow("Italian")
             << 0
             << u"C O N V A L I D A  D E L   M E T O D O   A N A L I T I C O"_s + CrLf + CrLf
@@ -1197,7 +1220,12 @@ private slots:
             dialog->findChild<QPushButton *>(u"Command1"_s)->click();
         });
         ScriptedDialogsGuard dialogs;
-        StampaLimi(nullptr, datiLimi(10));
+        Limi w;
+        for (int r = 1; r <= 10; ++r)
+            w.GridData->setCellValue(1, r, r / 100.0);
+        w.CalcLimi();
+        w.FileStampa_Click();
+        w.azzeraModifiche();
         QVERIFY(dialogSeen);
         QCOMPARE(pages, 1);
         QCOMPARE(firstLine, u"20100 Milano"_s);

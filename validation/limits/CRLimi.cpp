@@ -1,10 +1,8 @@
 #include "validation/limits/CRLimi.h"
 
-#include "frame/Define.h"
-#include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
-#include "reports/TabelleReport.h"
 #include "validation/common/EtichetteRisultato.h"
+#include "validation/limits/LimiCalc.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,8 +10,8 @@ ReportDefinition CRLimi()
 {
     ReportDefinition d;
     d.name = u"CRLimi"_s;
-    d.resultsTable = TabelleReport::Limi.toString();
-    d.dataTable = TabelleReport::LimiTabella.toString();
+    d.resultsTable = DescrizioneLimi().tabella;
+    d.dataTable = DescrizioneLimi().tabellaDati;
     d.texts = TestiIntestazioneReport(u"LIMITI DI RILEVAZIONE E DI DETERMINAZIONE"_s,
                                       u"DETECTION AND QUANTITATION LIMITS"_s);
     d.texts += {
@@ -21,7 +19,7 @@ ReportDefinition CRLimi()
         {u"LblValori"_s, u"Risultati"_s, u"Results"_s},
         {u"LblRisultati"_s, u"Risultati:"_s, u"Results:"_s},
     };
-    d.texts += TestiReport(RisultatiLimi());
+    d.texts += TestiReport(DescrizioneLimi().righe);
     d.texts += {
         {u"LblConclusioni"_s, u"Conclusioni:"_s, u"Conclusions:"_s},
         {u"NomeBreve"_s, u"Limiti"_s, u"Limits"_s},
@@ -39,15 +37,8 @@ ReportDefinition CRLimi()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(RisultatiLimi()), Qt::AlignRight},
-        ReportMemoBlock{u"LblConclusioni"_s, u"CONCLUSIONI"_s},
+        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(DescrizioneLimi().righe), Qt::AlignRight},
+        BloccoConclusioniReport(),
     };
     return d;
-}
-
-void StampaLimi(QWidget *parent, const DatiStampaLimi &dati)
-{
-    MostraMyPrintLanDlg(parent);
-    StampaReport(parent, StagingLimi(dati, define().LinguaReport), CRLimi(), dati.Decimali,
-                 SogliaLimi(dati.NDet));
 }

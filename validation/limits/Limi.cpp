@@ -3,30 +3,23 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/limits/CRLimi.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GrigliaDati.h"
-#include "validation/common/PanelStatusBar.h"
-#include "validation/common/ToolbarMenus.h"
 #include "validation/limits/LimiCalc.h"
 #include "validation/limits/LimiConclusions.h"
 #include "validation/limits/LimiDocument.h"
-#include "validation/limits/LimiStaging.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
-
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -121,10 +114,10 @@ void Limi::creaControlli()
     // Risultato dell'elaborazione: the standard deviation and the chosen limit.
     Frame2 = Riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
     auto *results = new QGridLayout(Frame2);
-    m_etichette = CreaRigheRisultato(Frame2, results, RisultatiLimi());
-    StDev = m_etichette.value(u"StDev"_s);
-    LimRil = m_etichette.value(u"LimRil"_s);
-    LimDet = m_etichette.value(u"LimDet"_s);
+    const EtichetteRisultato etichette = CreaRigheRisultato(Frame2, results, RisultatiLimi());
+    StDev = etichette.value(u"StDev"_s);
+    LimRil = etichette.value(u"LimRil"_s);
+    LimDet = etichette.value(u"LimDet"_s);
     Label1 = Frame2->findChild<QLabel *>(u"Label1"_s);
     LabelRil = Frame2->findChild<QLabel *>(u"LabelRil"_s);
     LabelDet = Frame2->findChild<QLabel *>(u"LabelDet"_s);
@@ -160,9 +153,7 @@ void Limi::nuovoDocumento()
 
 void Limi::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
+    iniziaNuovoDocumento(3, 3);
     nDet->setText(u"10"_s);
     OptionRilDet.at(0)->setChecked(true);
     OptionRilDet_Click(0);
@@ -174,11 +165,8 @@ void Limi::NuovoDocumento()
     applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
 
-    FormatoNumeri = CreaFormatoNumeri(3, 3);
-    mostraRisultati(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
-
+    mostraTesti(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
     cConcl->clear();
-    IsModify = false;
     GridData->viewport()->update();
 }
 
@@ -202,45 +190,39 @@ void Limi::mostraConclusione(int index)
     cConcl->setPlainText(TestoPerCasella(ConclusioneLimiMostrata(TestoConclusioni.at(index))));
 }
 
-void Limi::CalcLimi()
+// The box shows the conclusion of the chosen limit.
+void Limi::mostraConclusioni()
 {
-    setCursor(Qt::WaitCursor);
-    const bool rilevazione = OptionRilDet.at(0)->isChecked();
-    const QString unita = aInputData.at(3)->text().trimmed();
-    const int n = valoreCampo(nDet->text());
-    const QList<std::optional<double>> misure = ValoriColonnaDati(GridData, n);
+    mostraConclusione(OptionRilDet.at(0)->isChecked() ? 0 : 1);
+}
 
-    const RisultatoLimi r = CalcolaLimiti(misure);
+EsitoCalcolo Limi::calcolaRisultati()
+{
+    const int n = valoreCampo(nDet->text());
+    const RisultatoLimi r = CalcolaLimiti(ValoriColonnaDati(GridData, n));
     switch (r.stato) {
     case RisultatoLimi::Stato::Calcolato:
         break;
     case RisultatoLimi::Stato::SommaZero:
         // Nothing to calculate: the previous results stay.
-        unsetCursor();
-        return;
+        return EsitoCalcolo::fermato();
     case RisultatoLimi::Stato::MisuraMancante:
-        unsetCursor();
-        SegnalaCellaSenzaNumero(this, GridData, 1, r.riga,
-                                u"La misura %1 è vuota o non contiene un numero.\n"
-                                u"Inserire il valore e ripetere il calcolo."_s
-                                    .arg(r.riga));
-        return;
+        return EsitoCalcolo::rifiutato(u"La misura %1 è vuota o non contiene un numero.\n"
+                                       u"Inserire il valore e ripetere il calcolo."_s
+                                           .arg(r.riga),
+                                       1, r.riga);
     case RisultatoLimi::Stato::MisureInsufficienti:
-        unsetCursor();
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Per il calcolo servono almeno %1 misure."_s.arg(DocumentoLimi::MinMisure));
-        return;
+        return EsitoCalcolo::rifiutato(
+            u"Per il calcolo servono almeno %1 misure."_s.arg(DocumentoLimi::MinMisure));
     }
 
     const QString &formato = FormatoNumeri;
-    TestoConclusioni = TestiConclusioniLimi(unita, r, formato);
-    mostraConclusione(rilevazione ? 0 : 1);
-    mostraRisultati({{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
-                     {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
-                     {u"LimDet"_s, FormattaNumero(r.limiteDeterminazione, formato)}});
-    ImpostaToolTip(this);
-    risultatiCalcolati();
-    unsetCursor();
+    TestoConclusioni = TestiConclusioniLimi(aInputData.at(3)->text().trimmed(), r, formato);
+    EsitoCalcolo esito;
+    esito.testi = {{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
+                   {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
+                   {u"LimDet"_s, FormattaNumero(r.limiteDeterminazione, formato)}};
+    return esito;
 }
 
 EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
@@ -293,21 +275,33 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
     return scriviDallaFinestra(fileName, ScriviDocumentoLimi(doc, FormatoNumeri));
 }
 
-void Limi::mostraRisultati(const TestiRisultati &testi)
+// ---- Printing
+
+CampiStaging Limi::campiReport(int) const
 {
-    m_risultati = testi;
-    MostraRisultati(m_etichette, testi);
+    return {{u"NDET"_s, ValoreConteggio(nDet->text())}};
 }
 
-// The report takes the texts of the last calculation, as the window shows them.
-void Limi::stampaReport()
+QList<CampiStaging> Limi::righeReport() const
 {
-    DatiStampaLimi dati;
-    dati.intestazione = intestazione();
-    dati.NDet = nDet->text();
-    dati.Risultati = m_risultati;
-    dati.TestoConclusioni = QStringList(TestoConclusioni.begin(), TestoConclusioni.end());
-    dati.Celle = TestiColonnaDati(GridData);
-    dati.Decimali = GridData->decimals();
-    StampaLimi(this, dati);
+    QList<CampiStaging> righe;
+    for (const QString &cella : TestiColonnaDati(GridData))
+        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    return righe;
+}
+
+// The report states both limits, in the report's language.
+QString Limi::conclusioneReport(int lingua) const
+{
+    return ConclusioniReportLimi(TestoConclusioni, lingua);
+}
+
+bool Limi::sogliaReport() const
+{
+    return SogliaLimi(nDet->text());
+}
+
+ReportDefinition Limi::definizioneReport() const
+{
+    return CRLimi();
 }

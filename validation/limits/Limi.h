@@ -1,7 +1,7 @@
 #pragma once
 
-#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/limits/LimiCalc.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,6 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 
 // The detection and quantitation limits test window: the standard deviation of repeated
@@ -25,13 +24,12 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadLimiFromFile(fileName); }
-    void calcola() override { CalcLimi(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriLimiToFile(fileName); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // Calculates the limits from the measurements in use and shows them with the chosen
     // limit's conclusion; a measurement that is empty or not a number is reported instead.
-    void CalcLimi();
+    void CalcLimi() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned.
     EsitoFile ReadLimiFromFile(const QString &fileName);
@@ -42,7 +40,8 @@ public:
     void OptionRilDet_Click(int index);
 
     // The four conclusion texts of the last calculation: Italian detection and quantitation,
-    // English detection and quantitation. New leaves them as they are.
+    // English detection and quantitation. New leaves them as they are. They stand for the
+    // frame's two: the box shows the chosen limit's, the report both limits'.
     std::array<QString, 4> TestoConclusioni;
 
     SpreadGrid *GridData = nullptr;
@@ -62,20 +61,23 @@ public:
     QLabel *LimRil = nullptr;
     QLabel *LimDet = nullptr;
     QLabel *LabelDet = nullptr;
-    QPlainTextEdit *cConcl = nullptr;
 
 protected:
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneLimi(); }
+    EsitoCalcolo calcolaRisultati() override;
+    void mostraConclusioni() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
+    CampiStaging campiReport(int lingua) const override;
+    QString conclusioneReport(int lingua) const override;
+    bool sogliaReport() const override;
 
 private:
     void creaControlli();
     void NuovoDocumento();
     void AggiornaGriglie();
+    // Shows the conclusion of the detection (0) or the quantitation (1) limit.
     void mostraConclusione(int index);
-    void mostraRisultati(const TestiRisultati &testi);
-
-    TestiRisultati m_risultati;     // the texts of the last calculation, as shown
-    EtichetteRisultato m_etichette;
 };

@@ -1,9 +1,12 @@
 #include "validation/limits/LimiCalc.h"
 
+#include "reports/TabelleReport.h"
 #include "stats/StatisticheCampione.h"
 
 #include <cmath>
 #include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 RisultatoLimi CalcolaLimiti(std::span<const std::optional<double>> misure)
 {
@@ -35,4 +38,37 @@ RisultatoLimi CalcolaLimiti(std::span<const std::optional<double>> misure)
     r.limiteRilevazione = r.devStandard + r.devStandard;
     r.limiteDeterminazione = 10 * r.devStandard;
     return r;
+}
+
+const TabellaRisultati &RisultatiLimi()
+{
+    static const TabellaRisultati righe = {
+        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+         {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
+        {u"LimRil"_s, u"LabelRil"_s, u"Limite di rilevazione"_s, {}, u"LIMRIL"_s,
+         {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s}},
+        {u"LimDet"_s, u"LabelDet"_s, u"Limite di determinazione"_s, {}, u"LIMDET"_s,
+         {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s}},
+    };
+    return righe;
+}
+
+const DescrizioneRisultati &DescrizioneLimi()
+{
+    static const DescrizioneRisultati descrizione = [] {
+        DescrizioneRisultati d;
+        d.tabella = TabelleReport::Limi.toString();
+        d.tabellaDati = TabelleReport::LimiTabella.toString();
+        d.conUnita = true;
+        d.righe = RisultatiLimi();
+        d.altriCampi = {u"NDET"_s};
+        d.campiDati = {u"COLA"_s};
+        return d;
+    }();
+    return descrizione;
+}
+
+bool SogliaLimi(const QString &nDet)
+{
+    return ValoreConteggio(nDet) > 12;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "validation/common/DescrizioneRisultati.h"
+
+#include <QString>
+
 #include <optional>
 #include <span>
 
@@ -22,3 +26,13 @@ struct RisultatoLimi {
 // misure: the grid's rows 1 to n, an empty optional for a cell without a number.
 // No Student t or other factor enters: twice and ten times the standard deviation.
 RisultatoLimi CalcolaLimiti(std::span<const std::optional<double>> misure);
+
+// The results of the limits window: the standard deviation and both limits.
+const TabellaRisultati &RisultatiLimi();
+
+// The results of the test: the rows above, the Limi record with the unit and NDET, one
+// LimiTabella row (COLA) per measurement.
+const DescrizioneRisultati &DescrizioneLimi();
+
+// The limits report's threshold section: on with more than 12 measurements.
+bool SogliaLimi(const QString &nDet);

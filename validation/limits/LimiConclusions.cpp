@@ -43,3 +43,16 @@ QString ConclusioneLimiMostrata(const QString &testo)
 {
     return TitoloConclusioniLimiti() + u"\r\n"_s + testo;
 }
+
+QString ConclusioniReportLimi(const std::array<QString, 4> &testoConclusioni, int lingua)
+{
+    const QString crLf = u"\r\n"_s;
+    if (lingua == 0)
+        return TitoloConclusioniLimiti() + crLf + testoConclusioni[0] + crLf + crLf
+               + testoConclusioni[1];
+    if (lingua == 1)
+        return u"V A L I D A T I O N  OF  A N A L Y T I C A L  M E T H O D\r\n\r\n"
+               u"DETECTION AND QUANTITATION LIMITS\r\n\r\n"_s
+               + crLf + testoConclusioni[2] + crLf + crLf + testoConclusioni[3];
+    return u""_s;
+}

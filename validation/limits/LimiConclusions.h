@@ -17,3 +17,7 @@ std::array<QString, 4> TestiConclusioniLimi(const QString &unita, const Risultat
 
 // What the conclusions box shows: the title, a line break and the text.
 QString ConclusioneLimiMostrata(const QString &testo);
+
+// The conclusion of the limits report from the four texts: title, detection and quantitation
+// texts of the language (0 Italian, 1 English); empty for any other language.
+QString ConclusioniReportLimi(const std::array<QString, 4> &testoConclusioni, int lingua);

@@ -6,8 +6,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Vero = u"Vero"_s;
-const QString Falso = u"Falso"_s;
+constexpr QStringView Vero = u"Vero";
+constexpr QStringView Falso = u"Falso";
 
 } // namespace
 
@@ -17,7 +17,7 @@ QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
     ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
     ScriviIntestazione(w, doc.intestazione);
     w.riga(QString::number(doc.nDet));
-    w.riga(doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso);
+    w.riga((doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso).toString());
     for (int i = 0; i < doc.misure.size(); ++i) {
         const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
         const std::optional<double> &v = doc.misure.at(i);
@@ -73,11 +73,6 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
         doc.misure.append(v);
     }
     return result;
-}
-
-EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoLimi(doc, pattern));
 }
 
 LetturaLimi ReadLimiDocument(const QString &fileName)
