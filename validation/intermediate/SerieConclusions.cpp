@@ -56,7 +56,7 @@ QString modello(TipoSerie tipo, int lingua)
                   u"±#7#"_s});
 }
 
-QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const SerieRisultati &r,
+QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const RisultatoSerie &r,
                     const QString &formato, int lingua)
 {
     const QString negazione = r.significativo ? QString() : lingua == 0 ? u" NON"_s : u" NOT"_s;
@@ -104,8 +104,18 @@ QString ParolaTrattamento(TipoSerie tipo, OpzioneSerie opzione, int lingua)
     return {};
 }
 
+QString OrigineSerie(TipoSerie tipo, OpzioneSerie opzione, int lingua)
+{
+    if (tipo == TipoSerie::Ripr)
+        return lingua == 1 ? u"Different laboratories"_s : CaptionOpzione(OpzioneSerie::Laboratori);
+    const bool analisti = opzione == OpzioneSerie::Analisti;
+    if (lingua == 1)
+        return analisti ? u"Various analysts in the same laboratory"_s : u"Other (different series)"_s;
+    return CaptionOpzione(analisti ? OpzioneSerie::Analisti : OpzioneSerie::Altro);
+}
+
 std::array<QString, 2> ConclusioniSerie(TipoSerie tipo, OpzioneSerie opzione,
-                                        const SerieRisultati &r, const QString &formato)
+                                        const RisultatoSerie &r, const QString &formato)
 {
     std::array<QString, 2> testi;
     testi[1] = conclusione(tipo, opzione, r, formato, 1);
