@@ -11,14 +11,12 @@
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/NotaGrafico.h"
-#include "validation/common/ToolbarMenus.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
