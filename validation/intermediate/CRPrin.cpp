@@ -5,25 +5,20 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The result row named nome, alone.
-TabellaRisultati riga(const QString &nome)
-{
-    for (const RigaRisultato &r : RisultatiSerie()) {
-        if (r.nome == nome)
-            return {r};
-    }
-    return {};
-}
-
-} // namespace
-
 ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
 {
     const bool ripr = tipo == TipoSerie::Ripr;
     const DescrizioneRisultati &descrizione = DescrizioneSerie(tipo);
     const FoglioRisultati &anova = descrizione.fogli.first();
+    // The result row named nome, alone.
+    const auto riga = [&descrizione](const QString &nome) {
+        TabellaRisultati righe;
+        for (const RigaRisultato &r : descrizione.righe) {
+            if (r.nome == nome)
+                righe.append(r);
+        }
+        return righe;
+    };
     ReportDefinition d;
     d.name = ripr ? u"CRRipr"_s : u"CRPrin"_s;
     d.resultsTable = descrizione.tabella;

@@ -30,6 +30,7 @@ double FMostrato(double F, const QString &formato)
 // freedom, variance, F, critical F. A grey cell takes none.
 void aggiungiFoglio(TestiRisultati &testi, const std::array<std::array<QString, 5>, 3> &celle)
 {
+    // The two tests' sheets have the same cells.
     const FoglioRisultati &foglio = DescrizioneSerie(TipoSerie::Prin).fogli.first();
     for (std::size_t r = 0; r < celle.size(); ++r) {
         const QList<CellaFoglio> &riga = foglio.righe.at(qsizetype(r)).celle;
