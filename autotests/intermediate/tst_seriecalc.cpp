@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/FTableDb.h"
 #include "stats/TabellaF.h"
@@ -18,15 +19,10 @@ namespace {
 const QString Formato = u"######0.000"_s;
 const double Vuota = std::numeric_limits<double>::quiet_NaN();
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA "/intermediate/") + name;
-}
-
+// A fixture of the series tests.
 QByteArray leggiFile(const QString &name)
 {
-    QFile f(dataPath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(dataPath(u"intermediate/"_s + name));
 }
 
 // Series given one by one, as the cases are written, into the grid's row-by-row layout.
