@@ -15,8 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString FormatoMedie = u"###0.000"_s;
-const QString FormatoGdl = u"##0"_s;
+constexpr QStringView FormatoMedie = u"###0.000";
+constexpr QStringView FormatoGdl = u"##0";
 
 // The F as the sheet shows it, read back as a number: the verdict compares what the user sees.
 double FMostrato(double F, const QString &formato)
@@ -205,16 +205,16 @@ TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato)
                    {u"SRipr"_s, FormattaNumero(r.sRipr, formato)},
                    {u"PrecRipr"_s, FormattaNumero(r.P, formato)}};
     std::array<std::array<QString, 5>, 3> celle;
-    celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl),
+    celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl.toString()),
                 FormattaNumero(r.MSb, formato), r.testoF,
                 FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.significativo ? u" (S)"_s : u" (NS)"_s)};
-    celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl),
+    celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl.toString()),
                 FormattaNumero(r.MSe, formato), QString(), QString()};
-    celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl), QString(),
+    celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl.toString()), QString(),
                 QString(), QString()};
     aggiungiFoglio(x.risultati, celle);
     for (const SerieStatistica &s : r.statistiche)
-        x.medie << FormattaNumero(s.media, FormatoMedie);
+        x.medie << FormattaNumero(s.media, FormatoMedie.toString());
     return x;
 }
 
@@ -227,6 +227,6 @@ TestiSerie TestiSerieVuoti(int k, const QString &formato)
                                   {cella, cella, cella, cella, cella},
                                   {cella, cella, cella, cella, cella}}});
     for (int i = 0; i < k; ++i)
-        x.medie << FormattaNumero(0, FormatoMedie);
+        x.medie << FormattaNumero(0, FormatoMedie.toString());
     return x;
 }

@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString CrLf = u"\r\n"_s;
+constexpr QStringView CrLf = u"\r\n";
 
 QString righe(std::initializer_list<QString> lines)
 {
@@ -28,7 +28,7 @@ QString titolo(TipoSerie tipo, int lingua)
         secondo = lingua == 0 ? u"TEST DELLA PRECISIONE INTERMEDIA"_s : u"INTERMEDIATE PRECISION TEST"_s;
     else
         secondo = lingua == 0 ? u"TEST DELLA RIPRODUCIBILITA'"_s : u"REPRODUCIBILITY TEST"_s;
-    return primo + CrLf + CrLf + secondo + CrLf + CrLf;
+    return righe({primo, QString(), secondo, QString(), QString()});
 }
 
 QString modello(TipoSerie tipo, int lingua)
@@ -68,7 +68,7 @@ QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const RisultatoSerie &
     SostituisciTesto(text, u"#5#"_s, FormattaNumero(r.sTrat, formato));
     SostituisciTesto(text, u"#6#"_s, FormattaNumero(r.sRipr, formato));
     SostituisciTesto(text, u"#7#"_s, u" "_s + FormattaNumero(r.P, formato).trimmed());
-    return titolo(tipo, lingua) + CrLf + text;
+    return righe({titolo(tipo, lingua), text});
 }
 
 } // namespace
