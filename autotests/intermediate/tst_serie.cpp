@@ -1,5 +1,6 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
 #include "frame/ServiziStatistici.h"
@@ -48,17 +49,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA "/") + name;
-}
-
-QByteArray leggiFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Types the series into the grid as a user does, series by series down the columns.
 void digita(FinestraSerie &w, const QList<QList<double>> &serie)
@@ -222,7 +212,7 @@ private slots:
         QVERIFY(w.LabelStima->isHidden());
         QCOMPARE(medie(w), (QStringList{u"1 10.100"_s, u"2 10.600"_s, u"3 9.900"_s}));
         QCOMPARE(w.cConcl->toPlainText(),
-                 QString::fromUtf8(leggiFile(dataPath(u"intermediate/ripr_caso1_it.txt"_s))));
+                 leggiTesto(u"intermediate/ripr_caso1_it.txt"_s));
         QVERIFY(w.TestoConclusioni[1].endsWith(u"P% is :\r\n± 2.787"_s));
         QCOMPARE(w.STrat->toolTip(), u"0.356"_s);
 
@@ -278,7 +268,7 @@ private slots:
         QVERIFY(w.LabelStima->isVisible());
         QVERIFY(!w.SRipr->isVisible());
         QCOMPARE(w.cConcl->toPlainText(),
-                 QString::fromUtf8(leggiFile(dataPath(u"intermediate/prin_caso2_it.txt"_s))));
+                 leggiTesto(u"intermediate/prin_caso2_it.txt"_s));
         QCOMPARE(w.VtGraf->title(), u"Medie"_s);
 
         // A later calculation with the series apart hides the note again.
@@ -424,7 +414,7 @@ private slots:
         const QString copia = m_dir.filePath(u"copia.PRI"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();
-        QCOMPARE(leggiFile(copia), leggiFile(fixture));
+        QCOMPARE(readAll(copia), readAll(fixture));
         QCOMPARE(w.windowTitle(), u"Precisione intermedia - "_s + copia);
         QVERIFY(dialogs->messages.isEmpty());
 
@@ -459,7 +449,7 @@ private slots:
         const QString copia = m_dir.filePath(u"virgola.RIP"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();
-        QCOMPARE(leggiFile(copia), leggiFile(fixture));
+        QCOMPARE(readAll(copia), readAll(fixture));
         QVERIFY(dialogs->messages.isEmpty());
     }
 

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/FTableDb.h"
 #include "stats/TabellaF.h"
@@ -5,7 +6,6 @@
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
 #include "validation/intermediate/SerieDocument.h"
-#include "validation/intermediate/SerieStaging.h"
 
 #include <QtTest>
 
@@ -19,15 +19,10 @@ namespace {
 const QString Formato = u"######0.000"_s;
 const double Vuota = std::numeric_limits<double>::quiet_NaN();
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA "/intermediate/") + name;
-}
-
+// A fixture of the series tests.
 QByteArray leggiFile(const QString &name)
 {
-    QFile f(dataPath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(dataPath(u"intermediate/"_s + name));
 }
 
 // Series given one by one, as the cases are written, into the grid's row-by-row layout.
@@ -56,6 +51,35 @@ QString righeLf(const QString &text)
     QString t = text;
     t.replace(u"\r\n"_s, u"\n"_s);
     return t.contains(u'\r') ? u"(stray CR)"_s : t;
+}
+
+// What a series window prints: where the series come from, its description and sizes, the texts
+// of its last calculation, its conclusions and its cells as shown, series by series.
+struct DatiStampaSerie {
+    TipoSerie tipo = TipoSerie::Prin;
+    OpzioneSerie opzione = OpzioneSerie::Analisti;
+    Intestazione intestazione;
+    int k = 0, n = 0, N = 0;
+    TestiSerie testi;
+    std::array<QString, 2> TestoConclusioni;
+    QList<QStringList> Valori;
+};
+
+// The records the window stages for the language.
+ReportStaging StagingSerie(const DatiStampaSerie &d, int lingua)
+{
+    QList<CampiStaging> righe;
+    for (qsizetype j = 0; j < d.Valori.size(); ++j) {
+        for (qsizetype i = 0; i < d.Valori.at(j).size(); ++i)
+            righe.append({{u"NDATI"_s, int(i + 1)},
+                          {u"VALORE"_s, TestoStaging(d.Valori.at(j).at(i))},
+                          {u"SERIE"_s, int(j + 1)},
+                          {u"MEDIA"_s, TestoStaging(d.testi.medie.value(j))}});
+    }
+    const CampiStaging campi = {{u"NSERIE"_s, d.k}, {u"NDATISERIE"_s, d.n}, {u"NDATITOT"_s, d.N},
+                                {u"RISDIVERSI"_s, OrigineSerie(d.tipo, d.opzione, lingua)}};
+    return StagingRisultati(DescrizioneSerie(d.tipo), d.intestazione, campi, d.testi.risultati,
+                            d.TestoConclusioni.at(std::size_t(lingua)), righe);
 }
 
 } // namespace
@@ -164,15 +188,18 @@ private slots:
         QFETCH(bool, significativo);
         QFETCH(QStringList, medie);
 
-        const SerieRisultati r = CalcolaSerie(dati(serie));
-        QCOMPARE(r.esito, SerieEsito::Ok);
-        const SerieTesti t = TestiSerie(r, Formato);
-        const QStringList celle{t.celle[0][0], t.celle[0][1], t.celle[0][2], t.celle[0][3],
-                                t.celle[0][4], t.celle[1][0], t.celle[1][1], t.celle[1][2],
-                                t.celle[2][0], t.celle[2][1]};
+        const RisultatoSerie r = CalcolaSerie(dati(serie));
+        QCOMPARE(r.stato, RisultatoSerie::Stato::Calcolato);
+        const TestiSerie t = TestiRisultatoSerie(r, Formato);
+        QStringList celle;
+        for (const QString &cella : {u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s, u"TRA_F"_s, u"TRA_FT"_s,
+                                     u"ERR_DEV"_s, u"ERR_GDL"_s, u"ERR_VAR"_s, u"TOT_DEV"_s, u"TOT_GDL"_s})
+            celle << t.risultati.value(cella);
         QCOMPARE(celle, foglio);
-        QVERIFY(t.celle[1][3].isEmpty() && t.celle[1][4].isEmpty() && t.celle[2][2].isEmpty());
-        const QStringList mostrate{t.STrat, t.SErr, t.SRipr, t.PrecRipr};
+        QVERIFY(t.risultati.value(u"ERR_F"_s).isEmpty() && t.risultati.value(u"ERR_FT"_s).isEmpty()
+                && t.risultati.value(u"TOT_VAR"_s).isEmpty());
+        const QStringList mostrate{t.risultati.value(u"STrat"_s), t.risultati.value(u"SErr"_s),
+                                   t.risultati.value(u"SRipr"_s), t.risultati.value(u"PrecRipr"_s)};
         for (int i = 0; i < 4; ++i) {
             if (!etichette.at(i).isNull())
                 QCOMPARE(mostrate.at(i), etichette.at(i));
@@ -185,20 +212,20 @@ private slots:
     // Each series' interval: the half width t·s/√n cut to three decimals.
     void intervalliSerie()
     {
-        const SerieRisultati r =
+        const RisultatoSerie r =
             CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
         QCOMPARE(r.statistiche.size(), std::size_t(3));
         QVERIFY(qFuzzyCompare(r.statistiche[0].superiore, 10.348));
         QVERIFY(qFuzzyCompare(r.statistiche[0].inferiore, 9.852));
         QVERIFY(qFuzzyCompare(r.statistiche[0].media, 10.1));
-        const SerieRisultati equal =
+        const RisultatoSerie equal =
             CalcolaSerie(dati({{10.0, 10.4}, {10.1, 10.5}, {10.3, 10.1}, {10.2, 10.2}, {10.4, 10.2}}));
         const SerieStatistica &s4 = equal.statistiche[3];
         QCOMPARE(s4.inferiore, s4.superiore);
         QVERIFY(qFuzzyCompare(s4.media, 10.2));
         QCOMPARE(ValoreF(4, 5), 5.200378469804762);
         QCOMPARE(equal.Fcrit, 5.200378469804762);
-        const SerieRisultati zeri = CalcolaSerie(dati({{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}));
+        const RisultatoSerie zeri = CalcolaSerie(dati({{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}));
         QCOMPARE(zeri.statistiche[1].inferiore, 0.0);
         QCOMPARE(zeri.statistiche[1].superiore, 0.0);
     }
@@ -219,7 +246,7 @@ private slots:
         QFETCH(QString, formato);
         QFETCH(QString, testoF);
         QFETCH(bool, significativo);
-        const SerieRisultati r = CalcolaSerie(
+        const RisultatoSerie r = CalcolaSerie(
             dati({{9.9, 10.0, 10.1}, {10.0, 10.1, 10.2}, {10.16, 10.26, 10.36}}, formato));
         QCOMPARE(r.testoF, testoF);
         QCOMPARE(r.significativo, significativo);
@@ -229,24 +256,24 @@ private slots:
     {
         QList<QList<double>> serie{{1, 2}, {3, 4}, {5, Vuota}};
         serie[1][0] = Vuota;
-        const SerieRisultati vuota = CalcolaSerie(dati(serie));
-        QCOMPARE(vuota.esito, SerieEsito::CellaVuota);
+        const RisultatoSerie vuota = CalcolaSerie(dati(serie));
+        QCOMPARE(vuota.stato, RisultatoSerie::Stato::CellaVuota);
         QCOMPARE(vuota.serie, 2);
         QCOMPARE(vuota.riga, 1);
-        QCOMPARE(CalcolaSerie(dati(uguali(3, 3, 0))).esito, SerieEsito::SommaZero);
-        QCOMPARE(CalcolaSerie(dati(uguali(2, 3, 1))).esito, SerieEsito::Impossibile);
+        QCOMPARE(CalcolaSerie(dati(uguali(3, 3, 0))).stato, RisultatoSerie::Stato::SommaZero);
+        QCOMPARE(CalcolaSerie(dati(uguali(2, 3, 1))).stato, RisultatoSerie::Stato::Impossibile);
     }
 
     // Numbers carry the user's decimal character; the verdict does not depend on it.
     void virgolaDecimale()
     {
         define().SepDecimale = u","_s;
-        const SerieRisultati r =
+        const RisultatoSerie r =
             CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
-        const SerieTesti t = TestiSerie(r, Formato);
-        QCOMPARE(t.celle[0][3], u"39,000"_s);
-        QCOMPARE(t.celle[0][4], u"5,14 (S)"_s);
-        QCOMPARE(t.STrat, u"0,356"_s);
+        const TestiSerie t = TestiRisultatoSerie(r, Formato);
+        QCOMPARE(t.risultati.value(u"TRA_F"_s), u"39,000"_s);
+        QCOMPARE(t.risultati.value(u"TRA_FT"_s), u"5,14 (S)"_s);
+        QCOMPARE(t.risultati.value(u"STrat"_s), u"0,356"_s);
         QCOMPARE(t.medie.first(), u"10,100"_s);
         QVERIFY(r.significativo);
         QVERIFY(ConclusioniSerie(TipoSerie::Ripr, OpzioneSerie::Laboratori, r, Formato)[1]
@@ -277,7 +304,7 @@ private slots:
         QFETCH(QList<QList<double>>, serie);
         QFETCH(QString, italiano);
         QFETCH(QString, inglese);
-        const SerieRisultati r = CalcolaSerie(dati(serie));
+        const RisultatoSerie r = CalcolaSerie(dati(serie));
         const auto testi = ConclusioniSerie(TipoSerie(tipo), OpzioneSerie(opzione), r, Formato);
         QCOMPARE(righeLf(testi[0]), QString::fromUtf8(leggiFile(italiano)));
         QCOMPARE(righeLf(testi[1]), QString::fromUtf8(leggiFile(inglese)));
@@ -287,7 +314,7 @@ private slots:
     // an intermediate-precision window with no option selected.
     void conclusioniParticolari()
     {
-        const SerieRisultati uguale = CalcolaSerie(dati(uguali(3, 2, 10)));
+        const RisultatoSerie uguale = CalcolaSerie(dati(uguali(3, 2, 10)));
         const auto ripr = ConclusioniSerie(TipoSerie::Ripr, OpzioneSerie::Laboratori, uguale, Formato);
         QVERIFY(ripr[1].contains(u"\r\n\r\n\r\nThe test result is considered NOT significant, that "
                                  u"is some laboratories are  NOT different from others.\r\n"_s));
@@ -321,7 +348,7 @@ private slots:
         const QByteArray bytes = leggiFile(file);
         const LetturaSerie l = LeggiDocumentoSerie(bytes);
         QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
-        const SerieDocumento &doc = l.documento;
+        const DocumentoSerie &doc = l.documento;
         QCOMPARE(doc.k, k);
         QCOMPARE(doc.n, n);
         QCOMPARE(doc.interi, 7);
@@ -349,7 +376,7 @@ private slots:
         QCOMPARE(spazio.documento.valori.value(4), std::optional<double>());
 
         // An empty cell is written as an empty field.
-        SerieDocumento doc = spazio.documento;
+        DocumentoSerie doc = spazio.documento;
         doc.valori[4] = std::nullopt;
         doc.totale = u"6"_s;
         QVERIFY(ScriviDocumentoSerie(doc, u"#0.0"_s).endsWith("\r\n 1,10.0,11.0,12.0\r\n2,10.0,,12.0\r\n"));
@@ -400,7 +427,7 @@ private slots:
     // The results record and the data rows, series by series.
     void staging()
     {
-        const SerieRisultati r =
+        const RisultatoSerie r =
             CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
         DatiStampaSerie d;
         d.tipo = TipoSerie::Ripr;
@@ -410,7 +437,7 @@ private slots:
         d.k = 3;
         d.n = 3;
         d.N = 9;
-        d.testi = TestiSerie(r, Formato);
+        d.testi = TestiRisultatoSerie(r, Formato);
         d.TestoConclusioni = ConclusioniSerie(d.tipo, d.opzione, r, Formato);
         d.Valori = {{u"10.000"_s, u"10.200"_s, u"10.100"_s},
                     {u"10.500"_s, u"10.700"_s, u""_s},
@@ -418,22 +445,27 @@ private slots:
         const ReportStaging s = StagingSerie(d, 1);
         QCOMPARE(s.TabellaRisultati, u"Ripr"_s);
         QCOMPARE(s.TabellaDati, u"RiprTabella"_s);
+        // Every field of the record once (their order in the record does not matter).
         QStringList campi;
         for (const auto &[campo, valore] : s.Risultati)
             campi << campo;
-        QCOMPARE(campi, (QStringList{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NSERIE"_s,
-                                     u"NDATISERIE"_s, u"NDATITOT"_s, u"STRAT"_s, u"SERR"_s,
-                                     u"SRIPR"_s, u"PRECISIONE"_s, u"RISDIVERSI"_s,
-                                     u"CONCLUSIONI"_s, u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s,
-                                     u"TRA_F"_s, u"TRA_FT"_s, u"ERR_DEV"_s, u"ERR_GDL"_s,
-                                     u"ERR_VAR"_s, u"TOT_DEV"_s, u"TOT_GDL"_s}));
-        const auto valore = [&s](const QString &campo) {
-            for (const auto &[c, v] : s.Risultati) {
-                if (c == campo)
+        QStringList attesi{u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s, u"UM"_s, u"NSERIE"_s,
+                           u"NDATISERIE"_s, u"NDATITOT"_s, u"STRAT"_s, u"SERR"_s,
+                           u"SRIPR"_s, u"PRECISIONE"_s, u"RISDIVERSI"_s,
+                           u"CONCLUSIONI"_s, u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s,
+                           u"TRA_F"_s, u"TRA_FT"_s, u"ERR_DEV"_s, u"ERR_GDL"_s,
+                           u"ERR_VAR"_s, u"TOT_DEV"_s, u"TOT_GDL"_s};
+        campi.sort();
+        attesi.sort();
+        QCOMPARE(campi, attesi);
+        const auto campo = [](const ReportStaging &staging, const QString &nome) {
+            for (const auto &[c, v] : staging.Risultati) {
+                if (c == nome)
                     return v;
             }
             return QVariant();
         };
+        const auto valore = [&s, &campo](const QString &nome) { return campo(s, nome); };
         QCOMPARE(valore(u"UM"_s).toString(),
                  u"unità di misura di una lunghezza maggiore di cinquanta caratteri"_s);
         QCOMPARE(valore(u"NSERIE"_s).toInt(), 3);
@@ -444,7 +476,7 @@ private slots:
         QCOMPARE(valore(u"TRA_FT"_s).toString(), u"5.14 (S)"_s);
         QCOMPARE(valore(u"TOT_GDL"_s).toString(), u"8"_s);
         QCOMPARE(valore(u"CONCLUSIONI"_s).toString(), d.TestoConclusioni[1]);
-        QVERIFY(valore(u"CONCLUSIONI"_s).toString() != StagingSerie(d, 0).Risultati.value(12).second.toString());
+        QVERIFY(valore(u"CONCLUSIONI"_s).toString() != campo(StagingSerie(d, 0), u"CONCLUSIONI"_s).toString());
 
         QCOMPARE(s.Righe.size(), 9);
         for (int j = 0; j < 3; ++j) {

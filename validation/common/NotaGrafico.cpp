@@ -2,14 +2,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString NotaGrafico(int lingua, const QStringList &etichette, const QStringList &campi)
+QString NotaGrafico(int lingua, const QStringList &etichette, const QStringList &campi,
+                    int righe, QStringView fine)
 {
     const QStringList english{u"Analytical method"_s, u"Analyte"_s, u"Sample"_s,
                               u"Measure unit of the analyte concentration"_s};
-    QStringList righe;
-    for (int i = 0; i < 4; ++i) {
+    QStringList linee;
+    for (int i = 0; i < righe && i < english.size(); ++i) {
         const QString label = lingua == 1 ? english[i] : etichette.value(i).trimmed();
-        righe << label + u": "_s + campi.value(i).trimmed();
+        linee << label + u": "_s + campi.value(i).trimmed();
     }
-    return righe.join(u"\r\n"_s);
+    return linee.join(u"\r\n"_s).append(fine);
 }

@@ -4,43 +4,33 @@
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
 #include "platform/chart/ChartView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GraficoMedie.h"
-#include "validation/common/ToolbarMenus.h"
+#include "validation/common/NotaGrafico.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
-#include "validation/intermediate/SerieStaging.h"
-#include "validation/intermediate/StampaSerie.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The sources of variation of the analysis-of-variance sheet.
-const QStringList TitoliRighe = {u"Tratt. (tra le serie)"_s, u"Errore (in ogni serie)"_s,
-                                 u"Totali"_s};
 
 void impostaCellaMedie(QTableWidget *grid, int row, int col, const QString &text)
 {
@@ -162,14 +152,15 @@ void FinestraSerie::creaSchedaDati()
     }
     LabelStima = Etichetta(Frame1, u"LabelStima"_s, u"(stima sulle medie)"_s);
     QHash<QString, const RigaRisultato *> righe;
-    for (const RigaRisultato &r : RisultatiSerie()) {
+    EtichetteRisultato etichette;
+    for (const RigaRisultato &r : descrizioneRisultati().righe) {
         righe.insert(r.nome, &r);
-        m_etichette.insert(r.nome, EtichettaRisultato(Frame1, r.nome));
+        etichette.insert(r.nome, EtichettaRisultato(Frame1, r.nome));
     }
-    STrat = m_etichette.value(u"STrat"_s);
-    SErr = m_etichette.value(u"SErr"_s);
-    SRipr = m_etichette.value(u"SRipr"_s);
-    PrecRipr = m_etichette.value(u"PrecRipr"_s);
+    STrat = etichette.value(u"STrat"_s);
+    SErr = etichette.value(u"SErr"_s);
+    SRipr = etichette.value(u"SRipr"_s);
+    PrecRipr = etichette.value(u"PrecRipr"_s);
     const QStringList ordine = m_parametri.riproducibilita
                                    ? QStringList{u"STrat"_s, u"SRipr"_s, u"SErr"_s, u"PrecRipr"_s}
                                    : QStringList{u"STrat"_s, u"SErr"_s};
@@ -187,7 +178,7 @@ void FinestraSerie::creaSchedaDati()
         QLabel *simbolo = Etichetta(Frame1, u"Simbolo"_s + r.nome, r.simbolo);
         simbolo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         risultati->addWidget(simbolo, riga, 1);
-        risultati->addWidget(m_etichette.value(nome), riga, 2);
+        risultati->addWidget(etichette.value(nome), riga, 2);
         ++riga;
         if (nome == u"STrat")
             risultati->addWidget(LabelStima, riga++, 2);
@@ -236,16 +227,7 @@ void FinestraSerie::creaSchedaDati()
     // The analysis of variance.
     Frame2 = Riquadro(page, u"Frame2"_s, m_parametri.titoloVarianza);
     auto *anova = new QVBoxLayout(Frame2);
-    SprLinearita = new FoglioVarianza(Frame2, TitoliRighe);
-    // The sources' captions are longer here, the numbers fewer.
-    const double larghezze[] = {22, 14, 5, 14, 15, 11};
-    const int carattere = SprLinearita->fontMetrics().horizontalAdvance(u'0');
-    int larghezza = 0;
-    for (int c = 0; c < 6; ++c) {
-        SprLinearita->setColumnWidth(c, int(std::ceil(larghezze[c] * carattere)) + 6);
-        larghezza += SprLinearita->columnWidth(c);
-    }
-    SprLinearita->setMinimumWidth(larghezza + 2 * SprLinearita->frameWidth());
+    SprLinearita = new FoglioVarianza(descrizioneRisultati().fogli.first(), Frame2);
     anova->addWidget(SprLinearita);
     destra->addWidget(Frame2);
 
@@ -274,9 +256,7 @@ void FinestraSerie::nuovoDocumento()
 
 void FinestraSerie::NuovoDocumento()
 {
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
+    iniziaNuovoDocumento(7, 3);
     Dimensioni.at(0)->setText(u"3"_s);
     Dimensioni.at(1)->setText(u"3"_s);
     nDatiTot->setText(u"9"_s);
@@ -291,15 +271,13 @@ void FinestraSerie::NuovoDocumento()
     PulisciGriglia(GridData);
     applicaFormatoNumeri(GridData, 7, 3);
     GridData->setUpdatesEnabled(true);
-    FormatoNumeri = CreaFormatoNumeri(7, 3);
 
     GridMedieSerie->setRowCount(k);
-    m_testi = TestiSerieVuoti(k, FormatoNumeri);
+    const TestiSerie testi = TestiSerieVuoti(k, FormatoNumeri);
+    mostraTesti(testi.risultati);
+    m_medie = testi.medie;
     m_stima = false;
-    mostraTesti();
-
-    cConcl->clear();
-    IsModify = false;
+    mostraMedie();
     GridData->viewport()->update();
 }
 
@@ -322,14 +300,14 @@ void FinestraSerie::AggiornaGriglie()
 
     // The series means the grid shows, which the report stages: a series added since the last
     // calculation has none yet, shown as 0 in the reproducibility window and empty otherwise.
-    const int medieMostrate = std::min(GridMedieSerie->rowCount(), int(m_testi.medie.size()));
+    const int medieMostrate = std::min(GridMedieSerie->rowCount(), int(m_medie.size()));
     GridMedieSerie->setRowCount(k);
-    m_testi.medie = m_testi.medie.mid(0, std::min(medieMostrate, k));
-    while (m_testi.medie.size() < k)
-        m_testi.medie << (m_parametri.tipo == TipoSerie::Ripr ? u"0"_s : QString());
+    m_medie = m_medie.mid(0, std::min(medieMostrate, k));
+    while (m_medie.size() < k)
+        m_medie << (m_parametri.tipo == TipoSerie::Ripr ? u"0"_s : QString());
     for (int i = 1; i <= k; ++i) {
         impostaCellaMedie(GridMedieSerie, i - 1, 0, QString::number(i));
-        impostaCellaMedie(GridMedieSerie, i - 1, 1, m_testi.medie.at(i - 1));
+        impostaCellaMedie(GridMedieSerie, i - 1, 1, m_medie.at(i - 1));
     }
 }
 
@@ -352,23 +330,17 @@ OpzioneSerie FinestraSerie::opzione() const
     return OpzioneSerie::Nessuna;
 }
 
-// The labels, the sheet and the means grid from the texts of the last calculation.
-void FinestraSerie::mostraTesti()
+const DescrizioneRisultati &FinestraSerie::descrizioneRisultati() const
 {
-    MostraRisultati(m_etichette, TestiRisultatiSerie(m_testi));
+    return DescrizioneSerie(m_parametri.tipo);
+}
+
+// The means grid and the note on the estimate from the last calculation.
+void FinestraSerie::mostraMedie()
+{
     LabelStima->setVisible(m_stima);
-
-    SprLinearita->setUpdatesEnabled(false);
-    for (int row = 2; row <= 4; ++row) {
-        for (int col = 2; col <= 6; ++col) {
-            if (SprLinearita->cellaValore(col, row))
-                SprLinearita->impostaCella(col, row, m_testi.celle[std::size_t(row - 2)][std::size_t(col - 2)]);
-        }
-    }
-    SprLinearita->setUpdatesEnabled(true);
-
-    for (int i = 0; i < m_testi.medie.size() && i < GridMedieSerie->rowCount(); ++i)
-        impostaCellaMedie(GridMedieSerie, i, 1, m_testi.medie.at(i));
+    for (int i = 0; i < m_medie.size() && i < GridMedieSerie->rowCount(); ++i)
+        impostaCellaMedie(GridMedieSerie, i, 1, m_medie.at(i));
 }
 
 // ---- The calculation
@@ -389,47 +361,39 @@ SerieDati FinestraSerie::LeggiDatiGriglia() const
     return d;
 }
 
-void FinestraSerie::calcolaSerie()
+EsitoCalcolo FinestraSerie::calcolaRisultati()
 {
-    const SerieDati dati = LeggiDatiGriglia();
-    setCursor(Qt::WaitCursor);
-    const SerieRisultati r = CalcolaSerie(dati);
-    unsetCursor();
-    switch (r.esito) {
-    case SerieEsito::Ok:
+    m_risultato = CalcolaSerie(LeggiDatiGriglia());
+    switch (m_risultato.stato) {
+    case RisultatoSerie::Stato::Calcolato:
         break;
-    case SerieEsito::CellaVuota:
-        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
-                         u"Il valore %1 della serie %2 è vuoto o non contiene un numero."_s.arg(r.riga)
-                             .arg(r.serie));
-        GridData->setActiveCell(r.serie, r.riga);
-        return;
-    case SerieEsito::SommaZero:
-    case SerieEsito::Impossibile:
+    case RisultatoSerie::Stato::CellaVuota:
+        return EsitoCalcolo::rifiutato(u"Il valore %1 della serie %2 è vuoto o non contiene un numero."_s
+                                           .arg(m_risultato.riga)
+                                           .arg(m_risultato.serie),
+                                       m_risultato.serie, m_risultato.riga);
+    case RisultatoSerie::Stato::SommaZero:
+    case RisultatoSerie::Stato::Impossibile:
         // Nothing to calculate (the critical F's message, if any, has been shown).
-        return;
+        return EsitoCalcolo::fermato();
     }
-
-    setCursor(Qt::WaitCursor);
-    const QString &formato = FormatoNumeri;
-    TestoConclusioni = ConclusioniSerie(m_parametri.tipo, opzione(), r, formato);
-    cConcl->setPlainText(TestoPerCasella(TestoConclusioni[0]));
-    m_testi = TestiSerie(r, formato);
-    m_stima = r.stima;
-    mostraTesti();
-    ImpostaToolTip(this);
-    riempiGrafico(r);
-    risultatiCalcolati();
-    unsetCursor();
+    const TestiSerie testi = TestiRisultatoSerie(m_risultato, FormatoNumeri);
+    m_medie = testi.medie;
+    m_stima = m_risultato.stima;
+    EsitoCalcolo esito;
+    esito.testi = testi.risultati;
+    esito.conclusioni = ConclusioniSerie(m_parametri.tipo, opzione(), m_risultato, FormatoNumeri);
+    return esito;
 }
 
-// ---- The chart
+// ---- The means and the chart
 
-void FinestraSerie::riempiGrafico(const SerieRisultati &r)
+void FinestraSerie::risultatiMostrati()
 {
+    mostraMedie();
     QList<BarraMedia> barre;
-    for (std::size_t i = 0; i < r.statistiche.size(); ++i) {
-        const SerieStatistica &s = r.statistiche[i];
+    for (std::size_t i = 0; i < m_risultato.statistiche.size(); ++i) {
+        const SerieStatistica &s = m_risultato.statistiche[i];
         barre.append({QString::number(i + 1), s.inferiore, s.superiore, s.media});
     }
     RiempiGraficoMedie(VtGraf, barre);
@@ -447,7 +411,7 @@ void FinestraSerie::SetLanGraf(qint16 &nLan)
         campi << aInputData.at(i)->text();
     }
     ImpostaTestiGraficoMedie(VtGraf, m_parametri.titoloGrafico[std::size_t(nLan)],
-                             NotaGraficoSerie(nLan, etichette, campi), nLan);
+                             NotaGrafico(nLan, etichette, campi, 4, u"\r"), nLan);
 }
 
 // ---- The document
@@ -477,7 +441,7 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
         return lettura.esito;
     };
     return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const SerieDocumento &doc = lettura.documento;
+        const DocumentoSerie &doc = lettura.documento;
         FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
         impostaIntestazione(doc.intestazione);
         selezionaOpzioni(doc.opzione);
@@ -507,7 +471,7 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
 
 EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 {
-    SerieDocumento doc;
+    DocumentoSerie doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
     doc.intestazione = intestazione();
@@ -529,26 +493,34 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 
 // ---- Printing
 
-void FinestraSerie::stampaReport()
+ReportDefinition FinestraSerie::definizioneReport() const
 {
-    DatiStampaSerie dati;
-    dati.tipo = m_parametri.tipo;
-    dati.opzione = opzione();
-    dati.intestazione = intestazione();
-    dati.k = GridData->MaxCols();
-    dati.n = GridData->MaxRows();
-    dati.N = dati.k * dati.n;
-    dati.testi = m_testi;
-    dati.stima = m_stima;
-    dati.TestoConclusioni = TestoConclusioni;
-    for (int j = 1; j <= dati.k; ++j) {
-        QStringList valori;
-        for (int i = 1; i <= dati.n; ++i)
-            valori << GridData->cellText(j, i);
-        dati.Valori << valori;
+    return m_parametri.report(m_stima);
+}
+
+CampiStaging FinestraSerie::campiReport(int lingua) const
+{
+    const int k = GridData->MaxCols();
+    const int n = GridData->MaxRows();
+    return {{u"NSERIE"_s, k},
+            {u"NDATISERIE"_s, n},
+            {u"NDATITOT"_s, k * n},
+            {u"RISDIVERSI"_s, OrigineSerie(m_parametri.tipo, opzione(), lingua)}};
+}
+
+// Each result with its series and the series' mean, series by series.
+QList<CampiStaging> FinestraSerie::righeReport() const
+{
+    QList<CampiStaging> righe;
+    for (int j = 1; j <= GridData->MaxCols(); ++j) {
+        const QString media = TestoStaging(m_medie.value(j - 1));
+        for (int i = 1; i <= GridData->MaxRows(); ++i)
+            righe.append({{u"NDATI"_s, i},
+                          {u"VALORE"_s, TestoStaging(GridData->cellText(j, i))},
+                          {u"SERIE"_s, j},
+                          {u"MEDIA"_s, media}});
     }
-    dati.Decimali = GridData->decimals();
-    StampaSerie(this, dati);
+    return righe;
 }
 
 void FinestraSerie::stampaGrafico()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -16,7 +16,6 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QRadioButton;
 class QTableWidget;
 
@@ -30,6 +29,8 @@ struct ParametriSerie {
     bool riproducibilita = false;    // the reproducibility and precision results are shown
     QString nomeGrafico;             // "VtGrafPrin", "VtGrafRipr"
     std::array<QString, 2> titoloGrafico;  // Italian, English
+    // The report, with the note on the between-series deviation estimated on the means.
+    ReportDefinition (*report)(bool stima) = nullptr;   // CRPrin, CRRipr
 };
 
 // The window of a series test: k series of n results (one series per column of the grid), the
@@ -53,10 +54,6 @@ public:
     // The option the results come from.
     OpzioneSerie opzione() const;
 
-    // The conclusions of the last calculation: Italian (0) and English (1), with their titles.
-    // New leaves them as they are.
-    std::array<QString, 2> TestoConclusioni;
-
     QList<QLabel *> LblData;
     QGroupBox *Frame1 = nullptr;      // Risultato dell'elaborazione
     QGroupBox *Frame2 = nullptr;      // the analysis of variance
@@ -64,7 +61,6 @@ public:
     QGroupBox *Frame4 = nullptr;      // sizes and options
     QGroupBox *Frame5 = nullptr;      // Conclusioni
     QGroupBox *Frame6 = nullptr;      // the description
-    QPlainTextEdit *cConcl = nullptr;
     QLabel *LabelConc = nullptr;
     SpreadGrid *GridData = nullptr;
     QList<QLineEdit *> Dimensioni;    // series, results per series
@@ -85,8 +81,6 @@ public:
     static void registra(const QString &nome, const QString &nomeGrafico);
 
 protected:
-    // The calculation on the grid; a cell that is empty or not a number is reported.
-    void calcolaSerie();
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned.
     EsitoFile leggiSerie(const QString &fileName);
@@ -96,7 +90,13 @@ protected:
 
     void nuovoDocumento() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
-    void stampaReport() override;
+    const DescrizioneRisultati &descrizioneRisultati() const override;
+    // The calculation on the grid; a cell that is empty or not a number is reported.
+    EsitoCalcolo calcolaRisultati() override;
+    void risultatiMostrati() override;
+    ReportDefinition definizioneReport() const override;
+    QList<CampiStaging> righeReport() const override;
+    CampiStaging campiReport(int lingua) const override;
     void stampaGrafico() override;
 
 private:
@@ -106,14 +106,13 @@ private:
     void NuovoDocumento();
     void AggiornaGriglie();
     SerieDati LeggiDatiGriglia() const;
-    void mostraTesti();
-    void riempiGrafico(const SerieRisultati &r);
+    void mostraMedie();
     void selezionaOpzioni(const QString &caption);
 
     ParametriSerie m_parametri;
     QButtonGroup *m_opzioni = nullptr;
-    EtichetteRisultato m_etichette;  // STrat, SErr, SRipr, PrecRipr by result row
-    SerieTesti m_testi;       // what the labels, the sheet and the means grid show
+    RisultatoSerie m_risultato;  // the last calculation, for its chart
+    QStringList m_medie;      // what the means grid shows
     bool m_stima = false;     // LabelStima shown
 };
 

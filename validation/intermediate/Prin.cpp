@@ -1,5 +1,7 @@
 #include "validation/intermediate/Prin.h"
 
+#include "validation/intermediate/CRPrin.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -23,6 +25,7 @@ ParametriSerie parametri()
     p.riproducibilita = false;
     p.nomeGrafico = u"VtGrafPrin"_s;
     p.titoloGrafico = {u"Medie"_s, u"Means"_s};
+    p.report = CRPrin;
     return p;
 }
 

@@ -12,10 +12,9 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadPrinFromFile(fileName); }
-    void calcola() override { CalcPrin(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriPrinToFile(fileName); }
 
-    void CalcPrin() { calcolaSerie(); }
+    void CalcPrin() { calcola(); }
     EsitoFile ReadPrinFromFile(const QString &fileName) { return leggiSerie(fileName); }
     EsitoFile WriPrinToFile(const QString &fileName) { return scriviSerie(fileName); }
 

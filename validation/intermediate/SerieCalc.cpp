@@ -2,10 +2,12 @@
 
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
+#include "reports/TabelleReport.h"
 #include "stats/Devianza.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -13,8 +15,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString FormatoMedie = u"###0.000"_s;
-const QString FormatoGdl = u"##0"_s;
+constexpr QStringView FormatoMedie = u"###0.000";
+constexpr QStringView FormatoGdl = u"##0";
 
 // The F as the sheet shows it, read back as a number: the verdict compares what the user sees.
 double FMostrato(double F, const QString &formato)
@@ -24,17 +26,80 @@ double FMostrato(double F, const QString &formato)
     return ok ? shown : F;
 }
 
+// The sheet's texts by cell: rows treatment, error, totals; columns deviance, degrees of
+// freedom, variance, F, critical F. A grey cell takes none.
+void aggiungiFoglio(TestiRisultati &testi, const std::array<std::array<QString, 5>, 3> &celle)
+{
+    // The two tests' sheets have the same cells.
+    const FoglioRisultati &foglio = DescrizioneSerie(TipoSerie::Prin).fogli.first();
+    for (std::size_t r = 0; r < celle.size(); ++r) {
+        const QList<CellaFoglio> &riga = foglio.righe.at(qsizetype(r)).celle;
+        for (std::size_t c = 0; c < celle[r].size(); ++c) {
+            const CellaFoglio &cella = riga.at(qsizetype(c));
+            if (!cella.grigia())
+                testi.insert(cella.nome, celle[r][c]);
+        }
+    }
+}
+
+DescrizioneRisultati descrizione(QStringView tabella, QStringView tabellaDati,
+                                 const TestoReportRisultato &titoloVarianza)
+{
+    DescrizioneRisultati d;
+    d.tabella = tabella.toString();
+    d.tabellaDati = tabellaDati.toString();
+    d.righe = RisultatiSerie();
+    // The sources' captions are longer here, the numbers fewer.
+    d.fogli = {FoglioVarianzaRisultati(
+        u"SprLinearita"_s, titoloVarianza,
+        {{u"Tratt. (tra le serie)"_s,
+          {u"LblTrattamento"_s, u"Tratt. (tra le serie)"_s, u"Treatmens (between series)"_s}, u"TRA_"_s},
+         {u"Errore (in ogni serie)"_s,
+          {u"LblErrore"_s, u"Errore (in ogni serie)"_s, u"Error (in every series)"_s}, u"ERR_"_s},
+         {u"Totali"_s, {u"LblTotali"_s, u"Totali"_s, u"Totals"_s}, u"TOT_"_s}},
+        {3000, 1500, 600, 1500, 1700, 1338}, {22, 14, 5, 14, 15, 11})};
+    d.altriCampi = {u"NSERIE"_s, u"NDATISERIE"_s, u"NDATITOT"_s, u"RISDIVERSI"_s};
+    d.campiDati = {u"NDATI"_s, u"VALORE"_s, u"SERIE"_s, u"MEDIA"_s};
+    return d;
+}
+
 } // namespace
 
-SerieRisultati CalcolaSerie(const SerieDati &d)
+const TabellaRisultati &RisultatiSerie()
 {
-    SerieRisultati r;
+    static const TabellaRisultati righe = {
+        {u"STrat"_s, u"LabelTrat"_s, u"Deviazione std. tra serie"_s, u"S trat. ="_s, u"STRAT"_s,
+         {u"LblSTrat"_s, u"S trat. ="_s, u"s trat"_s}},
+        {u"SErr"_s, u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, u"SERR"_s,
+         {u"LblSErr"_s, u"S err. ="_s, {}}},
+        {u"SRipr"_s, u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s,
+         u"SRIPR"_s, {u"LblSRipr"_s, u"S ripr. ="_s, u"s ripr"_s}},
+        {u"PrecRipr"_s, u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s,
+         u"PRECISIONE"_s, {u"LblP"_s, u"P % = ±"_s, {}}},
+    };
+    return righe;
+}
+
+const DescrizioneRisultati &DescrizioneSerie(TipoSerie tipo)
+{
+    static const DescrizioneRisultati prin =
+        descrizione(TabelleReport::Prin, TabelleReport::PrinTabella,
+                    {u"LblAnova"_s, u"PRECISIONE INTERMEDIA: AN.O.VA."_s, u"INTERMEDIATE PRECISION: AN.O.VA."_s});
+    static const DescrizioneRisultati ripr =
+        descrizione(TabelleReport::Ripr, TabelleReport::RiprTabella,
+                    {u"LblAnova"_s, u"RIPRODUCIBILITA': AN.O.VA."_s, u"REPRODUCIBILITY: AN.O.VA."_s});
+    return tipo == TipoSerie::Ripr ? ripr : prin;
+}
+
+RisultatoSerie CalcolaSerie(const SerieDati &d)
+{
+    RisultatoSerie r;
     r.k = d.k;
     r.n = d.n;
     r.N = d.k * d.n;
     if (d.k < SerieDati::MinSerie || d.k > SerieDati::MaxSerie || d.n < SerieDati::MinDati
         || d.n > SerieDati::MaxDati || d.valori.size() != std::size_t(r.N)) {
-        r.esito = SerieEsito::Impossibile;
+        r.stato = RisultatoSerie::Stato::Impossibile;
         return r;
     }
 
@@ -45,7 +110,7 @@ SerieRisultati CalcolaSerie(const SerieDati &d)
         for (int i = 0; i < d.n; ++i) {
             const double x = d.valore(i, j);
             if (!std::isfinite(x)) {
-                r.esito = SerieEsito::CellaVuota;
+                r.stato = RisultatoSerie::Stato::CellaVuota;
                 r.riga = i + 1;
                 r.serie = j + 1;
                 return r;
@@ -58,7 +123,7 @@ SerieRisultati CalcolaSerie(const SerieDati &d)
         r.Q = r.Q + x * x;
     }
     if (r.S == 0) {
-        r.esito = SerieEsito::SommaZero;
+        r.stato = RisultatoSerie::Stato::SommaZero;
         return r;
     }
     Statistiche generale;
@@ -105,7 +170,7 @@ SerieRisultati CalcolaSerie(const SerieDati &d)
     r.t = ValoreT(std::int16_t(r.N), 1);
     r.Fcrit = ValoreF(std::int16_t(r.dfb), std::int16_t(r.dfe));
     if (!std::isfinite(r.Fcrit) || !std::isfinite(r.t) || !std::isfinite(tSerie)) {
-        r.esito = SerieEsito::Impossibile;
+        r.stato = RisultatoSerie::Stato::Impossibile;
         return r;
     }
 
@@ -128,42 +193,40 @@ SerieRisultati CalcolaSerie(const SerieDati &d)
         r.testoF = FormattaNumero(r.F, d.formato);
         r.significativo = FMostrato(r.F, d.formato) > r.Fcrit;
     }
-    r.esito = SerieEsito::Ok;
+    r.stato = RisultatoSerie::Stato::Calcolato;
     return r;
 }
 
-SerieTesti TestiSerie(const SerieRisultati &r, const QString &formato)
+TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato)
 {
-    SerieTesti x;
-    x.STrat = FormattaNumero(r.sTrat, formato);
-    x.SErr = FormattaNumero(r.sErr, formato);
-    x.SRipr = FormattaNumero(r.sRipr, formato);
-    x.PrecRipr = FormattaNumero(r.P, formato);
-    x.celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl),
-                  FormattaNumero(r.MSb, formato), r.testoF,
-                  FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.significativo ? u" (S)"_s : u" (NS)"_s)};
-    x.celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl),
-                  FormattaNumero(r.MSe, formato), QString(), QString()};
-    x.celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl), QString(),
-                  QString(), QString()};
+    TestiSerie x;
+    x.risultati = {{u"STrat"_s, FormattaNumero(r.sTrat, formato)},
+                   {u"SErr"_s, FormattaNumero(r.sErr, formato)},
+                   {u"SRipr"_s, FormattaNumero(r.sRipr, formato)},
+                   {u"PrecRipr"_s, FormattaNumero(r.P, formato)}};
+    std::array<std::array<QString, 5>, 3> celle;
+    celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl.toString()),
+                FormattaNumero(r.MSb, formato), r.testoF,
+                FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.significativo ? u" (S)"_s : u" (NS)"_s)};
+    celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl.toString()),
+                FormattaNumero(r.MSe, formato), QString(), QString()};
+    celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl.toString()), QString(),
+                QString(), QString()};
+    aggiungiFoglio(x.risultati, celle);
     for (const SerieStatistica &s : r.statistiche)
-        x.medie << FormattaNumero(s.media, FormatoMedie);
+        x.medie << FormattaNumero(s.media, FormatoMedie.toString());
     return x;
 }
 
-SerieTesti TestiSerieVuoti(int k, const QString &formato)
+TestiSerie TestiSerieVuoti(int k, const QString &formato)
 {
-    SerieTesti x;
-    const QString zero = FormattaNumero(0, formato);
-    x.STrat = zero;
-    x.SErr = zero;
-    x.SRipr = zero;
-    x.PrecRipr = zero;
+    TestiSerie x;
+    x.risultati = TestiUguali(RisultatiSerie(), FormattaNumero(0, formato));
     const QString cella = u"0"_s;
-    x.celle[0] = {cella, cella, cella, cella, cella};
-    x.celle[1] = {cella, cella, cella, QString(), QString()};
-    x.celle[2] = {cella, cella, QString(), QString(), QString()};
+    aggiungiFoglio(x.risultati, {{{cella, cella, cella, cella, cella},
+                                  {cella, cella, cella, cella, cella},
+                                  {cella, cella, cella, cella, cella}}});
     for (int i = 0; i < k; ++i)
-        x.medie << FormattaNumero(0, FormatoMedie);
+        x.medie << FormattaNumero(0, FormatoMedie.toString());
     return x;
 }

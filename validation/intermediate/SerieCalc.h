@@ -1,16 +1,21 @@
 #pragma once
 
+#include "validation/common/DescrizioneRisultati.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 // The calculation of the series windows (intermediate precision and reproducibility): k series
 // of n results, the one-way analysis of variance between the series, the between-series,
 // repeatability and reproducibility standard deviations, the relative precision P % and each
 // series' mean with its 95 % confidence interval. No widgets: the window copies its grid into
-// SerieDati once and formats the SerieRisultati it gets back.
+// SerieDati once and formats the RisultatoSerie it gets back.
+
+// The two series tests: intermediate precision (series of analysts or other series within one
+// laboratory) and reproducibility (laboratories).
+enum class TipoSerie { Prin, Ripr };
 
 // The data of one run, copied from the grid.
 struct SerieDati {
@@ -25,13 +30,6 @@ struct SerieDati {
     double valore(int i, int j) const { return valori[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
 };
 
-enum class SerieEsito {
-    Ok,
-    CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
-    SommaZero,    // every result is 0: nothing to calculate, the window stays as it was
-    Impossibile,  // sizes outside the limits, or a critical F that cannot be read
-};
-
 // One series: its mean and the 95 % confidence interval of the mean, the half width cut to
 // three decimals (all 0 for a series of zeros).
 struct SerieStatistica {
@@ -41,8 +39,14 @@ struct SerieStatistica {
     double superiore = 0;   // U_i = m_i + h_i
 };
 
-struct SerieRisultati {
-    SerieEsito esito = SerieEsito::Impossibile;
+struct RisultatoSerie {
+    enum class Stato {
+        Calcolato,
+        CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
+        SommaZero,    // every result is 0: nothing to calculate, the window stays as it was
+        Impossibile,  // sizes outside the limits, or a critical F that cannot be read
+    };
+    Stato stato = Stato::Impossibile;
     int riga = 0, serie = 0;  // the first empty cell, from 1, series by series (CellaVuota)
     int k = 0, n = 0, N = 0;
     std::vector<SerieStatistica> statistiche;  // one per series, series 1 first
@@ -69,19 +73,28 @@ struct SerieRisultati {
     bool significativo = false;  // the series differ: the F as shown exceeds Fcrit
 };
 
-// The whole calculation; on any esito but Ok only `riga` and `serie` are to be used.
-SerieRisultati CalcolaSerie(const SerieDati &dati);
+// The whole calculation; on any stato but Calcolato only `riga` and `serie` are to be used.
+RisultatoSerie CalcolaSerie(const SerieDati &dati);
+
+// The results of the series windows: the between-series, reproducibility, repeatability
+// standard deviations and the precision, with their fields (the intermediate-precision window
+// fills the reproducibility ones without showing them).
+const TabellaRisultati &RisultatiSerie();
+
+// The results of a series test: the rows above, the analysis-of-variance sheet SprLinearita
+// (cells TRA_DEV to TOT_GDL), the record (Prin or Ripr) with the sizes and RISDIVERSI, one data
+// row (PrinTabella or RiprTabella) per result with its series and the series' mean.
+const DescrizioneRisultati &DescrizioneSerie(TipoSerie tipo);
 
 // What the window shows of a run.
-struct SerieTesti {
-    QString STrat, SErr, SRipr, PrecRipr;  // formatted with the current number format
-    // The analysis-of-variance sheet: rows 2 to 4 (treatment, error, totals), columns 2 to 6
-    // (deviance, degrees of freedom, variance, F, critical F); empty where the sheet is grey.
-    std::array<std::array<QString, 5>, 3> celle;
+struct TestiSerie {
+    // The result labels (STrat, SErr, SRipr, PrecRipr) and the sheet's cells, by key; a grey
+    // cell has none.
+    TestiRisultati risultati;
     QStringList medie;                     // each series' mean, "###0.000"
 };
 
 // The texts of a run, numbers formatted with formato.
-SerieTesti TestiSerie(const SerieRisultati &r, const QString &formato);
+TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato);
 // The texts of a new document of k series: "0" in the sheet, 0 in the labels and the means.
-SerieTesti TestiSerieVuoti(int k, const QString &formato);
+TestiSerie TestiSerieVuoti(int k, const QString &formato);

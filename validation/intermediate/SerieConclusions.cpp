@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString CrLf = u"\r\n"_s;
+constexpr QStringView CrLf = u"\r\n";
 
 QString righe(std::initializer_list<QString> lines)
 {
@@ -28,7 +28,7 @@ QString titolo(TipoSerie tipo, int lingua)
         secondo = lingua == 0 ? u"TEST DELLA PRECISIONE INTERMEDIA"_s : u"INTERMEDIATE PRECISION TEST"_s;
     else
         secondo = lingua == 0 ? u"TEST DELLA RIPRODUCIBILITA'"_s : u"REPRODUCIBILITY TEST"_s;
-    return primo + CrLf + CrLf + secondo + CrLf + CrLf;
+    return righe({primo, QString(), secondo, QString(), QString()});
 }
 
 QString modello(TipoSerie tipo, int lingua)
@@ -56,7 +56,7 @@ QString modello(TipoSerie tipo, int lingua)
                   u"±#7#"_s});
 }
 
-QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const SerieRisultati &r,
+QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const RisultatoSerie &r,
                     const QString &formato, int lingua)
 {
     const QString negazione = r.significativo ? QString() : lingua == 0 ? u" NON"_s : u" NOT"_s;
@@ -68,7 +68,7 @@ QString conclusione(TipoSerie tipo, OpzioneSerie opzione, const SerieRisultati &
     SostituisciTesto(text, u"#5#"_s, FormattaNumero(r.sTrat, formato));
     SostituisciTesto(text, u"#6#"_s, FormattaNumero(r.sRipr, formato));
     SostituisciTesto(text, u"#7#"_s, u" "_s + FormattaNumero(r.P, formato).trimmed());
-    return titolo(tipo, lingua) + CrLf + text;
+    return righe({titolo(tipo, lingua), text});
 }
 
 } // namespace
@@ -104,8 +104,18 @@ QString ParolaTrattamento(TipoSerie tipo, OpzioneSerie opzione, int lingua)
     return {};
 }
 
+QString OrigineSerie(TipoSerie tipo, OpzioneSerie opzione, int lingua)
+{
+    if (tipo == TipoSerie::Ripr)
+        return lingua == 1 ? u"Different laboratories"_s : CaptionOpzione(OpzioneSerie::Laboratori);
+    const bool analisti = opzione == OpzioneSerie::Analisti;
+    if (lingua == 1)
+        return analisti ? u"Various analysts in the same laboratory"_s : u"Other (different series)"_s;
+    return CaptionOpzione(analisti ? OpzioneSerie::Analisti : OpzioneSerie::Altro);
+}
+
 std::array<QString, 2> ConclusioniSerie(TipoSerie tipo, OpzioneSerie opzione,
-                                        const SerieRisultati &r, const QString &formato)
+                                        const RisultatoSerie &r, const QString &formato)
 {
     std::array<QString, 2> testi;
     testi[1] = conclusione(tipo, opzione, r, formato, 1);

@@ -6,10 +6,6 @@
 
 #include <array>
 
-// The two series tests: intermediate precision (series of analysts or other series within one
-// laboratory) and reproducibility (laboratories).
-enum class TipoSerie { Prin, Ripr };
-
 // Which option of the intermediate-precision window is selected: "Analisti diversi nello
 // stesso laboratorio" (0), "Altro (serie diverse)" (2) or none.
 enum class OpzioneSerie { Analisti, Laboratori, Altro, Nessuna };
@@ -23,8 +19,11 @@ QString CaptionOpzione(OpzioneSerie opzione);
 // "LABORATORI"/"laboratories" in the reproducibility test.
 QString ParolaTrattamento(TipoSerie tipo, OpzioneSerie opzione, int lingua);
 
+// RISDIVERSI: where the series come from, in the report language (0 Italian, 1 English).
+QString OrigineSerie(TipoSerie tipo, OpzioneSerie opzione, int lingua);
+
 // The conclusion texts of a run: Italian (0) and English (1), each the title block, one more
 // line break and the filled template; lines joined by CR LF. formato is the current number
 // format.
 std::array<QString, 2> ConclusioniSerie(TipoSerie tipo, OpzioneSerie opzione,
-                                        const SerieRisultati &r, const QString &formato);
+                                        const RisultatoSerie &r, const QString &formato);

@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &pattern)
+QByteArray ScriviDocumentoSerie(const DocumentoSerie &doc, const QString &pattern)
 {
     ScrittoreDocumento w;
     ScriviInizioDocumento(w, doc.interi, doc.decimali, doc.k + 1);
@@ -29,7 +29,7 @@ QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &patter
 LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
 {
     LetturaSerie result;
-    SerieDocumento &doc = result.documento;
+    DocumentoSerie &doc = result.documento;
     const auto fail = LetturaFallita(result);
 
     RigheLette righe(RigheDocumento(bytes));
@@ -83,11 +83,6 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
         }
     }
     return result;
-}
-
-EsitoFile WriSerieDocument(const QString &fileName, const SerieDocumento &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoSerie(doc, pattern));
 }
 
 LetturaSerie ReadSerieDocument(const QString &fileName)

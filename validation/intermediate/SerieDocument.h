@@ -11,7 +11,7 @@
 // The series document (.PRI, .RIP): number format, description, the sizes, the option the
 // results come from, and the results one grid row per line. Results are not stored: opening
 // a document recalculates it.
-struct SerieDocumento {
+struct DocumentoSerie {
     int interi = 3;                  // integer digits of the number format (3 in older documents)
     int decimali = 3;                // decimals of the number format
     Intestazione intestazione;
@@ -25,18 +25,17 @@ struct SerieDocumento {
 };
 
 struct LetturaSerie {
-    SerieDocumento documento;
+    DocumentoSerie documento;
     EsitoFile esito;
 };
 
 // The document's text; values are written with pattern (the window's FormatoNumeri) and ".".
-QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &pattern);
+QByteArray ScriviDocumentoSerie(const DocumentoSerie &doc, const QString &pattern);
 
 // Reads a document written by this program or by its older versions (without the title and
 // format lines). Every count is checked before anything is returned; on failure the reason
 // names the line.
 LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes);
 
-// The same on files.
-EsitoFile WriSerieDocument(const QString &fileName, const SerieDocumento &doc, const QString &pattern);
+// The same on a file.
 LetturaSerie ReadSerieDocument(const QString &fileName);

@@ -4,19 +4,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString NotaGraficoSerie(int lingua, const QStringList &etichette, const QStringList &campi)
-{
-    const QStringList inglese = {u"Analytical method"_s, u"Analyte"_s, u"Sample"_s,
-                                 u"Measure unit of the analyte concentration"_s};
-    QString nota;
-    for (int i = 0; i < 4; ++i) {
-        const QString etichetta = lingua == 1 ? inglese.at(i) : etichette.value(i).trimmed();
-        nota += etichetta + u": "_s + campi.value(i).trimmed() + u"\r\n"_s;
-    }
-    nota.chop(1);
-    return nota;
-}
-
 void ImpostaTestiGraficoMedie(ChartView *chart, const QString &titolo, const QString &nota, int lingua)
 {
     chart->setTitle(titolo, 10);

@@ -3,6 +3,7 @@
 #include "frame/NumberFormat.h"
 #include "stats/StatisticheCampione.h"
 #include "validation/common/DocumentText.h"
+#include "validation/common/NotaGrafico.h"
 #include "validation/precision/PrecCalc.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,15 +41,9 @@ TestiGraficoPrec TestiGraficoPrecisione(int lingua, const QStringList &etichette
                                         const QStringList &campi)
 {
     const bool inglese = lingua == 1;
-    const QStringList english{u"Analytical method"_s, u"Analyte"_s, u"Sample"_s};
-    QStringList righe;
-    for (int i = 0; i < 3; ++i) {
-        const QString label = inglese ? english[i] : etichette.value(i).trimmed();
-        righe << label + u": "_s + campi.value(i).trimmed();
-    }
     TestiGraficoPrec t;
     t.titolo = inglese ? u"Precision"_s : u"Precisione"_s;
     t.asseX = inglese ? u"Precision curve"_s : u"Curva di precisione"_s;
-    t.nota = righe.join(u"\r\n"_s);
+    t.nota = NotaGrafico(lingua, etichette, campi, 3);
     return t;
 }

@@ -1,6 +1,6 @@
 #include "validation/reproducibility/CRRipr.h"
 
-#include "validation/intermediate/StampaSerie.h"
+#include "validation/intermediate/CRPrin.h"
 
 ReportDefinition CRRipr(bool stima)
 {

@@ -1,5 +1,7 @@
 #include "validation/reproducibility/Ripr.h"
 
+#include "validation/reproducibility/CRRipr.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -23,6 +25,7 @@ ParametriSerie parametri()
     p.riproducibilita = true;
     p.nomeGrafico = u"VtGrafRipr"_s;
     p.titoloGrafico = {u"Riproducibilità: medie"_s, u"Reproducibility: means"_s};
+    p.report = CRRipr;
     return p;
 }
 

@@ -11,10 +11,9 @@ public:
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadRiprFromFile(fileName); }
-    void calcola() override { CalcRipr(); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriRiprToFile(fileName); }
 
-    void CalcRipr() { calcolaSerie(); }
+    void CalcRipr() { calcola(); }
     EsitoFile ReadRiprFromFile(const QString &fileName) { return leggiSerie(fileName); }
     EsitoFile WriRiprToFile(const QString &fileName) { return scriviSerie(fileName); }
 
