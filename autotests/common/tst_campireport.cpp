@@ -4,8 +4,14 @@
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/accuracy/AccuCalc.h"
 #include "validation/accuracy/CRAccu.h"
+#include "validation/calibration/CRTara.h"
+#include "validation/calibration/TaraCalc.h"
+#include "validation/intermediate/CRPrin.h"
+#include "validation/limits/CRLimi.h"
+#include "validation/limits/LimiCalc.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecCalc.h"
+#include "validation/reproducibility/CRRipr.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
 
@@ -60,6 +66,12 @@ private slots:
         QTest::newRow("Accu") << Test{DescrizioneAccu, [] {
             return QList{CRAccu1(u" (%)"_s), CRAccu3(u" (%)"_s, false), CRAccu3(u" (%)"_s, true)};
         }};
+        QTest::newRow("Limi") << Test{DescrizioneLimi, [] { return QList{CRLimi()}; }};
+        QTest::newRow("Tara") << Test{DescrizioneTara, [] { return QList{CRTara()}; }};
+        QTest::newRow("Prin") << Test{[]() -> const DescrizioneRisultati & { return DescrizioneSerie(TipoSerie::Prin); },
+                                      [] { return QList{CRPrin(false), CRPrin(true)}; }};
+        QTest::newRow("Ripr") << Test{[]() -> const DescrizioneRisultati & { return DescrizioneSerie(TipoSerie::Ripr); },
+                                      [] { return QList{CRRipr(false), CRRipr(true)}; }};
         QTest::newRow("Spec") << Test{DescrizioneSpec, [] { return QList{CRSpec()}; }};
     }
 
