@@ -1,6 +1,6 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -8,7 +8,7 @@
 #include "reports/StampaReport.h"
 #include "validation/accuracy/Accu.h"
 #include "validation/accuracy/StampaAccu.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>

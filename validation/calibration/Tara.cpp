@@ -3,11 +3,11 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
+#include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/calibration/TaraCharts.h"
 #include "validation/calibration/TaraConclusions.h"
@@ -21,7 +21,6 @@
 #include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
-#include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QEvent>

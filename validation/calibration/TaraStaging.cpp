@@ -1,6 +1,5 @@
 #include "validation/calibration/TaraStaging.h"
 
-#include "frame/Define.h"
 #include "frame/NumberFormat.h"
 #include "reports/TabelleReport.h"
 #include "validation/common/DocumentText.h"

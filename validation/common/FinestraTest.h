@@ -1,7 +1,7 @@
 #pragma once
 
 #include "validation/common/DocumentText.h"
-#include "validation/common/Intestazione.h"
+#include "reports/Intestazione.h"
 
 #include <QHash>
 #include <QKeySequence>
