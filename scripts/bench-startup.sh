@@ -12,6 +12,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-31}
 
 ./scripts/install-deps.sh
+if ! dpkg-query -W -f='${Status}' libxcb1-dev 2>/dev/null | grep -q "install ok installed"; then
+    sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends libxcb1-dev >/dev/null
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quorin barewindow startwatch >/dev/null
 program=${QUORIN_BIN:-$PWD/build/bin/quorin}
