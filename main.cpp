@@ -1,7 +1,7 @@
 #include "frame/Define.h"
+#include "app/Startup.h"
 #include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
-#include "frame/Startup.h"
 #include "frame/TitleArtwork.h"
 
 #include <QApplication>

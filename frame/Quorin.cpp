@@ -22,15 +22,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The client area: light grey with the title artwork at its top-left corner, unscaled.
+// The client area: light grey with the title artwork at its top-left corner, unscaled. The
+// artwork is drawn when the area is first painted, not before the window is shown.
 class MdiArea final : public QMdiArea
 {
 public:
-    explicit MdiArea(QWidget *parent) : QMdiArea(parent), m_picture(TitleArtwork()) {}
+    explicit MdiArea(QWidget *parent) : QMdiArea(parent) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (m_picture.isNull())
+            m_picture = TitleArtwork();
         QPainter painter(viewport());
         painter.fillRect(viewport()->rect(), QColor(224, 224, 224));
         painter.drawPixmap(0, 0, m_picture);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #include "frame/frmOpzioni.h"
 #include "ui_frmOpzioni.h"
 
+#include "frame/Cartelle.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
-#include "frame/Startup.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/rights/Rights.h"

@@ -1,15 +1,15 @@
 #include "reports/MyPrintGrafDlg.h"
 
+#include "frame/ChartOwners.h"
 #include "frame/Define.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
-#include "reports/ChartOwners.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
-#include "validation/common/FinestraTest.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -26,8 +26,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString GraficoRegressione = u"VtGrafRegr"_s;
-const QString GraficoProporzionalita = u"VtGrafProp"_s;
+constexpr QStringView GraficoRegressione = u"VtGrafRegr";
+constexpr QStringView GraficoProporzionalita = u"VtGrafProp";
 
 void sfondo(QWidget *w)
 {
@@ -168,7 +168,7 @@ ChartView *MyPrintGrafDlg::graficoProporzionalita() const
     if (!oGraf || oGraf->objectName() != GraficoRegressione)
         return nullptr;
     for (QWidget *w = oGraf->parentWidget(); w; w = w->parentWidget()) {
-        if (auto *prop = w->findChild<ChartView *>(GraficoProporzionalita))
+        if (auto *prop = w->findChild<ChartView *>(GraficoProporzionalita.toString()))
             return prop;
     }
     return nullptr;
@@ -213,5 +213,5 @@ bool MyPrintGrafDlg::StampaGrafico(QWidget *parent, ChartView *chart)
     if (charts.isEmpty())
         return false;
     return printCharts(parent, &StampanteCorrente(), charts, define().TitoloMsg, define().CartellaDoc,
-                       NomeStampa(parent));
+                       TestWindowRegistry::printName(parent));
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "validation/common/Intestazione.h"
+#include "reports/Intestazione.h"
 
 #include <utility>
 

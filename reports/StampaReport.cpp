@@ -3,13 +3,13 @@
 #include "frame/Clessidra.h"
 
 #include "frame/Define.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
 #include "reports/ReportLogo.h"
 #include "reports/frmRepView.h"
-#include "validation/common/FinestraTest.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -109,7 +109,7 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
         report->pageCount();
     }
     frmRepView viewer(parent);
-    viewer.CRViewer1()->setPdfName(NomeStampa(parent));
+    viewer.CRViewer1()->setPdfName(TestWindowRegistry::printName(parent));
     viewer.MyShow(report);
     return true;
 }

@@ -1,46 +1,67 @@
 #!/usr/bin/env bash
-# Start-up benchmark: starts the program under Xvfb on a fresh home folder, waits for the main
-# window to be shown, and prints the time from launch to the window and the peak memory,
-# as the median of several runs.
-#   scripts/bench-startup.sh [runs]     (builds first with ./run.sh's build steps)
+# Start-up benchmark: starts a bare Qt main window (a menu bar and an MDI area, tools/barewindow)
+# and the program alternately under one Xvfb, and prints the median time from launch to the first
+# window mapped on the display for each, and the ratio of the medians, for a later start (an
+# existing home folder) and for a first start (a fresh home folder each run).
+#   scripts/bench-startup.sh [runs]          (default 31 runs of each)
+#   QUORIN_BIN=/path/to/quorin scripts/bench-startup.sh   measures another build of the program
+#   BENCH_DISPLAY=:31 scripts/bench-startup.sh            uses that display number
+# Not part of the tests: the numbers depend on the machine and on what else runs on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-7}
+runs=${1:-31}
 
 ./scripts/install-deps.sh
-if ! command -v xwininfo >/dev/null; then
+if ! dpkg-query -W -f='${Status}' libxcb1-dev 2>/dev/null | grep -q "install ok installed"; then
     sudo_cmd=(); [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends x11-utils >/dev/null
+    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends libxcb1-dev >/dev/null
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build >/dev/null
+cmake --build build --target quorin barewindow startwatch >/dev/null
+program=${QUORIN_BIN:-$PWD/build/bin/quorin}
+bare=$PWD/build/tools/barewindow/barewindow
+watch=$PWD/build/tools/barewindow/startwatch
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+work=$(mktemp -d)
+display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+until DISPLAY=$display xdpyinfo >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X${display#:}" ]; do
+    sleep 0.1
+done
+sleep 0.5
 
-times=(); peaks=()
-for _ in $(seq "$runs"); do
-    home=$(mktemp -d)
-    start=$(date +%s%N)
-    HOME=$home XDG_RUNTIME_DIR=$home DISPLAY=$display ./build/bin/quorin >/dev/null 2>&1 &
-    pid=$!
-    until DISPLAY=$display xwininfo -name "Quorin 2006" 2>/dev/null | grep -q IsViewable; do
-        kill -0 "$pid" 2>/dev/null || { echo "the program ended before showing its window" >&2; exit 1; }
-        sleep 0.005
-    done
-    shown=$(date +%s%N)
-    sleep 0.3
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    rm -rf "$home"
-    times+=($(( (shown - start) / 1000000 )))
-    peaks+=("$peak")
+# One launch to the first window mapped, in milliseconds, with HOME at the given folder.
+measure() {
+    local home=$1; shift
+    mkdir -p "$home/run"; chmod 700 "$home/run"
+    HOME=$home XDG_RUNTIME_DIR=$home/run DISPLAY=$display "$watch" "$@" 2>/dev/null
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# The existing home: one first start made beforehand, then every later start uses it.
+existing=$work/existing
+measure "$existing" "$program" >/dev/null
+measure "$work/bare-home" "$bare" >/dev/null
+
+bare_later=(); prog_later=(); bare_first=(); prog_first=()
+for i in $(seq "$runs"); do
+    bare_later+=("$(measure "$work/bare-home" "$bare")")
+    prog_later+=("$(measure "$existing" "$program")")
+    fresh=$work/fresh-$i
+    bare_first+=("$(measure "$fresh-bare" "$bare")")
+    prog_first+=("$(measure "$fresh" "$program")")
+    rm -rf "$fresh" "$fresh-bare"
 done
 
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "runs: $runs"
-echo "launch to main window shown: $(median "${times[@]}") ms (median; all: ${times[*]})"
-echo "peak memory (VmHWM): $(median "${peaks[@]}") kB (median)"
+report() {
+    local title=$1 b p; shift
+    b=$(median "${@:1:$runs}"); p=$(median "${@:$((runs + 1))}")
+    printf '%-28s bare %7.1f ms   program %7.1f ms   ratio %.2f\n' "$title" "$b" "$p" \
+        "$(awk -v p="$p" -v b="$b" 'BEGIN {print p / b}')"
+}
+echo "runs: $runs of each, alternating, display $display"
+report "later start (existing home)" "${bare_later[@]}" "${prog_later[@]}"
+report "first start (fresh home)" "${bare_first[@]}" "${prog_first[@]}"

@@ -2,7 +2,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/FormNumero.h"
 #include "frame/Define.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -10,7 +10,7 @@
 #include "validation/accuracy/Accu.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -11,8 +11,8 @@
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "validation/accuracy/Accu.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/accuracy/CRAccu.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "autotests/TestSupport.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
@@ -11,7 +11,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
+#include "frame/ChartOwners.h"
 #include "reports/MyLayoutDialog.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/calibration/Tara.h"
@@ -19,7 +19,7 @@
 #include "validation/calibration/WConc.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAbstractItemDelegate>

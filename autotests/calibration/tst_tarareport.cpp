@@ -1,5 +1,5 @@
 #include "autotests/TestSupport.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -14,7 +14,7 @@
 #include "validation/calibration/CRTara.h"
 #include "validation/calibration/Tara.h"
 #include "validation/common/FinestraTest.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "platform/dialogs/ScriptedDialogs.h"
@@ -9,7 +9,7 @@
 #include "validation/common/GraficoMedie.h"
 #include "platform/chart/ChartView.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 #include "validation/limits/Limi.h"
 

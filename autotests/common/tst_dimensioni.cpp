@@ -2,12 +2,12 @@
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "frame/Define.h"
 #include "frame/Quorin.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -14,7 +14,7 @@
 #include "validation/calibration/WConc.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/SchedaScorrevole.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>

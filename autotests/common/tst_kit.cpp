@@ -1,4 +1,3 @@
-#include "frame/Define.h"
 #include "platform/chart/Contrast.h"
 #include "validation/calibration/TaraDocument.h"
 #include "validation/common/DocumentText.h"

@@ -1,7 +1,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
@@ -12,7 +12,7 @@
 #include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/intermediate/FinestraSerie.h"
 #include "validation/limits/Limi.h"
 

@@ -2,11 +2,11 @@
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/FinestraTest.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QAction>
 #include <QLabel>

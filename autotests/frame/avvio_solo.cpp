@@ -1,7 +1,7 @@
 // A copy of the program that runs start-up alone, for the tests of two copies starting at
 // once: prints each message start-up shows, then "OK" or "FAIL", and exits 0 when it went on.
 #include "frame/Define.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 
 #include <QApplication>

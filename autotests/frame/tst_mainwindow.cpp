@@ -1,9 +1,9 @@
 #include "frame/Define.h"
 #include "frame/Quorin.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/TitleArtwork.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QDir>

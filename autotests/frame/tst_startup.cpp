@@ -2,7 +2,7 @@
 #include "frame/Backup.h"
 #include "frame/Define.h"
 #include "frame/ScritturaFile.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/rights/Rights.h"

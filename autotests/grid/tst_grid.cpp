@@ -1,4 +1,4 @@
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"

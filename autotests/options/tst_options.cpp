@@ -6,7 +6,7 @@
 #include "frame/Define.h"
 #include "frame/Help.h"
 #include "frame/ScritturaFile.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "frame/WinGui.h"
 #include "frame/WindowUtils.h"
 #include "frame/frmAbout.h"

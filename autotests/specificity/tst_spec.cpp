@@ -1,14 +1,14 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
-#include "frame/Startup.h"
+#include "app/Startup.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/frmRepView.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 #include "validation/specificity/Spec.h"
 
 #include <QAbstractSeries>

@@ -26,7 +26,7 @@ namespace {
 constexpr int ValueRole = Qt::UserRole + 1;
 // The value as the program wrote it, until the next number format rounds it to its decimals.
 constexpr int GivenRole = Qt::UserRole + 2;
-const QString BlockMime = u"application/x-quorin-grid-block"_s;
+constexpr QStringView BlockMime = u"application/x-quorin-grid-block";
 
 // A number written with one decimal character, "," or ".", an optional sign and no grouping.
 std::optional<double> parseNumber(QString text)
@@ -971,7 +971,7 @@ QMimeData *SpreadGrid::blockMimeData(const QRect &block, const QPoint &grab) con
     QByteArray payload;
     QDataStream stream(&payload, QIODevice::WriteOnly);
     stream << quintptr(this) << block << grab;
-    mime->setData(BlockMime, payload);
+    mime->setData(BlockMime.toString(), payload);
     return mime;
 }
 
@@ -996,9 +996,9 @@ struct DragInfo {
 
 std::optional<DragInfo> dragInfo(const QMimeData *mime)
 {
-    if (!mime || !mime->hasFormat(BlockMime))
+    if (!mime || !mime->hasFormat(BlockMime.toString()))
         return std::nullopt;
-    QByteArray data = mime->data(BlockMime);
+    QByteArray data = mime->data(BlockMime.toString());
     QDataStream stream(&data, QIODevice::ReadOnly);
     DragInfo info;
     stream >> info.grid >> info.block >> info.grab;

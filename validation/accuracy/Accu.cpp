@@ -3,9 +3,9 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/accuracy/AccuConclusions.h"
 #include "validation/accuracy/AccuDocument.h"
@@ -14,7 +14,6 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/CellaCorrente.h"
 #include "validation/common/FoglioVarianza.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -79,14 +78,7 @@ Accu::Accu(QWidget *parent) : FinestraTest(parametri(), parent)
 
 void Accu::registra()
 {
-    TestWindowRegistry::add(u"Accu"_s, [] { return new Accu; });
-    ChartOwners::add(u"VtGrafAccu"_s, [](ChartView *chart, qint16 &nLan) {
-        Accu *window = ChartOwners::owner<Accu>(chart);
-        if (!window)
-            window = qobject_cast<Accu *>(TestWindowRegistry::show(u"Accu"_s));
-        if (window)
-            window->SetLanGraf(nLan);
-    });
+    TestWindowRegistry::addWithChart<Accu>(u"Accu"_s, u"VtGrafAccu"_s);
 }
 
 void Accu::creaSchedaInfo()

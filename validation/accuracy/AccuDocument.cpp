@@ -1,6 +1,5 @@
 #include "validation/accuracy/AccuDocument.h"
 
-#include "frame/Define.h"
 #include "frame/NumberFormat.h"
 
 using namespace Qt::Literals::StringLiterals;

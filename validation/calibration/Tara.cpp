@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
+#include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
@@ -19,7 +20,6 @@
 #include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,6 +1,5 @@
 #include "validation/calibration/TaraDocument.h"
 
-#include "frame/Define.h"
 #include "frame/NumberFormat.h"
 
 #include <cmath>

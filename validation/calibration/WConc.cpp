@@ -1,11 +1,11 @@
 #include "validation/calibration/WConc.h"
 
 #include "frame/Define.h"
+#include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/calibration/Tara.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

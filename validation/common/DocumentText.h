@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "validation/common/Intestazione.h"
+#include "reports/Intestazione.h"
 
 // The plain-text test documents: Windows-1252, lines ended by CR LF when written and by
 // CR LF or LF when read, numbers always with "." whatever the locale.

@@ -1,12 +1,13 @@
 #include "validation/common/FinestraTest.h"
 
-#include "frame/Startup.h"
+#include "frame/ServiziGriglia.h"
 
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/FormNumero.h"
 #include "frame/NumberFormat.h"
 #include "frame/Help.h"
+#include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
@@ -16,7 +17,6 @@
 #include "validation/common/LarghezzaColonne.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
-#include "validation/common/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 #include "reports/ReportStaging.h"
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/common/DocumentText.h"
-#include "validation/common/Intestazione.h"
+#include "reports/Intestazione.h"
 
 #include <QHash>
 #include <QKeySequence>

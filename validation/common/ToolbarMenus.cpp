@@ -1,9 +1,9 @@
 #include "validation/common/ToolbarMenus.h"
 
+#include "frame/TestWindowRegistry.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/ImageList.h"
 #include "validation/common/PanelStatusBar.h"
-#include "validation/common/TestWindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -120,15 +120,6 @@ QString ChiavePannello(const QString &caption)
     if (caption == u"Precisione &intermedia...")
         return u"Prin"_s;
     return caption.mid(1, 4);
-}
-
-QString FinestraDelPannello(const QString &key)
-{
-    for (const auto &[k, window] : pannelli()) {
-        if (k == key)
-            return window;
-    }
-    return QString();
 }
 
 void CreaStatusBar(PanelStatusBar *statusBar, FinestraTest &window)

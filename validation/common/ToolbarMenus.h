@@ -34,9 +34,6 @@ void CreaStatusBar(PanelStatusBar *statusBar, FinestraTest &window);
 // The key of a Metodi caption: its characters 2 to 5, "Prin" for "Precisione &intermedia...".
 QString ChiavePannello(const QString &caption);
 
-// The window a window-switcher key stands for ("Ripe" → "Prec"); empty for other keys.
-QString FinestraDelPannello(const QString &key);
-
 // Every window-switcher panel inset while its window is open, raised while it is not.
 void AggiornaStatusBar(PanelStatusBar *statusBar);
 

@@ -116,19 +116,10 @@ private:
     bool m_stima = false;     // LabelStima shown
 };
 
-#include "platform/chart/ChartView.h"
-#include "reports/ChartOwners.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "frame/TestWindowRegistry.h"
 
 template <class W>
 void FinestraSerie::registra(const QString &nome, const QString &nomeGrafico)
 {
-    TestWindowRegistry::add(nome, [] { return new W; });
-    ChartOwners::add(nomeGrafico, [nome](ChartView *chart, qint16 &nLan) {
-        W *window = ChartOwners::owner<W>(chart);
-        if (!window)
-            window = qobject_cast<W *>(TestWindowRegistry::show(nome));
-        if (window)
-            window->SetLanGraf(nLan);
-    });
+    TestWindowRegistry::addWithChart<W>(nome, nomeGrafico);
 }

@@ -1,7 +1,5 @@
 #include "validation/intermediate/SerieDocument.h"
 
-#include "frame/Define.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 QByteArray ScriviDocumentoSerie(const DocumentoSerie &doc, const QString &pattern)

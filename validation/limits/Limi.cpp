@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/limits/CRLimi.h"
 #include "validation/common/Controlli.h"
@@ -51,6 +52,11 @@ Limi::Limi(QWidget *parent) : FinestraTest(parametri(), parent)
     AggiornaGriglie();
     SSTab1->setCurrentIndex(0);
     IsModify = false;
+}
+
+void Limi::registra()
+{
+    TestWindowRegistry::add(u"Limi"_s, [] { return new Limi; });
 }
 
 void Limi::creaControlli()

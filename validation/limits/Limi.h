@@ -21,6 +21,8 @@ class Limi : public FinestraTest
     Q_OBJECT
 public:
     explicit Limi(QWidget *parent = nullptr);
+    // Adds the window to the registry of test windows.
+    static void registra();
 
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadLimiFromFile(fileName); }

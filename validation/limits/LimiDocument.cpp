@@ -1,7 +1,5 @@
 #include "validation/limits/LimiDocument.h"
 
-#include "frame/Define.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {

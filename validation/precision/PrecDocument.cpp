@@ -1,7 +1,5 @@
 #include "validation/precision/PrecDocument.h"
 
-#include "frame/Define.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 QByteArray ScriviDocumentoPrec(const DocumentoPrec &doc, const QString &pattern)

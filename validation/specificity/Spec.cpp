@@ -3,14 +3,13 @@
 #include "frame/Define.h"
 #include "frame/EditServices.h"
 #include "frame/NumberFormat.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/ChartOwners.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/GraficoMedie.h"
-#include "validation/common/TestWindowRegistry.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"
@@ -78,14 +77,7 @@ Spec::Spec(QWidget *parent) : FinestraTest(parametri(), parent)
 
 void Spec::registra()
 {
-    TestWindowRegistry::add(u"Spec"_s, [] { return new Spec; });
-    ChartOwners::add(u"VtGrafSpec"_s, [](ChartView *chart, qint16 &nLan) {
-        Spec *window = ChartOwners::owner<Spec>(chart);
-        if (!window)
-            window = qobject_cast<Spec *>(TestWindowRegistry::show(u"Spec"_s));
-        if (window)
-            window->SetLanGraf(nLan);
-    });
+    TestWindowRegistry::addWithChart<Spec>(u"Spec"_s, u"VtGrafSpec"_s);
 }
 
 // ---- The controls

@@ -1,7 +1,5 @@
 #include "validation/specificity/SpecDocument.h"
 
-#include "frame/Define.h"
-
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frame/Cartelle.h"
+#include "frame/ServiziGriglia.h"
+
 #include <QString>
 
 // Start-up: prepares the per-user data folder, the settings file, the working database and
@@ -12,12 +15,6 @@ bool CaricaImpostazioni();
 // Writes a new settings file at FileIni with its five default lines.
 bool CreaIni();
 
-// Creates the folder path (one level) unless it exists, after checking the rights on its parent.
-bool CreaCartella(const QString &path, const quint32 &mask);
-
-// Checks the rights on an existing folder.
-bool VerificaCartella(const QString &path, const quint32 &mask);
-
 // Copies the template database when the working copy is missing, then checks the write rights
 // on the copy. An existing copy is never overwritten.
 bool CopiaDatabase(const QString &source, const QString &destination);
@@ -28,12 +25,8 @@ QString GetSpecialFolder(int folder);
 // The logo path of the laboratory record; empty when there is none or it cannot be read.
 QString LeggiLogo();
 
-// Gives every spreadsheet grid created afterwards the program's number formatting, the decimal
-// character SepDecimale and the message title TitoloMsg. Runs again harmlessly.
-void InstallaServiziGriglia();
-
 // Each test window adds itself, once, to the registry that the menus and the window-switcher
-// panels open windows from.
+// panels open windows from, and the reports get the test windows' print name.
 void registerTestWindows();
 
 // Installs Qt's own Italian translations, so that standard buttons and dialogs speak the

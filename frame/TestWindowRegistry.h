@@ -1,6 +1,7 @@
 #pragma once
 
-#include "reports/ChartOwners.h"
+#include "frame/ChartOwners.h"
+#include "platform/chart/ChartView.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,12 @@ QWidget *show(const QString &name);
 
 // Creates the named window without showing it; nullptr when none is registered.
 QWidget *create(const QString &name);
+
+// The name a print to a PDF file offers for a window, as the test windows hand it in; empty for
+// any other widget or while none has been handed in.
+using PrintName = std::function<QString(const QWidget *window)>;
+void setPrintName(PrintName printName);
+QString printName(const QWidget *window);
 
 // Registers window W under name and as the owner of its chart chartName: the chart print
 // dialog reaches W's SetLanGraf through the chart, showing the window when it is not open.

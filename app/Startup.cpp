@@ -1,19 +1,17 @@
-#include "frame/Startup.h"
+#include "app/Startup.h"
 
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
-#include "frame/NumberFormat.h"
 #include "frame/ScritturaFile.h"
-#include "frame/StrFunc.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"
-#include "platform/grid/SpreadGrid.h"
 #include "platform/rights/Rights.h"
 #include "platform/shell/Shell.h"
 #include "validation/accuracy/Accu.h"
 #include "validation/calibration/Tara.h"
-#include "validation/common/TestWindowRegistry.h"
+#include "validation/common/FinestraTest.h"
 #include "validation/intermediate/Prin.h"
 #include "validation/limits/Limi.h"
 #include "validation/precision/Prec.h"
@@ -21,7 +19,6 @@
 #include "validation/specificity/Spec.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -33,18 +30,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int DocumentsFolderId = 5;
-
-void critical(const QString &text)
-{
-    Dialogs::message(nullptr, Dialogs::Icon::Critical, define().TitoloMsg, text);
-}
-
-// The unexpected-failure message of the start-up routines.
-void unexpectedFailure(int number, const QString &procedure, const QString &description)
-{
-    critical(u"Errore %1 nella procedura DEFINE.%2.\r\n\r\n%3"_s.arg(number).arg(procedure,
-                                                                          description));
-}
 
 bool folderExists(const QString &path)
 {
@@ -77,44 +62,7 @@ bool CreaIni()
         u"[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s);
     const QString reason = ScriviFile(define().FileIni, lines);
     if (!reason.isEmpty()) {
-        unexpectedFailure(75, u"CreaIni"_s, reason);
-        return false;
-    }
-    return true;
-}
-
-bool CreaCartella(const QString &path, const quint32 &mask)
-{
-    if (folderExists(path))
-        return true;
-    if (Rights::SistemaNT()) {
-        QString parent = CartellaPadre(path);
-        if (parent.isEmpty()) {
-            unexpectedFailure(5, u"CreaCartella"_s,
-                              u"Chiamata di routine o argomento non valido."_s);
-            return false;
-        }
-        if (Rights::DirittiEffettivi(parent, mask) != qint32(mask)) {
-            critical(u"Permessi insufficienti per creare la cartella "_s + path);
-            return false;
-        }
-    }
-    // Another copy of the program starting at the same moment may have made it meanwhile.
-    if (!QDir().mkdir(path) && !folderExists(path)) {
-        unexpectedFailure(75, u"CreaCartella"_s,
-                          u"Impossibile creare la cartella %1."_s.arg(path));
-        return false;
-    }
-    return true;
-}
-
-bool VerificaCartella(const QString &path, const quint32 &mask)
-{
-    if (!Rights::SistemaNT())
-        return true;
-    QString copy = path;
-    if (Rights::DirittiEffettivi(copy, mask) != qint32(mask)) {
-        critical(u"Permessi insufficienti per la cartella "_s + copy);
+        MessaggioErroreImprevisto(75, u"CreaIni"_s, reason);
         return false;
     }
     return true;
@@ -140,7 +88,7 @@ bool CopiaDatabase(const QString &source, const QString &destination)
         }
         if (number != 0) {
             // A missing or unreadable template ends the start: say which file, where and why.
-            critical(u"Impossibile copiare il database %1 in %2.\r\n\r\nErrore %3: %4"_s.arg(
+            MessaggioCritico(u"Impossibile copiare il database %1 in %2.\r\n\r\nErrore %3: %4"_s.arg(
                 source, destination, QString::number(number), reason));
             return false;
         }
@@ -199,7 +147,7 @@ bool CaricaImpostazioni()
         ini.setApplicationKey(u"Parametri"_s);
         d.BkAutoSave = ini.GetValue(u"BkAutoSave"_s, u"0"_s);
     } catch (const IniError &e) {
-        critical(u"Errore %1: %2"_s.arg(e.number).arg(e.description));
+        MessaggioCritico(u"Errore %1: %2"_s.arg(e.number).arg(e.description));
         return false;
     }
 
@@ -214,20 +162,10 @@ bool CaricaImpostazioni()
     return true;
 }
 
-void InstallaServiziGriglia()
-{
-    SpreadGrid::Defaults d;
-    d.formatter = [](double value, int interi, int decimali, QChar separatore) {
-        return FormattaNumero(value, ModelloNumero(interi, decimali), separatore);
-    };
-    d.decimalChar = [] { return CarattereDecimale(); };
-    d.messageTitle = define().TitoloMsg;
-    SpreadGrid::setDefaults(d);
-}
-
 void registerTestWindows()
 {
-    TestWindowRegistry::add(QStringLiteral("Limi"), [] { return new Limi; });
+    TestWindowRegistry::setPrintName(NomeStampa);
+    Limi::registra();
     Tara::registra();
     Spec::registra();
     Prec::registra();
