@@ -100,7 +100,9 @@ private slots:
     {
         calcola({{99, 100, 101}}, u"mg/l"_s);
         const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingAccu(m_accu->datiStampa(), 1)));
+        const DatiStampaAccu dati = m_accu->datiStampa();
+        QVERIFY(PreparaStampa(nullptr, StagingAccu(dati, 1), DefinizioneAccu(dati), dati.Decimali,
+                              SogliaAccu(dati)));
         const auto record = rows(path, u"SELECT ID, UM, NDET, ACCUONE, ACCUSUP, ACCUMED, LIVCONC, "
                                        u"TRALIVDEV, TRALIVGDL, TRALIVFT, CONCLUSIONI FROM Accu"_s);
         QCOMPARE(record.size(), 1);
@@ -166,9 +168,8 @@ private slots:
         define().LinguaReport = qint16(lingua);
         ScriptedDialogsGuard dialogs;
         const DatiStampaAccu dati = m_accu->datiStampa();
-        QVERIFY(ScriviStaging(nullptr, StagingAccu(dati, lingua)));
-        const auto report = PreparaReport(nullptr, DefinizioneAccu(dati), dati.Decimali,
-                                          SogliaAccu(dati));
+        const auto report = PreparaStampa(nullptr, StagingAccu(dati, lingua), DefinizioneAccu(dati),
+                                          dati.Decimali, SogliaAccu(dati));
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());

@@ -308,7 +308,7 @@ void TestTaraCalc::documentoNuovo()
     doc.dati[7] = Mancante;
     doc.dati[14] = Mancante;
     const QString file = dir.filePath(u"nuovo.TAR"_s);
-    QVERIFY(WriTaraDocument(file, doc).riuscito());
+    QVERIFY(ScriviFileDocumento(file, ScriviDocumentoTara(doc)).riuscito());
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -413,7 +413,7 @@ void TestTaraCalc::documentoScritturaFallita()
     TaraDocumento doc;
     doc.conc = {1, 2, 3, 4, 5};
     doc.dati.assign(15, 1.0);
-    QVERIFY(!WriTaraDocument(dir.filePath(u"manca/x.TAR"_s), doc).riuscito());
+    QVERIFY(!ScriviFileDocumento(dir.filePath(u"manca/x.TAR"_s), ScriviDocumentoTara(doc)).riuscito());
     const LetturaTara l = ReadTaraDocument(dir.filePath(u"manca.TAR"_s));
     QVERIFY(!l.esito.riuscito());
     QCOMPARE(l.esito.errore, u"il file non esiste"_s);

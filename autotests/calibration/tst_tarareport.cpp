@@ -70,9 +70,7 @@ private:
     {
         define().LinguaReport = qint16(lingua);
         const DatiStampaTara dati = DatiStampa(*m_tara);
-        if (!ScriviStaging(nullptr, StagingTara(dati, lingua)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRTara(), dati.Decimali, false);
+        auto report = PreparaStampa(nullptr, StagingTara(dati, lingua), CRTara(), dati.Decimali, false);
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -109,7 +107,8 @@ private slots:
         const QString path = newDatabase();
         for (int lingua : {0, 1, 2}) {
             ScriptedDialogsGuard dialogs;
-            QVERIFY(ScriviStaging(nullptr, StagingTara(DatiStampa(*m_tara), lingua)));
+            const DatiStampaTara dati = DatiStampa(*m_tara);
+            QVERIFY(PreparaStampa(nullptr, StagingTara(dati, lingua), CRTara(), dati.Decimali, false));
             const auto record = rows(path, u"SELECT ID, METODO, UM, R, A, B, PROP1, PROP2, REG_DEV, "
                                            u"REG_GDL, REG_F, REG_FT, CUR_FT, ERR_VAR, TOT_DEV, TOT_GDL, "
                                            u"CONCLUSIONI, NGRUPPI FROM Tara"_s);

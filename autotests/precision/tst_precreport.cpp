@@ -84,9 +84,8 @@ private:
     std::unique_ptr<Report> prepara(const DatiStampaPrec &d, int lingua)
     {
         define().LinguaReport = qint16(lingua);
-        if (!ScriviStaging(nullptr, StagingPrec(d, lingua)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRPrec(), d.Decimali, SogliaPrec(d.NDet));
+        auto report = PreparaStampa(nullptr, StagingPrec(d, lingua), CRPrec(), d.Decimali,
+                                    SogliaPrec(d.NDet));
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -112,7 +111,8 @@ private slots:
     {
         define().SepDecimale = u","_s;
         const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingPrec(dati(6), 1)));
+        const DatiStampaPrec d = dati(6);
+        QVERIFY(PreparaStampa(nullptr, StagingPrec(d, 1), CRPrec(), d.Decimali, SogliaPrec(d.NDet)));
         const auto record = rows(path, u"SELECT ID, METODO, CAMPIONE, NDET, MEDIA, LIMCONFINF, LIMCONFSUP, "
                                        u"INTERVALLOCONF, STDEV, CV, GDL, T, P, CONCLUSIONI FROM Prec"_s);
         QCOMPARE(record.size(), 1);

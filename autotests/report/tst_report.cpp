@@ -200,9 +200,8 @@ private:
     // Stages the limits test and prepares its report as the print command does.
     std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
     {
-        if (!ScriviStaging(nullptr, StagingLimi(dati, define().LinguaReport)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRLimi(), dati.Decimali, SogliaLimi(dati.NDet));
+        auto report = PreparaStampa(nullptr, StagingLimi(dati, define().LinguaReport), CRLimi(),
+                                    dati.Decimali, SogliaLimi(dati.NDet));
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -297,7 +296,8 @@ private slots:
         dati.Celle = celle;
         dati.NDet = QString::number(celle.size());
         ScriptedDialogsGuard dialogs;
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(dati, 0)));
+        QVERIFY(PreparaStampa(nullptr, StagingLimi(dati, 0), CRLimi(), dati.Decimali,
+                              SogliaLimi(dati.NDet)));
         QVERIFY(dialogs->messages.isEmpty());
 
         const auto limi = rows(path, u"SELECT ID, METODO, ANALITA, CAMPIONE, UM, NDET, STDEV, "
@@ -349,7 +349,9 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(QString, atteso);
         const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(), lingua)));
+        const DatiStampaLimi dati = datiLimi();
+        QVERIFY(PreparaStampa(nullptr, StagingLimi(dati, lingua), CRLimi(), dati.Decimali,
+                              SogliaLimi(dati.NDet)));
         const auto limi = rows(path, u"SELECT CONCLUSIONI, typeof(CONCLUSIONI) FROM Limi"_s);
         QCOMPARE(limi.size(), 1);
         QCOMPARE(limi[0][0].toString(), atteso);
@@ -477,13 +479,12 @@ private slots:
     void headWithoutUnit()
     {
         fillLaboratory(newDatabase());
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(6), 0)));
         ReportDefinition d = CRLimi();
         d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
         d.blocks[1] = BloccoDescrizioneReport(false);
         for (int lingua : {0, 1}) {
             define().LinguaReport = lingua;
-            const auto report = PreparaReport(nullptr, d, 3, false);
+            const auto report = PreparaStampa(nullptr, StagingLimi(datiLimi(6), 0), d, 3, false);
             QVERIFY(report);
             const QString text = allPages(*report);
             QVERIFY(text.contains(lingua ? u"Sample | Acqua potabile"_s : u"Campione | Acqua potabile"_s));
@@ -1220,7 +1221,8 @@ private slots:
                                           {u"ERR_DEV"_s, u"0,25"_s}};
         for (const char *conc : {"1", "1", "2", "2"})
             staging.Righe.append({{u"VALORE"_s, u"0,5"_s}, {u"CONC"_s, QString::fromLatin1(conc)}});
-        QVERIFY(ScriviStaging(nullptr, staging));
+        QVERIFY(!ReportDatabase::stage(path, staging.TabellaRisultati, staging.Risultati,
+                                       staging.TabellaDati, staging.Righe));
         const auto ndati = rows(path, u"SELECT NDATI FROM TaraTabella ORDER BY rowid"_s);
         QCOMPARE(ndati.size(), 4);
 

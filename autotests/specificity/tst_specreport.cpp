@@ -114,7 +114,7 @@ private slots:
         const QString path = newDatabase();
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
         for (int lingua : {1, 0}) {
-            QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
+            QVERIFY(PreparaStampa(nullptr, StagingSpec(dati, lingua), CRSpec(), dati.Decimali, false));
             const auto record = rows(path, u"SELECT ID, CAMPIONE, NDETA, NDETB, MEDIAA, GDL, P, "
                                            u"GIUDIZIO, CONCLUSIONI FROM Spec"_s);
             QCOMPARE(record.size(), 1);
@@ -159,8 +159,8 @@ private slots:
         ScriptedDialogsGuard dialogs;
         define().LinguaReport = qint16(lingua);
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
-        QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
-        const auto report = PreparaReport(nullptr, CRSpec(), dati.Decimali, soglia);
+        const auto report = PreparaStampa(nullptr, StagingSpec(dati, lingua), CRSpec(), dati.Decimali,
+                                          soglia);
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());

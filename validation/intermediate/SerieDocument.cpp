@@ -85,11 +85,6 @@ LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriSerieDocument(const QString &fileName, const SerieDocumento &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoSerie(doc, pattern));
-}
-
 LetturaSerie ReadSerieDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoSerie);

@@ -37,6 +37,5 @@ QByteArray ScriviDocumentoSerie(const SerieDocumento &doc, const QString &patter
 // names the line.
 LetturaSerie LeggiDocumentoSerie(const QByteArray &bytes);
 
-// The same on files.
-EsitoFile WriSerieDocument(const QString &fileName, const SerieDocumento &doc, const QString &pattern);
+// The same on a file.
 LetturaSerie ReadSerieDocument(const QString &fileName);

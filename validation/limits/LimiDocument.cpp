@@ -75,11 +75,6 @@ LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoLimi(doc, pattern));
-}
-
 LetturaLimi ReadLimiDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoLimi);

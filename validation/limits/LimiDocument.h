@@ -36,6 +36,5 @@ QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
 // names the line.
 LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes);
 
-// The same on files.
-EsitoFile WriLimiDocument(const QString &fileName, const DocumentoLimi &doc, const QString &pattern);
+// The same on a file.
 LetturaLimi ReadLimiDocument(const QString &fileName);

@@ -92,11 +92,6 @@ LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriSpecDocument(const QString &fileName, const DocumentoSpec &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoSpec(doc, pattern));
-}
-
 LetturaSpec ReadSpecDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoSpec);

@@ -41,6 +41,5 @@ QByteArray ScriviDocumentoSpec(const DocumentoSpec &doc, const QString &pattern)
 // anything is returned; on failure the reason names the line.
 LetturaSpec LeggiDocumentoSpec(const QByteArray &bytes);
 
-// The same on files.
-EsitoFile WriSpecDocument(const QString &fileName, const DocumentoSpec &doc, const QString &pattern);
+// The same on a file.
 LetturaSpec ReadSpecDocument(const QString &fileName);
