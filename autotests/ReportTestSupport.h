@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QtTest>
 
@@ -83,6 +84,17 @@ inline void copiaDatabaseProva(const QString &path)
 {
     newDatabaseAt(path);
     laboratorioDiProva(path);
+}
+
+// A fresh copy of the template database in folder under a name of its own, made the working
+// database; with the laboratory of the stored report pages unless laboratorio is false.
+inline QString nuovoDatabase(const QTemporaryDir &folder, bool laboratorio = true)
+{
+    static int copie = 0;
+    const QString path = newDatabaseAt(folder.filePath(QStringLiteral("db%1.mdb").arg(++copie)));
+    if (laboratorio)
+        laboratorioDiProva(path);
+    return path;
 }
 
 // Compares the report's pages with the stored ones in file; QUORIN_WRITE_EXPECTED stores them

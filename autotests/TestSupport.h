@@ -38,3 +38,11 @@ inline QMap<QString, QString> leggiAttesi(const QString &name)
     }
     return map;
 }
+
+// The text with CR LF line ends turned into LF; "(stray CR)" when a line ends otherwise.
+inline QString righeLf(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.contains(u'\r') ? QStringLiteral("(stray CR)") : t;
+}

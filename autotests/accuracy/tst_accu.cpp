@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/FormNumero.h"
@@ -33,28 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 using Livelli = QList<QList<double>>;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/accuracy/"_s + name;
-}
-
-QByteArray leggiFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    for (const QString &line : QString::fromUtf8(leggiFile(dataPath(name))).split(u'\n')) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
 
 // Types text into a cell as the user does.
 void digita(SpreadGrid *grid, int col, int row, const QString &text)
@@ -294,8 +273,8 @@ private slots:
         digitaLivelli(livelli);
         w.StrumentiCalcola->trigger();
         QVERIFY(dialogs->messages.isEmpty());
-        const QMap<QString, QString> atteso = leggiAttesi(u"accu_"_s + nome + u".txt"_s);
-        QString it = QString::fromUtf8(leggiFile(dataPath(u"accu_"_s + nome + u"_it.txt"_s)));
+        const QMap<QString, QString> atteso = leggiAttesi(u"accuracy/accu_"_s + nome + u".txt"_s);
+        QString it = leggiTesto(u"accuracy/accu_"_s + nome + u"_it.txt"_s);
         QCOMPARE(w.cConcl->toPlainText(), it);
         QCOMPARE(w.TestoConclusioni[0], it.replace(u'\n', u"\r\n"_s));
         const QList<QAbstractSeries *> serie = w.VtGrafAccu->chart()->series();
@@ -339,7 +318,7 @@ private slots:
     {
         Accu &w = *m_accu;
         ScriptedDialogsGuard dialogs;
-        dialogs->fileNames.enqueue(dataPath(u"tre_livelli.ACC"_s));
+        dialogs->fileNames.enqueue(dataPath(u"accuracy/tre_livelli.ACC"_s));
         QVERIFY(w.FileApri_Click());
         onModal<FormNumero>([](FormNumero *dialog) {
             dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"3"_s);
@@ -443,7 +422,7 @@ private slots:
     {
         Accu &w = *m_accu;
         ScriptedDialogsGuard dialogs;
-        dialogs->fileNames.enqueue(dataPath(u"tre_livelli.ACC"_s));
+        dialogs->fileNames.enqueue(dataPath(u"accuracy/tre_livelli.ACC"_s));
         QVERIFY(w.FileApri_Click());
         QVERIFY2(dialogs->messages.isEmpty(), dialogs->messages.isEmpty() ? "" : qPrintable(dialogs->messages[0].text));
         QVERIFY(w.Option3->isChecked());
@@ -462,7 +441,7 @@ private slots:
         w.FileSalvaNome_Click();
         QVERIFY(!w.modificato());
         QCOMPARE(w.windowTitle(), u"Accuratezza - "_s + copia);
-        QCOMPARE(leggiFile(copia), leggiFile(dataPath(u"tre_livelli.ACC"_s)));
+        QCOMPARE(readAll(copia), readAll(dataPath(u"accuracy/tre_livelli.ACC"_s)));
 
         // A document's size below the field's minimum stays, through the calculation too.
         const QString due = m_dir.filePath(u"due.ACC"_s);

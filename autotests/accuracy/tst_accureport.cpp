@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
@@ -29,16 +30,12 @@ class TestAccuReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
     std::unique_ptr<Accu> m_accu;
 
+    // The laboratory of the stored accuracy pages, without a postcode.
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        if (!QFile::copy(templateDb(), path))
-            qFatal("cannot copy the template database");
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        define().PathDB = path;
+        const QString path = nuovoDatabase(m_dir, false);
         Database db(path);
         db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
                 {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, 1});
@@ -173,22 +170,8 @@ private slots:
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(QStringLiteral(QUORIN_TEST_DATA) + u"/report/"_s + file);
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
-        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(u"/tmp/accu-"_s + QString(file).replace(u".txt"_s, u".pdf"_s));
-            QVERIFY(report->print(&printer));
-        }
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/accu-"_s + QString(file).replace(u".txt"_s, u".pdf"_s)));
     }
 };
 

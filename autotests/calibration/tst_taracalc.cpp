@@ -27,14 +27,6 @@ TaraDati datiDa(const TaraDocumento &doc)
     return d;
 }
 
-// The text with CR LF line ends turned into LF; fails when a line ends otherwise.
-QString righeLf(const QString &text)
-{
-    QString t = text;
-    t.replace(u"\r\n"_s, u"\n"_s);
-    return t.contains(u'\r') ? u"(stray CR)"_s : t;
-}
-
 bool relativamenteVicini(double valore, double atteso, double tolleranza)
 {
     return std::fabs(valore - atteso) <= tolleranza * std::fabs(atteso);

@@ -140,8 +140,7 @@ private slots:
         define().CartellaDoc = m_dir.path() + u"/"_s;
         m_tabella = setTabellaF(nullptr);
         InstallaServiziStatistici();
-        define().PathDB = newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
-        laboratorioDiProva(define().PathDB);
+        copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
         registerTestWindows();
     }
 

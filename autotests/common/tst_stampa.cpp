@@ -113,14 +113,6 @@ class TestStampa : public QObject
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<TabellaF> m_tabella;
-    int m_copie = 0;
-
-    QString nuovoDatabase()
-    {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copie));
-        copiaDatabaseProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -130,7 +122,7 @@ private slots:
         define().CartellaDoc = m_dir.path() + u"/"_s;
         m_tabella = setTabellaF(nullptr);
         InstallaServiziStatistici();
-        nuovoDatabase();
+        nuovoDatabase(m_dir);
         registerTestWindows();
     }
 
@@ -177,7 +169,7 @@ void TestStampa::stampaDopoModifica()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     ScriptedDialogsGuard dialogs;
-    const QString db = nuovoDatabase();
+    const QString db = nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(griglia);
     QTest::keyClicks(w->aInputData.at(0), u"HPLC"_s);
     for (int row = 1; row <= grid->MaxRows(); ++row) {
@@ -228,7 +220,7 @@ void TestStampa::stampaDopoNuovo()
     std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Spec"_s)));
     QVERIFY(w);
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
     for (int row = 1; row <= 5; ++row) {
         digita(grid, 1, row, u"10.%1"_s.arg(row));
@@ -263,7 +255,7 @@ void TestStampa::stampaSenzaRisultati()
     std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Limi"_s)));
     QVERIFY(w);
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
     digita(grid, 1, 1, u"5"_s);
     digita(grid, 1, 1, u"0"_s);
@@ -281,7 +273,7 @@ void TestStampa::stampaSenzaRisultati()
 void TestStampa::formatoDellaFinestra()
 {
     ScriptedDialogsGuard dialogs;
-    const QString db = nuovoDatabase();
+    const QString db = nuovoDatabase(m_dir);
     std::unique_ptr<Limi> limi(qobject_cast<Limi *>(TestWindowRegistry::create(u"Limi"_s)));
     std::unique_ptr<FinestraTest> prec(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Prec"_s)));
     QVERIFY(limi && prec);
@@ -333,7 +325,7 @@ void TestStampa::medieComeMostrate()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     rispondiFormato(u"3"_s, u"1"_s);
     w->StrumentiSetup->trigger();
     const QStringList valori{u"10.1"_s, u"10.2"_s, u"10.0"_s, u"10.6"_s, u"10.4"_s,

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -49,17 +50,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA "/") + name;
-}
-
-QByteArray leggiFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Types the series into the grid as a user does, series by series down the columns.
 void digita(FinestraSerie &w, const QList<QList<double>> &serie)
 {
@@ -101,15 +91,7 @@ class TestSerie : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
     std::unique_ptr<TabellaF> m_tabella;
-
-    QString newDatabase()
-    {
-        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
-        laboratorioDiProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -122,7 +104,7 @@ private slots:
         define().PathLibro = m_dir.filePath(u"Libro/libro.pdf"_s);
         m_tabella = setTabellaF(nullptr);
         InstallaServiziStatistici();
-        newDatabase();
+        nuovoDatabase(m_dir);
         registerTestWindows();
     }
 
@@ -222,7 +204,7 @@ private slots:
         QVERIFY(w.LabelStima->isHidden());
         QCOMPARE(medie(w), (QStringList{u"1 10.100"_s, u"2 10.600"_s, u"3 9.900"_s}));
         QCOMPARE(w.cConcl->toPlainText(),
-                 QString::fromUtf8(leggiFile(dataPath(u"intermediate/ripr_caso1_it.txt"_s))));
+                 leggiTesto(u"intermediate/ripr_caso1_it.txt"_s));
         QVERIFY(w.TestoConclusioni[1].endsWith(u"P% is :\r\n± 2.787"_s));
         QCOMPARE(w.STrat->toolTip(), u"0.356"_s);
 
@@ -278,7 +260,7 @@ private slots:
         QVERIFY(w.LabelStima->isVisible());
         QVERIFY(!w.SRipr->isVisible());
         QCOMPARE(w.cConcl->toPlainText(),
-                 QString::fromUtf8(leggiFile(dataPath(u"intermediate/prin_caso2_it.txt"_s))));
+                 leggiTesto(u"intermediate/prin_caso2_it.txt"_s));
         QCOMPARE(w.VtGraf->title(), u"Medie"_s);
 
         // A later calculation with the series apart hides the note again.
@@ -424,7 +406,7 @@ private slots:
         const QString copia = m_dir.filePath(u"copia.PRI"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();
-        QCOMPARE(leggiFile(copia), leggiFile(fixture));
+        QCOMPARE(readAll(copia), readAll(fixture));
         QCOMPARE(w.windowTitle(), u"Precisione intermedia - "_s + copia);
         QVERIFY(dialogs->messages.isEmpty());
 
@@ -459,7 +441,7 @@ private slots:
         const QString copia = m_dir.filePath(u"virgola.RIP"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();
-        QCOMPARE(leggiFile(copia), leggiFile(fixture));
+        QCOMPARE(readAll(copia), readAll(fixture));
         QVERIFY(dialogs->messages.isEmpty());
     }
 
@@ -581,7 +563,7 @@ private slots:
         QVERIFY(w->FileApri_Click());
         w->aInputData.at(0)->setText(u"Metodo HPLC"_s);
         w->aInputData.at(3)->setText(u"mg/l"_s);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
 
         // The print command: the language dialog, then the viewer, whose report is kept.
         std::unique_ptr<Report> report;
@@ -604,22 +586,8 @@ private slots:
         w->FileStampa->trigger();
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(report);
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(dataPath(u"report/"_s + file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-        } else {
-            QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-            QCOMPARE(text, QString::fromUtf8(expected.readAll()));
-        }
-        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(u"/tmp/%1.pdf"_s.arg(file.chopped(4)));
-            QVERIFY(report->print(&printer));
-        }
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/%1.pdf"_s.arg(file.chopped(4))));
 
         // The staged tables: one record, the data series by series.
         const int k = w->GridData->MaxCols(), n = w->GridData->MaxRows();

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
@@ -34,17 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/precision/"_s + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void typeSize(Prec &w, const QString &text)
 {
@@ -398,7 +388,7 @@ void TestPrec::documentRoundTrip()
         QCOMPARE(w.windowTitle(), u"Ripetibilità - "_s + path);
         QVERIFY(!w.modificato());
     }
-    QCOMPARE(readAll(path), readAll(fixture(u"caso1.PRE"_s)));
+    QCOMPARE(readAll(path), readAll(dataPath(u"precision/caso1.PRE"_s)));
 
     Prec w;
     dialogs->fileNames.enqueue(path);
@@ -425,7 +415,7 @@ void TestPrec::openLegacyAndRefused()
 {
     ScriptedDialogsGuard dialogs;
     Prec w;
-    dialogs->fileNames.enqueue(fixture(u"legacy.PRE"_s));
+    dialogs->fileNames.enqueue(dataPath(u"precision/legacy.PRE"_s));
     QVERIFY(w.FileApri_Click());
     QCOMPARE(w.GridData->MaxRows(), 4);
     QCOMPARE(w.nDet->text(), u"4"_s);
@@ -488,7 +478,7 @@ void TestPrec::screenshots()
     w.resize(1100, 750);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    dialogs->fileNames.enqueue(fixture(u"caso1.PRE"_s));
+    dialogs->fileNames.enqueue(dataPath(u"precision/caso1.PRE"_s));
     QVERIFY(w.FileApri_Click());
     QTest::qWait(50);
     QVERIFY(w.grab().save(folder + u"/prec-dati.png"_s));

@@ -90,7 +90,6 @@ DatiStampaLimi datiLimi(int n = 10)
     return d;
 }
 
-
 QImage picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -106,13 +105,6 @@ class TestReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-
-    // A fresh copy of the template database, made the working database.
-    QString newDatabase()
-    {
-        return newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
-    }
 
     void fillLaboratory(const QString &path, bool noLogo = false)
     {
@@ -214,7 +206,7 @@ private:
     };
     ViewedReport viewedReport()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         ViewedReport viewed{limitsReport(datiLimi()), nullptr};
         if (viewed.report) {
             viewed.view = std::make_unique<ReportView>();
@@ -281,7 +273,7 @@ private slots:
         QFETCH(QString, metodoAtteso);
         QFETCH(QString, unitaAttesa);
 
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             for (int i = 0; i < vecchiRecord; ++i) {
@@ -348,7 +340,7 @@ private slots:
     {
         QFETCH(int, lingua);
         QFETCH(QString, atteso);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         const DatiStampaLimi dati = datiLimi();
         QVERIFY(PreparaStampa(nullptr, StagingLimi(dati, lingua), CRLimi(), dati.Decimali,
                               SogliaLimi(dati.NDet)));
@@ -392,7 +384,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             QVERIFY(db.exec(u"INSERT INTO Limi (ID, METODO) VALUES (1, 'precedente')"_s));
@@ -448,7 +440,7 @@ private slots:
         QFETCH(int, misure);
         QFETCH(QString, file);
 
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().LinguaReport = qint16(lingua);
         define().StampaData = data;
         define().PathLogo = logo ? logoFile(300, 100) : QString();
@@ -463,7 +455,7 @@ private slots:
     // A second print replaces the staging of the first.
     void limitsReportPrintsTheLastStaging()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         QVERIFY(limitsReport(datiLimi(10)));
         DatiStampaLimi dati = datiLimi(6);
         dati.intestazione.analita = u"Cadmio"_s;
@@ -478,7 +470,7 @@ private slots:
     // A test without a unit prints neither the unit's label nor its line, in either language.
     void headWithoutUnit()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         ReportDefinition d = CRLimi();
         d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
         d.blocks[1] = BloccoDescrizioneReport(false);
@@ -526,7 +518,7 @@ private slots:
     // The numeric field of the limits report follows the grid's decimals and SepDecimale.
     void limitsNumericField()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().SepDecimale = u"."_s;
         DatiStampaLimi dati = datiLimi(5);
         dati.Celle = {u"1,5"_s, u"2"_s, u"0,0625"_s, u""_s, u"7,25"_s};
@@ -585,7 +577,7 @@ private slots:
         QFETCH(int, boxWidth);
         QFETCH(int, boxHeight);
 
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().PathLogo = logoFile(pixelWidth, pixelHeight);
         const auto report = limitsReport(datiLimi());
         QVERIFY(report);
@@ -622,7 +614,7 @@ private slots:
         QFETCH(int, messages);
         QFETCH(bool, suppress);
 
-        fillLaboratory(newDatabase(), kind == u"nologo"_s);
+        fillLaboratory(nuovoDatabase(m_dir, false), kind == u"nologo"_s);
         if (kind == u"missing"_s) {
             define().PathLogo = m_dir.filePath(u"nessuno.png"_s);
         } else if (kind == u"garbage"_s) {
@@ -648,7 +640,7 @@ private slots:
     // Method and sample longer than 50 characters print whole, wrapped inside the value box.
     void longHeaderTextsPrintWhole()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         DatiStampaLimi dati = datiLimi();
         dati.intestazione.metodo = u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s;
         dati.intestazione.campione = u"Compresse rivestite di paracetamolo da 500 mg, lotto 23B114"_s;
@@ -860,7 +852,7 @@ private slots:
     {
         QFETCH(int, lingua);
         QFETCH(QStringList, texts);
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().LinguaReport = qint16(lingua);
         define().StampaData = true;
         define().PathLogo = logoFile(300, 100);
@@ -1039,7 +1031,7 @@ private slots:
     // database: each report holds its own document's records, never the other's.
     void twoCopiesPrinting()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         std::latch together(2);
         const auto copy = [path, &together](const QString &metodo, QString *fault) {
             DatiStampaLimi dati = datiLimi(metodo.size());
@@ -1073,7 +1065,7 @@ private slots:
     // The laboratory window and the reports read and write the same record, whatever its ID.
     void laboratoryRecordOfAnyId()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             QVERIFY(db.exec(u"UPDATE Anagrafica SET ID = 7"_s));
@@ -1091,7 +1083,7 @@ private slots:
     // The viewer moves through the pages of a long report.
     void viewerPages()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         const auto report = limitsReport(datiLimi(99));
         QVERIFY(report);
         QCOMPARE(report->pageCount(), 2);
@@ -1163,7 +1155,7 @@ private slots:
     // MyShow returns when the viewer closes, with the report released.
     void viewerReleasesReport()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         auto report = limitsReport(datiLimi());
         QVERIFY(report);
         int pages = 0;
@@ -1180,7 +1172,7 @@ private slots:
     // The print command end to end: the dialog, the staging, the viewer.
     void printCommand()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         fillLaboratory(path);
         bool dialogSeen = false;
         int pages = 0;
@@ -1212,7 +1204,7 @@ private slots:
     // whose row numbers restart, in stored order.
     void sheetAndTable()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         ReportStaging staging;
         staging.TabellaRisultati = u"Tara"_s;
         staging.TabellaDati = u"TaraTabella"_s;

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -30,17 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 using Answer = Dialogs::Answer;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/specificity/"_s + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Types the values into a group's column from row 1 down, as a user does.
 void typeGroup(Spec &w, int col, const QStringList &values)
@@ -372,10 +362,10 @@ void TestSpec::documento()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    dialogs->fileNames.enqueue(fixture(u"esempio.SPC"_s));
+    dialogs->fileNames.enqueue(dataPath(u"specificity/esempio.SPC"_s));
     QVERIFY(w.FileApri_Click());
     QVERIFY(dialogs->messages.isEmpty());
-    QCOMPARE(w.windowTitle(), u"Specificità - "_s + fixture(u"esempio.SPC"_s));
+    QCOMPARE(w.windowTitle(), u"Specificità - "_s + dataPath(u"specificity/esempio.SPC"_s));
     QCOMPARE(w.GruppoB->text(), u"6"_s);
     QCOMPARE(w.aInputData[2]->text(), u"Compresse"_s);
     QVERIFY(w.GridData->isCellLocked(1, 6));
@@ -388,7 +378,7 @@ void TestSpec::documento()
     const QString copia = m_dir.filePath(u"copia.SPC"_s);
     dialogs->fileNames.enqueue(copia);
     w.FileSalvaNome_Click();
-    QCOMPARE(readAll(copia), readAll(fixture(u"esempio.SPC"_s)));
+    QCOMPARE(readAll(copia), readAll(dataPath(u"specificity/esempio.SPC"_s)));
     QCOMPARE(w.windowTitle(), u"Specificità - "_s + copia);
 }
 
@@ -445,7 +435,7 @@ void TestSpec::stampa()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    dialogs->fileNames.enqueue(fixture(u"esempio.SPC"_s));
+    dialogs->fileNames.enqueue(dataPath(u"specificity/esempio.SPC"_s));
     QVERIFY(w.FileApri_Click());
     onModal<MyPrintLanDlg>([](MyPrintLanDlg *dialog) {
         onModal<frmRepView>([](frmRepView *viewer) { viewer->cmdChiudi()->click(); });

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
@@ -20,11 +21,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
 
 // What the window hands its print command after opening the document and calculating it:
 // the grid's cells as shown, in the locale's form.
@@ -66,14 +62,6 @@ class TestSpecReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-
-    QString newDatabase()
-    {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        copiaDatabaseProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -111,7 +99,7 @@ private slots:
     // NULL, not an empty text.
     void staging()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
         for (int lingua : {1, 0}) {
             QVERIFY(PreparaStampa(nullptr, StagingSpec(dati, lingua), CRSpec(), dati.Decimali, false));
@@ -155,7 +143,7 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(bool, soglia);
         QFETCH(QString, file);
-        newDatabase();
+        nuovoDatabase(m_dir);
         ScriptedDialogsGuard dialogs;
         define().LinguaReport = qint16(lingua);
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
