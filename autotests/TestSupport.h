@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
-// Helpers every test shares: the fixtures of autotests/data and the files a test writes.
+class QLineEdit;
+class SpreadGrid;
+
+// Helpers every test shares: the fixtures of autotests/data and the files a test writes; the
+// keys a user types into a window (TestSupport.cpp, linked with the tests of windows).
 
 // A file of autotests/data: "tara_esatta.TAR", "limits/nuovo.LIM", "nist/Norris.dat".
 inline QString dataPath(const QString &name)
@@ -46,3 +50,12 @@ inline QString righeLf(const QString &text)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t.contains(u'\r') ? QStringLiteral("(stray CR)") : t;
 }
+
+// Types text into a cell as the user does, key by key, and leaves it with Enter.
+void digitaCella(SpreadGrid *grid, int col, int row, const QString &text);
+
+// Types each value into the next cell of column col from row 1 down, as a user does.
+void digitaColonna(SpreadGrid *grid, int col, const QStringList &values);
+
+// Types a size over the field's whole text, key by key.
+void digitaDimensione(QLineEdit *field, const QString &text);

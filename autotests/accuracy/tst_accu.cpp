@@ -33,18 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 
 using Livelli = QList<QList<double>>;
 
-namespace {
-
-// Types text into a cell as the user does.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
-
-} // namespace
-
 class TestAccu : public QObject
 {
     Q_OBJECT
@@ -64,8 +52,8 @@ private:
         for (qsizetype i = 0; i < livelli.size(); ++i) {
             SpreadGrid *grid = w.GridData[std::size_t(indici[i])];
             for (qsizetype r = 0; r < livelli[i].size(); ++r) {
-                digita(grid, 1, int(r + 1), u"100"_s);
-                digita(grid, 2, int(r + 1), QString::number(livelli[i][r]));
+                digitaCella(grid, 1, int(r + 1), u"100"_s);
+                digitaCella(grid, 2, int(r + 1), QString::number(livelli[i][r]));
             }
         }
     }
@@ -138,16 +126,16 @@ private slots:
     {
         Accu &w = *m_accu;
         SpreadGrid *grid = w.GridData[1];
-        digita(grid, 1, 1, u"200"_s);
+        digitaCella(grid, 1, 1, u"200"_s);
         QCOMPARE(grid->cellText(3, 1), u"0.000"_s);
-        digita(grid, 2, 1, u"198"_s);
+        digitaCella(grid, 2, 1, u"198"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
-        digita(grid, 1, 1, u"0"_s);
+        digitaCella(grid, 1, 1, u"0"_s);
         QCOMPARE(grid->cellText(3, 1), QString());
-        digita(grid, 1, 1, u"200"_s);
+        digitaCella(grid, 1, 1, u"200"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         // The recovery column takes no typing.
-        digita(grid, 3, 1, u"50"_s);
+        digitaCella(grid, 3, 1, u"50"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         QVERIFY(grid->ChangeMade);
         QVERIFY(w.StrumentiCalcola->isEnabled());
@@ -222,8 +210,8 @@ private slots:
         w.Option3->click();
         for (std::size_t L = 0; L < 3; ++L) {
             for (int row = 1; row <= 3; ++row) {
-                digita(w.GridData[L], 1, row, u"0.001"_s);
-                digita(w.GridData[L], 2, row, QString::number(1000 * (L + 1) + std::size_t(row)));
+                digitaCella(w.GridData[L], 1, row, u"0.001"_s);
+                digitaCella(w.GridData[L], 2, row, QString::number(1000 * (L + 1) + std::size_t(row)));
             }
         }
         QCOMPARE(w.GridData[2]->cellText(3, 3), u"300300000.000"_s);
@@ -433,8 +421,8 @@ private slots:
         QVERIFY(!w.modificato());
 
         // An edit of the inferior grid alone counts.
-        digita(w.GridData[2], 1, 1, u"26"_s);
-        digita(w.GridData[2], 1, 1, u"25"_s);
+        digitaCella(w.GridData[2], 1, 1, u"26"_s);
+        digitaCella(w.GridData[2], 1, 1, u"25"_s);
         QVERIFY(w.modificato());
         const QString copia = m_dir.filePath(u"copia.ACC"_s);
         dialogs->fileNames.enqueue(copia);

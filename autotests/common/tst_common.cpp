@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Startup.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
@@ -197,10 +198,7 @@ void TestCommon::frameParameters()
     // A grid edit enables every document command, the chart print too.
     prec.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prec));
-    prec.grid->setFocus();
-    prec.grid->setActiveCell(1, 1);
-    QTest::keyClicks(prec.grid, u"5"_s);
-    QTest::keyClick(prec.grid, Qt::Key_Return);
+    digitaCella(prec.grid, 1, 1, u"5"_s);
     QVERIFY(printGraph->isEnabled());
     QVERIFY(prec.FileStampaGrafico->isEnabled());
     PulsanteToolbar(prec.Toolbar1, u"Sum"_s)->trigger();

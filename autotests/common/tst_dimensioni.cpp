@@ -56,14 +56,6 @@ QLineEdit *campo(const FinestraTest &w, const QString &nome)
     return w.findChild<QLineEdit *>(nome);
 }
 
-// Types a size over the field's whole text, key by key.
-void digitaDimensione(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 // The size the grids have along what the field sets.
 int dimensione(const FinestraTest &w, Lungo lungo)
 {
@@ -106,10 +98,7 @@ void riempi(FinestraTest &w)
             for (int r = 1; r <= grid->MaxRows(); ++r) {
                 if (grid->isCellLocked(c, r))
                     continue;
-                grid->setFocus();
-                grid->setActiveCell(c, r);
-                QTest::keyClicks(grid, QString::number(10 + 3 * c + r * r + 5 * g));
-                QTest::keyClick(grid, Qt::Key_Return);
+                digitaCella(grid, c, r, QString::number(10 + 3 * c + r * r + 5 * g));
             }
         }
     }
@@ -118,11 +107,7 @@ void riempi(FinestraTest &w)
 // Types one value into the first cell, which switches the document commands on.
 void digitaValore(FinestraTest &w)
 {
-    SpreadGrid *grid = w.griglieDati().constFirst();
-    grid->setFocus();
-    grid->setActiveCell(1, 1);
-    QTest::keyClicks(grid, u"12"_s);
-    QTest::keyClick(grid, Qt::Key_Return);
+    digitaCella(w.griglieDati().constFirst(), 1, 1, u"12"_s);
 }
 
 // What the window shows beside its data: labels, conclusions, sheets and means.

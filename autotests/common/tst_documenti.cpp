@@ -53,15 +53,6 @@ const QList<std::pair<QString, QString>> Finestre = {
     {u"Accu"_s, u"accuracy/tre_livelli.ACC"_s},
 };
 
-// Types text into a cell as the user does.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
-
 // Types text key by key, as a keyboard does whose keys give the characters beyond ASCII.
 void digitaTesto(QWidget *field, const QString &text)
 {
@@ -175,7 +166,7 @@ private slots:
         SpreadGrid *grid = w->griglieDati().at(griglia);
         for (int r = 1; r <= grid->MaxRows(); ++r) {
             for (int c = 1; c <= colonne; ++c)
-                digita(grid, c, r, u"%1.%2"_s.arg(90 + 3 * c + r).arg(r * c));
+                digitaCella(grid, c, r, u"%1.%2"_s.arg(90 + 3 * c + r).arg(r * c));
         }
         grid->setActiveCell(vuota.x(), vuota.y());
         QTest::keyClick(grid, Qt::Key_Delete);

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
@@ -69,15 +70,6 @@ private:
 
     QTimer m_timer;
 };
-
-// Types text into a cell as the user does, key by key, and leaves it with Enter.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
 
 // What the window shows of its results: its labels and its conclusion boxes.
 QStringList risultatiMostrati(const QWidget &w)
@@ -174,12 +166,12 @@ void TestStampa::stampaDopoModifica()
     QTest::keyClicks(w->aInputData.at(0), u"HPLC"_s);
     for (int row = 1; row <= grid->MaxRows(); ++row) {
         for (int col = 1; col <= colonne; ++col)
-            digita(grid, col, row, u"%1.%2"_s.arg(10 + 2 * col).arg((row * 37 + col * 11) % 9 + 1));
+            digitaCella(grid, col, row, u"%1.%2"_s.arg(10 + 2 * col).arg((row * 37 + col * 11) % 9 + 1));
     }
     w->StrumentiCalcola->trigger();
     const QStringList primi = risultatiMostrati(*w);
 
-    digita(grid, 1, 1, u"15.5"_s);
+    digitaCella(grid, 1, 1, u"15.5"_s);
     QCOMPARE(grid->cellValue(1, 1), 15.5);
     StampaScriptata stampa;
     if (w->FileStampaGrafico) {
@@ -223,8 +215,8 @@ void TestStampa::stampaDopoNuovo()
     nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
     for (int row = 1; row <= 5; ++row) {
-        digita(grid, 1, row, u"10.%1"_s.arg(row));
-        digita(grid, 2, row, u"12.%1"_s.arg(6 - row));
+        digitaCella(grid, 1, row, u"10.%1"_s.arg(row));
+        digitaCella(grid, 2, row, u"12.%1"_s.arg(6 - row));
     }
     StampaScriptata stampa;
     w->FileStampa->trigger();
@@ -235,8 +227,8 @@ void TestStampa::stampaDopoNuovo()
     QCOMPARE(dialogs->messages.size(), 1);   // the save question
     dialogs->messages.clear();
     QCOMPARE(grid->cellValue(1, 1), 0.0);
-    digita(grid, 1, 1, u"5"_s);
-    digita(grid, 1, 1, u"0"_s);
+    digitaCella(grid, 1, 1, u"5"_s);
+    digitaCella(grid, 1, 1, u"0"_s);
     QVERIFY(w->FileStampa->isEnabled());
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 1);
@@ -257,8 +249,8 @@ void TestStampa::stampaSenzaRisultati()
     ScriptedDialogsGuard dialogs;
     nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
-    digita(grid, 1, 1, u"5"_s);
-    digita(grid, 1, 1, u"0"_s);
+    digitaCella(grid, 1, 1, u"5"_s);
+    digitaCella(grid, 1, 1, u"0"_s);
     QVERIFY(w->FileStampa->isEnabled());
     StampaScriptata stampa;
     w->FileStampa->trigger();
@@ -286,7 +278,7 @@ void TestStampa::formatoDellaFinestra()
     QTest::keyClicks(limi->nDet, u"5"_s);
     const QStringList valori{u"0.000012"_s, u"0.000013"_s, u"0.000014"_s, u"0.000012"_s, u"0.000014"_s};
     for (int row = 1; row <= 5; ++row)
-        digita(limi->GridData, 1, row, valori.at(row - 1));
+        digitaCella(limi->GridData, 1, row, valori.at(row - 1));
     limi->StrumentiCalcola->trigger();
     QCOMPARE(limi->StDev->text(), u"0.000001"_s);
 
@@ -332,7 +324,7 @@ void TestStampa::medieComeMostrate()
                              u"10.5"_s, u"9.8"_s, u"9.9"_s, u"10.1"_s};
     for (int j = 1; j <= 3; ++j) {
         for (int i = 1; i <= 3; ++i)
-            digita(w->GridData, j, i, valori.at((j - 1) * 3 + i - 1));
+            digitaCella(w->GridData, j, i, valori.at((j - 1) * 3 + i - 1));
     }
     w->StrumentiCalcola->trigger();
     const auto media = [&w](int serie) {
@@ -368,7 +360,7 @@ void TestStampa::medieComeMostrate()
     QTest::keyClicks(w->Dimensioni.at(0), u"4"_s);
     QCOMPARE(w->GridData->MaxCols(), 4);
     for (int i = 1; i <= 3; ++i)
-        digita(w->GridData, 4, i, u"10.%1"_s.arg(i + 1));
+        digitaCella(w->GridData, 4, i, u"10.%1"_s.arg(i + 1));
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 2);
     QCOMPARE(media(4), u"10.300"_s);

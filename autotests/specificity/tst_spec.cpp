@@ -32,25 +32,6 @@ using Answer = Dialogs::Answer;
 
 namespace {
 
-// Types the values into a group's column from row 1 down, as a user does.
-void typeGroup(Spec &w, int col, const QStringList &values)
-{
-    w.GridData->setFocus();
-    w.GridData->setActiveCell(col, 1);
-    for (const QString &v : values) {
-        QTest::keyClicks(w.GridData, v);
-        QTest::keyClick(w.GridData, Qt::Key_Return);
-    }
-}
-
-// Replaces a size field's text key by key.
-void typeSize(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 QString labels(const Spec &w)
 {
     QStringList t;
@@ -166,8 +147,8 @@ void TestSpec::calcolo()
     w.show();
     QTest::keyClicks(w.aInputData[0], u"  HPLC-UV "_s);
     QTest::keyClicks(w.aInputData[1], u" Caffeina "_s);
-    typeGroup(w, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
-    typeGroup(w, 2, {u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s});
+    digitaColonna(w.GridData, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
+    digitaColonna(w.GridData, 2, {u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s});
     QVERIFY(w.StrumentiCalcola->isEnabled());
     w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());
@@ -209,7 +190,7 @@ void TestSpec::dimensioni()
     Spec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w.GruppoA, u"1"_s);
+    digitaDimensione(w.GruppoA, u"1"_s);
     QCOMPARE(w.GridData->MaxRows(), 5);   // 1 is below the minimum: nothing yet
     QVERIFY(!w.IsModify);
     QTest::keyClicks(w.GruppoA, u"2"_s);
@@ -229,17 +210,17 @@ void TestSpec::dimensioni()
 
     // Shrinking: the values below the new size are lost and their cells locked.
     w.GridData->setCellValue(1, 6, 4.5);
-    typeSize(w.GruppoA, u"6"_s);
+    digitaDimensione(w.GruppoA, u"6"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
     QCOMPARE(w.GridData->cellText(1, 6), u"4.500"_s);
-    typeSize(w.GruppoB, u"7"_s);
+    digitaDimensione(w.GruppoB, u"7"_s);
     QCOMPARE(w.GridData->MaxRows(), 7);
     QCOMPARE(w.GridData->cellText(2, 6), u"0.000"_s);
     QCOMPARE(w.GridData->cellText(1, 7), QString());
     QVERIFY(w.GridData->isCellLocked(1, 7));
 
     // Leaving a size below 5 puts back "5" and lays the grid out for it.
-    typeSize(w.GruppoB, u"3"_s);
+    digitaDimensione(w.GruppoB, u"3"_s);
     w.GridData->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(w.GruppoB->text(), u"5"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
@@ -256,7 +237,7 @@ void TestSpec::incollaOltreIGruppi()
     Spec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w.GruppoA, u"6"_s);
+    digitaDimensione(w.GruppoA, u"6"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
     QStringList righe;
     for (int r = 1; r <= 7; ++r)
@@ -282,8 +263,8 @@ void TestSpec::dimensioneInSospeso()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
-    typeGroup(w, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
+    digitaColonna(w.GridData, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
+    digitaColonna(w.GridData, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
     w.GruppoB->setFocus();
     w.GruppoB->setText(u"3"_s);
     w.StrumentiCalcola_Click();
@@ -317,8 +298,8 @@ void TestSpec::nessunCalcolo()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
-    typeGroup(w, 1, a);
+    digitaColonna(w.GridData, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
+    digitaColonna(w.GridData, 1, a);
     if (qstrcmp(QTest::currentDataTag(), "empty cell") == 0)
         w.GridData->clearCell(1, int(a.size()));  // as the delete command leaves it
     w.StrumentiCalcola->trigger();
@@ -340,9 +321,9 @@ void TestSpec::varianzeNulle()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 1, {u"999999.998"_s, u"999999.999"_s, u"999999.999"_s, u"999999.999"_s,
+    digitaColonna(w.GridData, 1, {u"999999.998"_s, u"999999.999"_s, u"999999.999"_s, u"999999.999"_s,
                      u"999999.999"_s});
-    typeGroup(w, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
+    digitaColonna(w.GridData, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
                      u"999999.999"_s});
     w.T->setText(u"1.000"_s);
     w.StrumentiCalcola->trigger();

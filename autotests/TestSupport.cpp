@@ -1,0 +1,31 @@
+#include "autotests/TestSupport.h"
+
+#include "platform/grid/SpreadGrid.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+void digitaCella(SpreadGrid *grid, int col, int row, const QString &text)
+{
+    grid->setFocus();
+    grid->setActiveCell(col, row);
+    QTest::keyClicks(grid, text);
+    QTest::keyClick(grid, Qt::Key_Return);
+}
+
+void digitaColonna(SpreadGrid *grid, int col, const QStringList &values)
+{
+    grid->setFocus();
+    grid->setActiveCell(col, 1);
+    for (const QString &v : values) {
+        QTest::keyClicks(grid, v);
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+}
+
+void digitaDimensione(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
