@@ -59,3 +59,10 @@ void digitaColonna(SpreadGrid *grid, int col, const QStringList &values);
 
 // Types a size over the field's whole text, key by key.
 void digitaDimensione(QLineEdit *field, const QString &text);
+
+// Writes bytes as the whole file at path; false when it cannot be written.
+inline bool scriviFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}

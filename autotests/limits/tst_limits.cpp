@@ -56,13 +56,6 @@ QString copyOf(const QString &name, const QString &folder)
     return copy;
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 class TestLimits : public QObject
@@ -637,7 +630,7 @@ void TestLimits::failedOpenLeavesNewDocument()
 {
     ScriptedDialogsGuard dialogs;
     const QString bad = m_dir.filePath(u"broken.LIM"_s);
-    writeAll(bad, "Quorin for Windows\r\n3\r\n3\r\n2\r\nM\r\nA\r\nU\r\nC\r\n\r\n7\r\nVero\r\n 1,1\r\n");
+    QVERIFY(scriviFile(bad, "Quorin for Windows\r\n3\r\n3\r\n2\r\nM\r\nA\r\nU\r\nC\r\n\r\n7\r\nVero\r\n 1,1\r\n"));
     Limi w;
     dialogs->fileNames.enqueue(copyOf(u"original.LIM"_s, m_dir.path()));
     QVERIFY(w.FileApri_Click());
@@ -681,7 +674,7 @@ void TestLimits::failedSaveKeepsFlagsAndFile()
     // An old file stays as it was when the new one cannot be written beside it: a name so long
     // that the temporary file beside it is refused by the file system.
     const QString old = m_dir.filePath(QString(250, u'x') + u".LIM"_s);
-    writeAll(old, "old contents");
+    QVERIFY(scriviFile(old, "old contents"));
     dialogs->fileNames.enqueue(old);
     w.FileSalvaNome_Click();
     QCOMPARE(dialogs->messages.size(), 2);
