@@ -1,8 +1,13 @@
 #include "autotests/TestSupport.h"
 
+#include "autotests/ReportTestSupport.h"
+#include "frame/Define.h"
+#include "frame/ServiziStatistici.h"
+#include "frame/Startup.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 void digitaCella(SpreadGrid *grid, int col, int row, const QString &text)
@@ -28,4 +33,14 @@ void digitaDimensione(QLineEdit *field, const QString &text)
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore)
+{
+    InizializzaCostanti();
+    define().SepDecimale = separatore;
+    define().CartellaDoc = dir.path() + u'/';
+    define().PathDB = templateDb();
+    InstallaServiziStatistici();
+    registerTestWindows();
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QLineEdit;
+class QTemporaryDir;
 class SpreadGrid;
 
 // Helpers every test shares: the fixtures of autotests/data and the files a test writes; the
@@ -66,3 +67,8 @@ inline bool scriviFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// The program's services as its test windows need them: the constants, the decimal character,
+// the documents folder in dir, the F table read from PathDB (the template database until the
+// test copies its own) and the seven windows registered.
+void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore = QStringLiteral("."));

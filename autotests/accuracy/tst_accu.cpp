@@ -4,7 +4,6 @@
 #include "frame/FormNumero.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
-#include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -62,12 +61,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        define().PathDB = templateDb();
-        InstallaServiziStatistici();
-        registerTestWindows();
+        avviaFinestreProva(m_dir);
     }
 
     void init()

@@ -2,7 +2,6 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
-#include "frame/ServiziStatistici.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
@@ -71,12 +70,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u","_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        define().PathDB = templateDb();
-        InstallaServiziStatistici();
-        registerTestWindows();
+        avviaFinestreProva(m_dir, u","_s);
     }
 
     void init()

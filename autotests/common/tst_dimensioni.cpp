@@ -1,11 +1,9 @@
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/TestWindowRegistry.h"
 
@@ -137,22 +135,14 @@ class TestDimensioni : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
+        avviaFinestreProva(m_dir);
         copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
-        InstallaServiziStatistici();
-        registerTestWindows();
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void valoriTenuti_data();
     void valoriTenuti();

@@ -1,11 +1,9 @@
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "stats/TabellaF.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/calibration/TaraDocument.h"
 #include "validation/common/DocumentText.h"
@@ -93,7 +91,6 @@ class TestDocumenti : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
     int m_file = 0;
 
     // A new test window on the screen.
@@ -126,16 +123,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
+        avviaFinestreProva(m_dir);
         copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
-        registerTestWindows();
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void cellaVuota_data()
     {

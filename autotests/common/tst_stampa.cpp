@@ -1,7 +1,6 @@
 #include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -10,7 +9,6 @@
 #include "reports/MyPrintGrafDlg.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/frmRepView.h"
-#include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/TestWindowRegistry.h"
@@ -104,21 +102,14 @@ class TestStampa : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
+        avviaFinestreProva(m_dir);
         nuovoDatabase(m_dir);
-        registerTestWindows();
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void init()
     {

@@ -3,7 +3,6 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/Startup.h"
-#include "frame/ServiziStatistici.h"
 #include "frame/Startup.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
@@ -18,7 +17,6 @@
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
-#include "stats/TabellaF.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
@@ -91,24 +89,16 @@ class TestSerie : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
+        avviaFinestreProva(m_dir);
         define().PathNormativa = m_dir.filePath(u"Ich/Q2.pdf"_s);
         define().PathLibro = m_dir.filePath(u"Libro/libro.pdf"_s);
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
         nuovoDatabase(m_dir);
-        registerTestWindows();
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void init()
     {
