@@ -1,5 +1,6 @@
 #pragma once
 
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
@@ -7,15 +8,11 @@
 #include <QFile>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <QtTest>
 
 // Helpers of the report tests: the template database, rows read back, the laid-out pages.
-
-inline QString templateDb()
-{
-    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
-}
 
 // A fresh copy of the template database at path, made the working database (PathDB).
 inline QString newDatabaseAt(const QString &path)
@@ -83,6 +80,17 @@ inline void copiaDatabaseProva(const QString &path)
 {
     newDatabaseAt(path);
     laboratorioDiProva(path);
+}
+
+// A fresh copy of the template database in folder under a name of its own, made the working
+// database; with the laboratory of the stored report pages unless laboratorio is false.
+inline QString nuovoDatabase(const QTemporaryDir &folder, bool laboratorio = true)
+{
+    static int copie = 0;
+    const QString path = newDatabaseAt(folder.filePath(QStringLiteral("db%1.mdb").arg(++copie)));
+    if (laboratorio)
+        laboratorioDiProva(path);
+    return path;
 }
 
 // Compares the report's pages with the stored ones in file; QUORIN_WRITE_EXPECTED stores them

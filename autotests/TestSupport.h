@@ -5,12 +5,23 @@
 #include <QString>
 #include <QStringList>
 
-// Helpers every test shares: the fixtures of autotests/data and the files a test writes.
+class QLineEdit;
+class QTemporaryDir;
+class SpreadGrid;
+
+// Helpers every test shares: the fixtures of autotests/data and the files a test writes; the
+// keys a user types into a window (TestSupport.cpp, linked with the tests of windows).
 
 // A file of autotests/data: "tara_esatta.TAR", "limits/nuovo.LIM", "nist/Norris.dat".
 inline QString dataPath(const QString &name)
 {
     return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
+}
+
+// The template database the build makes.
+inline QString templateDb()
+{
+    return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
 }
 
 // The whole file; empty when it cannot be read.
@@ -38,3 +49,32 @@ inline QMap<QString, QString> leggiAttesi(const QString &name)
     }
     return map;
 }
+
+// The text with CR LF line ends turned into LF; "(stray CR)" when a line ends otherwise.
+inline QString righeLf(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return t.contains(u'\r') ? QStringLiteral("(stray CR)") : t;
+}
+
+// Types text into a cell as the user does, key by key, and leaves it with Enter.
+void digitaCella(SpreadGrid *grid, int col, int row, const QString &text);
+
+// Types each value into the next cell of column col from row 1 down, as a user does.
+void digitaColonna(SpreadGrid *grid, int col, const QStringList &values);
+
+// Types a size over the field's whole text, key by key.
+void digitaDimensione(QLineEdit *field, const QString &text);
+
+// Writes bytes as the whole file at path; false when it cannot be written.
+inline bool scriviFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The program's services as its test windows need them: the constants, the decimal character,
+// the documents folder in dir, the F table read from PathDB (the template database until the
+// test copies its own) and the seven windows registered.
+void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore = QStringLiteral("."));

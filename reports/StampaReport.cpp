@@ -24,26 +24,6 @@ void messaggioErrore(QWidget *parent, const QString &testo)
                      u"Impossibile preparare il report.\r\n\r\n"_s + testo);
 }
 
-
-} // namespace
-
-bool ScriviStaging(QWidget *parent, const ReportStaging &staging)
-{
-    std::optional<ReportDatabase::Error> errore;
-    {
-        Clessidra clessidra;
-        errore = ReportDatabase::stage(define().PathDB, staging.TabellaRisultati,
-                                       staging.Risultati, staging.TabellaDati, staging.Righe);
-    }
-    if (errore) {
-        messaggioErrore(parent, errore->text);
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
 // A new report of the definition with every setting of a print command, before its data.
 std::unique_ptr<Report> nuovoReport(QWidget *parent, const ReportDefinition &definizione,
                                     int decimali, bool soglia)
@@ -67,26 +47,9 @@ std::unique_ptr<Report> nuovoReport(QWidget *parent, const ReportDefinition &def
 
 } // namespace
 
-std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &definizione,
-                                      int decimali, bool soglia)
-{
-    std::unique_ptr<Report> report = nuovoReport(parent, definizione, decimali, soglia);
-    std::optional<ReportDatabase::Error> errore;
-    {
-        Clessidra clessidra;
-        errore = report->load();
-        if (!errore)
-            report->pageCount();
-    }
-    if (errore) {
-        messaggioErrore(parent, errore->text);
-        return nullptr;
-    }
-    return report;
-}
-
-bool StampaReport(QWidget *parent, const ReportStaging &staging,
-                  const ReportDefinition &definizione, int decimali, bool soglia)
+std::unique_ptr<Report> PreparaStampa(QWidget *parent, const ReportStaging &staging,
+                                      const ReportDefinition &definizione, int decimali,
+                                      bool soglia)
 {
     // Staged and read back in one transaction: another copy of the program printing at the
     // same time cannot slip its records in between.
@@ -100,7 +63,7 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
     }
     if (errore) {
         messaggioErrore(parent, errore->text);
-        return false;
+        return nullptr;
     }
     std::unique_ptr<Report> report = nuovoReport(parent, definizione, decimali, soglia);
     report->setData(std::move(dati));
@@ -108,6 +71,15 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
         Clessidra clessidra;
         report->pageCount();
     }
+    return report;
+}
+
+bool StampaReport(QWidget *parent, const ReportStaging &staging,
+                  const ReportDefinition &definizione, int decimali, bool soglia)
+{
+    std::unique_ptr<Report> report = PreparaStampa(parent, staging, definizione, decimali, soglia);
+    if (!report)
+        return false;
     frmRepView viewer(parent);
     viewer.CRViewer1()->setPdfName(TestWindowRegistry::printName(parent));
     viewer.MyShow(report);

@@ -9,21 +9,19 @@ class QWidget;
 class Report;
 struct ReportDefinition;
 
-// Writes the staging of a test into the database PathDB; false, after a message titled
-// TitoloMsg that says what went wrong, when the database cannot be opened or written.
-bool ScriviStaging(QWidget *parent, const ReportStaging &staging);
+// The report of a test as every print command prepares it: the staging written into the
+// database PathDB and read back in one transaction, the print date shown only with StampaData,
+// the English texts when LinguaReport is 1, its numeric fields with the grid's decimals and
+// SepDecimale, the logo band from PathLogo and the threshold section, laid out. Nothing, after
+// a message titled TitoloMsg that says what went wrong, when the database cannot be written
+// or read.
+std::unique_ptr<Report> PreparaStampa(QWidget *parent, const ReportStaging &staging,
+                                      const ReportDefinition &definizione, int decimali,
+                                      bool soglia);
 
-// A new report of the definition, prepared as every print command prepares it: its tables
-// at PathDB, the print date shown only with StampaData, the English texts when LinguaReport
-// is 1, its numeric fields with the grid's decimals and SepDecimale, the logo band from
-// PathLogo and the threshold section, then read from the database. Nothing, after a message
-// titled TitoloMsg, when the database cannot be read.
-std::unique_ptr<Report> PreparaReport(QWidget *parent, const ReportDefinition &definizione,
-                                      int decimali, bool soglia);
-
-// The steps of every print command after the report-language dialog: stages the test,
-// prepares its report and shows it in the viewer until the user closes it. False when no
-// report could be shown.
+// The steps of every print command after the report-language dialog: prepares the report
+// (PreparaStampa) and shows it in the viewer until the user closes it. False when no report
+// could be shown.
 bool StampaReport(QWidget *parent, const ReportStaging &staging,
                   const ReportDefinition &definizione, int decimali, bool soglia);
 

@@ -1,9 +1,9 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/FormNumero.h"
 #include "frame/Define.h"
 #include "app/Startup.h"
-#include "frame/ServiziStatistici.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -32,40 +32,6 @@ using namespace Qt::Literals::StringLiterals;
 
 using Livelli = QList<QList<double>>;
 
-namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/accuracy/"_s + name;
-}
-
-QByteArray leggiFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    for (const QString &line : QString::fromUtf8(leggiFile(dataPath(name))).split(u'\n')) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
-
-// Types text into a cell as the user does.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
-
-} // namespace
-
 class TestAccu : public QObject
 {
     Q_OBJECT
@@ -85,8 +51,8 @@ private:
         for (qsizetype i = 0; i < livelli.size(); ++i) {
             SpreadGrid *grid = w.GridData[std::size_t(indici[i])];
             for (qsizetype r = 0; r < livelli[i].size(); ++r) {
-                digita(grid, 1, int(r + 1), u"100"_s);
-                digita(grid, 2, int(r + 1), QString::number(livelli[i][r]));
+                digitaCella(grid, 1, int(r + 1), u"100"_s);
+                digitaCella(grid, 2, int(r + 1), QString::number(livelli[i][r]));
             }
         }
     }
@@ -95,12 +61,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        define().PathDB = templateDb();
-        InstallaServiziStatistici();
-        registerTestWindows();
+        avviaFinestreProva(m_dir);
     }
 
     void init()
@@ -159,16 +120,16 @@ private slots:
     {
         Accu &w = *m_accu;
         SpreadGrid *grid = w.GridData[1];
-        digita(grid, 1, 1, u"200"_s);
+        digitaCella(grid, 1, 1, u"200"_s);
         QCOMPARE(grid->cellText(3, 1), u"0.000"_s);
-        digita(grid, 2, 1, u"198"_s);
+        digitaCella(grid, 2, 1, u"198"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
-        digita(grid, 1, 1, u"0"_s);
+        digitaCella(grid, 1, 1, u"0"_s);
         QCOMPARE(grid->cellText(3, 1), QString());
-        digita(grid, 1, 1, u"200"_s);
+        digitaCella(grid, 1, 1, u"200"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         // The recovery column takes no typing.
-        digita(grid, 3, 1, u"50"_s);
+        digitaCella(grid, 3, 1, u"50"_s);
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         QVERIFY(grid->ChangeMade);
         QVERIFY(w.StrumentiCalcola->isEnabled());
@@ -243,8 +204,8 @@ private slots:
         w.Option3->click();
         for (std::size_t L = 0; L < 3; ++L) {
             for (int row = 1; row <= 3; ++row) {
-                digita(w.GridData[L], 1, row, u"0.001"_s);
-                digita(w.GridData[L], 2, row, QString::number(1000 * (L + 1) + std::size_t(row)));
+                digitaCella(w.GridData[L], 1, row, u"0.001"_s);
+                digitaCella(w.GridData[L], 2, row, QString::number(1000 * (L + 1) + std::size_t(row)));
             }
         }
         QCOMPARE(w.GridData[2]->cellText(3, 3), u"300300000.000"_s);
@@ -294,8 +255,8 @@ private slots:
         digitaLivelli(livelli);
         w.StrumentiCalcola->trigger();
         QVERIFY(dialogs->messages.isEmpty());
-        const QMap<QString, QString> atteso = leggiAttesi(u"accu_"_s + nome + u".txt"_s);
-        QString it = QString::fromUtf8(leggiFile(dataPath(u"accu_"_s + nome + u"_it.txt"_s)));
+        const QMap<QString, QString> atteso = leggiAttesi(u"accuracy/accu_"_s + nome + u".txt"_s);
+        QString it = leggiTesto(u"accuracy/accu_"_s + nome + u"_it.txt"_s);
         QCOMPARE(w.cConcl->toPlainText(), it);
         QCOMPARE(w.TestoConclusioni[0], it.replace(u'\n', u"\r\n"_s));
         const QList<QAbstractSeries *> serie = w.VtGrafAccu->chart()->series();
@@ -339,7 +300,7 @@ private slots:
     {
         Accu &w = *m_accu;
         ScriptedDialogsGuard dialogs;
-        dialogs->fileNames.enqueue(dataPath(u"tre_livelli.ACC"_s));
+        dialogs->fileNames.enqueue(dataPath(u"accuracy/tre_livelli.ACC"_s));
         QVERIFY(w.FileApri_Click());
         onModal<FormNumero>([](FormNumero *dialog) {
             dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"3"_s);
@@ -457,7 +418,7 @@ private slots:
     {
         Accu &w = *m_accu;
         ScriptedDialogsGuard dialogs;
-        dialogs->fileNames.enqueue(dataPath(u"tre_livelli.ACC"_s));
+        dialogs->fileNames.enqueue(dataPath(u"accuracy/tre_livelli.ACC"_s));
         QVERIFY(w.FileApri_Click());
         QVERIFY2(dialogs->messages.isEmpty(), dialogs->messages.isEmpty() ? "" : qPrintable(dialogs->messages[0].text));
         QVERIFY(w.Option3->isChecked());
@@ -468,15 +429,15 @@ private slots:
         QVERIFY(!w.modificato());
 
         // An edit of the inferior grid alone counts.
-        digita(w.GridData[2], 1, 1, u"26"_s);
-        digita(w.GridData[2], 1, 1, u"25"_s);
+        digitaCella(w.GridData[2], 1, 1, u"26"_s);
+        digitaCella(w.GridData[2], 1, 1, u"25"_s);
         QVERIFY(w.modificato());
         const QString copia = m_dir.filePath(u"copia.ACC"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();
         QVERIFY(!w.modificato());
         QCOMPARE(w.windowTitle(), u"Accuratezza - "_s + copia);
-        QCOMPARE(leggiFile(copia), leggiFile(dataPath(u"tre_livelli.ACC"_s)));
+        QCOMPARE(readAll(copia), readAll(dataPath(u"accuracy/tre_livelli.ACC"_s)));
 
         // A document's size below the field's minimum stays, through the calculation too.
         const QString due = m_dir.filePath(u"due.ACC"_s);

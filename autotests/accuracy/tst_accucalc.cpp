@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
@@ -17,36 +18,6 @@ using Livelli = QList<QList<double>>;
 namespace {
 
 const QString Formato = u"######0.000"_s;
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/accuracy/"_s + name;
-}
-
-QByteArray leggiFile(const QString &name)
-{
-    QFile f(dataPath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QString> leggiAttesi(const QString &name)
-{
-    QMap<QString, QString> map;
-    const QStringList lines = QString::fromUtf8(leggiFile(name)).split(u'\n');
-    for (const QString &line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq > 0)
-            map.insert(line.left(eq), line.mid(eq + 1));
-    }
-    return map;
-}
-
-QString righeLf(const QString &text)
-{
-    QString t = text;
-    t.replace(u"\r\n"_s, u"\n"_s);
-    return t.contains(u'\r') ? u"(stray CR)"_s : t;
-}
 
 // One level: the central grid only; three: superior, central, inferior.
 AccuDati dati(const Livelli &livelli)
@@ -132,7 +103,7 @@ void TestAccuCalc::esempi()
     const RisultatoAccu r = CalcolaAccuratezza(dati(livelli));
     QCOMPARE(r.stato, RisultatoAccu::Stato::Calcolato);
     const TestiAccu t = TestiAccuratezza(r, Formato);
-    const QMap<QString, QString> atteso = leggiAttesi(u"accu_"_s + nome + u".txt"_s);
+    const QMap<QString, QString> atteso = leggiAttesi(u"accuracy/accu_"_s + nome + u".txt"_s);
     if (!r.treLivelli) {
         QCOMPARE(t.livelli[1], atteso[u"AccuOne"_s]);
         // The sheet of one level holds zero values.
@@ -154,9 +125,9 @@ void TestAccuCalc::esempi()
         }
     }
     QCOMPARE(righeLf(ConclusioniAccu(r, Formato, 0)),
-             QString::fromUtf8(leggiFile(u"accu_"_s + nome + u"_it.txt"_s)));
+             leggiTesto(u"accuracy/accu_"_s + nome + u"_it.txt"_s));
     QCOMPARE(righeLf(ConclusioniAccu(r, Formato, 1)),
-             QString::fromUtf8(leggiFile(u"accu_"_s + nome + u"_en.txt"_s)));
+             leggiTesto(u"accuracy/accu_"_s + nome + u"_en.txt"_s));
 }
 
 void TestAccuCalc::virgolaDecimale()
@@ -275,7 +246,7 @@ void TestAccuCalc::testiGrafico()
 // A document of the program reads and writes back byte for byte, all three blocks included.
 void TestAccuCalc::documentoRiscritto()
 {
-    const QByteArray originale = leggiFile(u"tre_livelli.ACC"_s);
+    const QByteArray originale = readAll(dataPath(u"accuracy/tre_livelli.ACC"_s));
     QVERIFY(!originale.isEmpty());
     const LetturaAccu l = LeggiDocumentoAccu(originale);
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));

@@ -1,8 +1,8 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
-#include "frame/Define.h"
+#include "autotests/TestSupport.h"
 #include "app/Startup.h"
-#include "frame/ServiziStatistici.h"
+#include "frame/Define.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "platform/report/Report.h"
@@ -34,16 +34,12 @@ class TestAccuReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
     std::unique_ptr<Accu> m_accu;
 
+    // The laboratory of the stored accuracy pages, without a postcode.
     QString newDatabase()
     {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        if (!QFile::copy(templateDb(), path))
-            qFatal("cannot copy the template database");
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        define().PathDB = path;
+        const QString path = nuovoDatabase(m_dir, false);
         Database db(path);
         db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
                 {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, 1});
@@ -79,12 +75,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u","_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        define().PathDB = templateDb();
-        InstallaServiziStatistici();
-        registerTestWindows();
+        avviaFinestreProva(m_dir, u","_s);
     }
 
     void init()
@@ -105,7 +96,12 @@ private slots:
     {
         calcola({{99, 100, 101}}, u"mg/l"_s);
         const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, m_accu->stagingReport(1)));
+        const Accu &w = *m_accu;
+        const bool unLivello = w.Option1->isChecked();
+        QVERIFY(PreparaStampa(nullptr, w.stagingReport(1),
+                              DefinizioneAccu(unLivello, u"mg/l"_s, w.testiRisultati()),
+                              w.GridData[LivelloCentrale]->decimals(),
+                              SogliaAccu(w.nDet->text(), unLivello)));
         const auto record = rows(path, u"SELECT ID, UM, NDET, ACCUONE, ACCUSUP, ACCUMED, LIVCONC, "
                                        u"TRALIVDEV, TRALIVGDL, TRALIVFT, CONCLUSIONI FROM Accu"_s);
         QCOMPARE(record.size(), 1);
@@ -192,29 +188,15 @@ private slots:
         ScriptedDialogsGuard dialogs;
         const Accu &w = *m_accu;
         const bool unLivello = w.Option1->isChecked();
-        QVERIFY(ScriviStaging(nullptr, w.stagingReport(lingua)));
-        const auto report = PreparaReport(nullptr, DefinizioneAccu(unLivello, unita, w.testiRisultati()),
+        const auto report = PreparaStampa(nullptr, w.stagingReport(lingua),
+                                          DefinizioneAccu(unLivello, unita, w.testiRisultati()),
                                           w.GridData[LivelloCentrale]->decimals(),
                                           SogliaAccu(w.nDet->text(), unLivello));
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(QStringLiteral(QUORIN_TEST_DATA) + u"/report/"_s + file);
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
-        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(u"/tmp/accu-"_s + QString(file).replace(u".txt"_s, u".pdf"_s));
-            QVERIFY(report->print(&printer));
-        }
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/accu-"_s + QString(file).replace(u".txt"_s, u".pdf"_s)));
     }
 };
 

@@ -27,14 +27,6 @@ TaraDati datiDa(const DocumentoTara &doc)
     return d;
 }
 
-// The text with CR LF line ends turned into LF; fails when a line ends otherwise.
-QString righeLf(const QString &text)
-{
-    QString t = text;
-    t.replace(u"\r\n"_s, u"\n"_s);
-    return t.contains(u'\r') ? u"(stray CR)"_s : t;
-}
-
 bool relativamenteVicini(double valore, double atteso, double tolleranza)
 {
     return std::fabs(valore - atteso) <= tolleranza * std::fabs(atteso);
@@ -308,7 +300,7 @@ void TestTaraCalc::documentoNuovo()
     doc.dati[7] = Mancante;
     doc.dati[14] = Mancante;
     const QString file = dir.filePath(u"nuovo.TAR"_s);
-    QVERIFY(WriTaraDocument(file, doc).riuscito());
+    QVERIFY(ScriviFileDocumento(file, ScriviDocumentoTara(doc)).riuscito());
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -413,7 +405,7 @@ void TestTaraCalc::documentoScritturaFallita()
     DocumentoTara doc;
     doc.conc = {1, 2, 3, 4, 5};
     doc.dati.assign(15, 1.0);
-    QVERIFY(!WriTaraDocument(dir.filePath(u"manca/x.TAR"_s), doc).riuscito());
+    QVERIFY(!ScriviFileDocumento(dir.filePath(u"manca/x.TAR"_s), ScriviDocumentoTara(doc)).riuscito());
     const LetturaTara l = ReadTaraDocument(dir.filePath(u"manca.TAR"_s));
     QVERIFY(!l.esito.riuscito());
     QCOMPARE(l.esito.errore, u"il file non esiste"_s);

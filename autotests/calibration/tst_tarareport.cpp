@@ -35,8 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-
-
 } // namespace
 
 class TestTaraReport : public QObject
@@ -45,15 +43,7 @@ class TestTaraReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
     std::unique_ptr<Tara> m_tara;
-
-    QString newDatabase()
-    {
-        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
-        laboratorioDiProva(path);
-        return path;
-    }
 
     // The window with a document opened and calculated.
     void apri(const QString &name)
@@ -67,9 +57,8 @@ private:
     std::unique_ptr<Report> prepara(int lingua)
     {
         define().LinguaReport = qint16(lingua);
-        if (!ScriviStaging(nullptr, m_tara->stagingReport(lingua)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRTara(), m_tara->GridData->decimals(), false);
+        auto report = PreparaStampa(nullptr, m_tara->stagingReport(lingua), CRTara(),
+                                    m_tara->GridData->decimals(), false);
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -103,10 +92,11 @@ private slots:
     {
         apri(u"tara_decrescente.TAR"_s);
         m_tara->GridData->setColumnHeader(1, u"0,250"_s);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         for (int lingua : {0, 1, 2}) {
             ScriptedDialogsGuard dialogs;
-            QVERIFY(ScriviStaging(nullptr, m_tara->stagingReport(lingua)));
+            QVERIFY(PreparaStampa(nullptr, m_tara->stagingReport(lingua), CRTara(),
+                                  m_tara->GridData->decimals(), false));
             const auto record = rows(path, u"SELECT ID, METODO, UM, R, A, B, PROP1, PROP2, REG_DEV, "
                                            u"REG_GDL, REG_F, REG_FT, CUR_FT, ERR_VAR, TOT_DEV, TOT_GDL, "
                                            u"CONCLUSIONI, NGRUPPI FROM Tara"_s);
@@ -210,28 +200,13 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(QString, file);
         apri(u"tara_proporzionale.TAR"_s);
-        newDatabase();
+        nuovoDatabase(m_dir);
         ScriptedDialogsGuard dialogs;
         const auto report = prepara(lingua);
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(dataPath(u"report/"_s + file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
-
-        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(u"/tmp/CRTara-%1.pdf"_s.arg(lingua));
-            QVERIFY(report->print(&printer));
-        }
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/CRTara-%1.pdf"_s.arg(lingua)));
     }
 
     // A print to PDF is named after the document, or after the caption of a new one.
@@ -248,7 +223,7 @@ private slots:
     void comandoStampa()
     {
         apri(u"tara_esatta.TAR"_s);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         bool dialogSeen = false;
         bool stampato = false;
         QStringList pagina;

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "app/Startup.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
@@ -11,7 +12,10 @@
 #include "validation/common/PanelStatusBar.h"
 #include "frame/TestWindowRegistry.h"
 #include "validation/common/ToolbarMenus.h"
+#include "validation/intermediate/Prin.h"
 #include "validation/limits/Limi.h"
+#include "validation/precision/Prec.h"
+#include "validation/specificity/Spec.h"
 
 #include <QAction>
 #include <QCategoryAxis>
@@ -71,31 +75,6 @@ protected:
     void aggiornaGriglie() override { grid->setMaxRows(valoreCampo(campo->text())); }
 };
 
-ParametriFinestra parametriPrec()
-{
-    ParametriFinestra p;
-    p.codice = u"PREC"_s;
-    p.metodi = {u"&Specificità..."_s, u"&Taratura..."_s, u"&Accuratezza..."_s,
-                u"&Limite ril. e det...."_s, u"&Riproducibilità..."_s,
-                u"Precisione &intermedia..."_s};
-    p.finestreMetodi = {u"Spec"_s, u"Tara"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
-    p.tastoCancella = QKeySequence(Qt::Key_Delete);
-    p.captionFileCancella = u"Canc&ella"_s;
-    p.concentrazioni = ParametriFinestra::Concentrazioni::Nascosta;
-    return p;
-}
-
-ParametriFinestra parametriSpec()
-{
-    ParametriFinestra p = parametriPrec();
-    p.codice = u"SPEC"_s;
-    p.metodi = {u"&Taratura..."_s, u"&Ripetibilità..."_s, u"&Accuratezza..."_s,
-                u"&Limite rip. e det...."_s, u"&Riproducibilità..."_s,
-                u"Precisione &intermedia..."_s};
-    p.finestreMetodi = {u"Tara"_s, u"Prec"_s, u"Accu"_s, u"Limi"_s, u"Ripr"_s, u"Prin"_s};
-    return p;
-}
-
 int buttons(QToolBar *toolbar)
 {
     int n = 0;
@@ -140,7 +119,7 @@ void TestCommon::initTestCase()
     InizializzaCostanti();
     define().CartellaDoc = QDir::tempPath() + u"/"_s;
     registerTestWindows();
-    TestWindowRegistry::add(u"Spec"_s, [] { return new Finta(parametriSpec()); });
+    TestWindowRegistry::add(u"Spec"_s, [] { return new Finta(ParametriSpec()); });
 }
 
 void TestCommon::documentNumbers_data()
@@ -200,7 +179,7 @@ void TestCommon::saveQuestionWithoutChanges()
 // "Ca&ncella", a hidden concentration item.
 void TestCommon::frameParameters()
 {
-    Finta prec(parametriPrec());
+    Finta prec(ParametriPrec());
     QCOMPARE(prec.objectName(), u"Prec"_s);
     QCOMPARE(prec.windowTitle(), QString());
     QCOMPARE(buttons(prec.Toolbar1), 15);
@@ -208,17 +187,18 @@ void TestCommon::frameParameters()
     QAction *printGraph = PulsanteToolbar(prec.Toolbar1, u"PrintGraph"_s);
     QVERIFY(printGraph && !printGraph->isEnabled() && !prec.FileStampaGrafico->isEnabled());
     QCOMPARE(prec.ModificaCancella->shortcut(), QKeySequence(Qt::Key_Delete));
-    QVERIFY(!prec.StrumentiConcentrazioni->isVisible());
-    QVERIFY(!prec.StrumentiConcentrazioni->isEnabled());
+    QVERIFY(!prec.StrumentiConcentrazioni);
     QCOMPARE(prec.FileCancella->text(), u"Canc&ella"_s);
+    // The series windows keep "C&oncentrazioni..." hidden and disabled.
+    Finta prin(ParametriPrin().finestra);
+    QVERIFY(prin.StrumentiConcentrazioni);
+    QVERIFY(!prin.StrumentiConcentrazioni->isVisible());
+    QVERIFY(!prin.StrumentiConcentrazioni->isEnabled());
 
     // A grid edit enables every document command, the chart print too.
     prec.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prec));
-    prec.grid->setFocus();
-    prec.grid->setActiveCell(1, 1);
-    QTest::keyClicks(prec.grid, u"5"_s);
-    QTest::keyClick(prec.grid, Qt::Key_Return);
+    digitaCella(prec.grid, 1, 1, u"5"_s);
     QVERIFY(printGraph->isEnabled());
     QVERIFY(prec.FileStampaGrafico->isEnabled());
     PulsanteToolbar(prec.Toolbar1, u"Sum"_s)->trigger();
@@ -233,7 +213,7 @@ void TestCommon::frameParameters()
 // the user typed and the grid does not have is refused.
 void TestCommon::documentSizeBelowMinimumStays()
 {
-    FintaDimensione w(parametriPrec());
+    FintaDimensione w(ParametriPrec());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // What a reader does with a document of two rows.

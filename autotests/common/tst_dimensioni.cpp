@@ -1,11 +1,9 @@
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
 #include "frame/TestWindowRegistry.h"
 
@@ -56,14 +54,6 @@ QLineEdit *campo(const FinestraTest &w, const QString &nome)
     return w.findChild<QLineEdit *>(nome);
 }
 
-// Types a size over the field's whole text, key by key.
-void digitaDimensione(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 // The size the grids have along what the field sets.
 int dimensione(const FinestraTest &w, Lungo lungo)
 {
@@ -106,10 +96,7 @@ void riempi(FinestraTest &w)
             for (int r = 1; r <= grid->MaxRows(); ++r) {
                 if (grid->isCellLocked(c, r))
                     continue;
-                grid->setFocus();
-                grid->setActiveCell(c, r);
-                QTest::keyClicks(grid, QString::number(10 + 3 * c + r * r + 5 * g));
-                QTest::keyClick(grid, Qt::Key_Return);
+                digitaCella(grid, c, r, QString::number(10 + 3 * c + r * r + 5 * g));
             }
         }
     }
@@ -118,11 +105,7 @@ void riempi(FinestraTest &w)
 // Types one value into the first cell, which switches the document commands on.
 void digitaValore(FinestraTest &w)
 {
-    SpreadGrid *grid = w.griglieDati().constFirst();
-    grid->setFocus();
-    grid->setActiveCell(1, 1);
-    QTest::keyClicks(grid, u"12"_s);
-    QTest::keyClick(grid, Qt::Key_Return);
+    digitaCella(w.griglieDati().constFirst(), 1, 1, u"12"_s);
 }
 
 // What the window shows beside its data: labels, conclusions, sheets and means.
@@ -152,22 +135,14 @@ class TestDimensioni : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
+        avviaFinestreProva(m_dir);
         copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
-        InstallaServiziStatistici();
-        registerTestWindows();
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void valoriTenuti_data();
     void valoriTenuti();

@@ -1,11 +1,9 @@
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
-#include "stats/TabellaF.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/calibration/TaraDocument.h"
 #include "validation/common/DocumentText.h"
@@ -53,15 +51,6 @@ const QList<std::pair<QString, QString>> Finestre = {
     {u"Accu"_s, u"accuracy/tre_livelli.ACC"_s},
 };
 
-// Types text into a cell as the user does.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
-
 // Types text key by key, as a keyboard does whose keys give the characters beyond ASCII.
 void digitaTesto(QWidget *field, const QString &text)
 {
@@ -102,7 +91,6 @@ class TestDocumenti : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
     int m_file = 0;
 
     // A new test window on the screen.
@@ -135,17 +123,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
-        define().PathDB = newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
-        laboratorioDiProva(define().PathDB);
-        registerTestWindows();
+        avviaFinestreProva(m_dir);
+        copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void cellaVuota_data()
     {
@@ -176,7 +156,7 @@ private slots:
         SpreadGrid *grid = w->griglieDati().at(griglia);
         for (int r = 1; r <= grid->MaxRows(); ++r) {
             for (int c = 1; c <= colonne; ++c)
-                digita(grid, c, r, u"%1.%2"_s.arg(90 + 3 * c + r).arg(r * c));
+                digitaCella(grid, c, r, u"%1.%2"_s.arg(90 + 3 * c + r).arg(r * c));
         }
         grid->setActiveCell(vuota.x(), vuota.y());
         QTest::keyClick(grid, Qt::Key_Delete);

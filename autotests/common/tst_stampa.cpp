@@ -1,6 +1,6 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
-#include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -9,7 +9,6 @@
 #include "reports/MyPrintGrafDlg.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/frmRepView.h"
-#include "stats/TabellaF.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/PanelStatusBar.h"
 #include "frame/TestWindowRegistry.h"
@@ -70,15 +69,6 @@ private:
     QTimer m_timer;
 };
 
-// Types text into a cell as the user does, key by key, and leaves it with Enter.
-void digita(SpreadGrid *grid, int col, int row, const QString &text)
-{
-    grid->setFocus();
-    grid->setActiveCell(col, row);
-    QTest::keyClicks(grid, text);
-    QTest::keyClick(grid, Qt::Key_Return);
-}
-
 // What the window shows of its results: its labels and its conclusion boxes.
 QStringList risultatiMostrati(const QWidget &w)
 {
@@ -112,29 +102,14 @@ class TestStampa : public QObject
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<TabellaF> m_tabella;
-    int m_copie = 0;
-
-    QString nuovoDatabase()
-    {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copie));
-        copiaDatabaseProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().CartellaDoc = m_dir.path() + u"/"_s;
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
-        nuovoDatabase();
-        registerTestWindows();
+        avviaFinestreProva(m_dir);
+        nuovoDatabase(m_dir);
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void init()
     {
@@ -177,17 +152,17 @@ void TestStampa::stampaDopoModifica()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     ScriptedDialogsGuard dialogs;
-    const QString db = nuovoDatabase();
+    const QString db = nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(griglia);
     QTest::keyClicks(w->aInputData.at(0), u"HPLC"_s);
     for (int row = 1; row <= grid->MaxRows(); ++row) {
         for (int col = 1; col <= colonne; ++col)
-            digita(grid, col, row, u"%1.%2"_s.arg(10 + 2 * col).arg((row * 37 + col * 11) % 9 + 1));
+            digitaCella(grid, col, row, u"%1.%2"_s.arg(10 + 2 * col).arg((row * 37 + col * 11) % 9 + 1));
     }
     w->StrumentiCalcola->trigger();
     const QStringList primi = risultatiMostrati(*w);
 
-    digita(grid, 1, 1, u"15.5"_s);
+    digitaCella(grid, 1, 1, u"15.5"_s);
     QCOMPARE(grid->cellValue(1, 1), 15.5);
     StampaScriptata stampa;
     if (w->FileStampaGrafico) {
@@ -228,11 +203,11 @@ void TestStampa::stampaDopoNuovo()
     std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Spec"_s)));
     QVERIFY(w);
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
     for (int row = 1; row <= 5; ++row) {
-        digita(grid, 1, row, u"10.%1"_s.arg(row));
-        digita(grid, 2, row, u"12.%1"_s.arg(6 - row));
+        digitaCella(grid, 1, row, u"10.%1"_s.arg(row));
+        digitaCella(grid, 2, row, u"12.%1"_s.arg(6 - row));
     }
     StampaScriptata stampa;
     w->FileStampa->trigger();
@@ -243,8 +218,8 @@ void TestStampa::stampaDopoNuovo()
     QCOMPARE(dialogs->messages.size(), 1);   // the save question
     dialogs->messages.clear();
     QCOMPARE(grid->cellValue(1, 1), 0.0);
-    digita(grid, 1, 1, u"5"_s);
-    digita(grid, 1, 1, u"0"_s);
+    digitaCella(grid, 1, 1, u"5"_s);
+    digitaCella(grid, 1, 1, u"0"_s);
     QVERIFY(w->FileStampa->isEnabled());
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 1);
@@ -263,10 +238,10 @@ void TestStampa::stampaSenzaRisultati()
     std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Limi"_s)));
     QVERIFY(w);
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     SpreadGrid *grid = w->griglieDati().at(0);
-    digita(grid, 1, 1, u"5"_s);
-    digita(grid, 1, 1, u"0"_s);
+    digitaCella(grid, 1, 1, u"5"_s);
+    digitaCella(grid, 1, 1, u"0"_s);
     QVERIFY(w->FileStampa->isEnabled());
     StampaScriptata stampa;
     w->FileStampa->trigger();
@@ -281,7 +256,7 @@ void TestStampa::stampaSenzaRisultati()
 void TestStampa::formatoDellaFinestra()
 {
     ScriptedDialogsGuard dialogs;
-    const QString db = nuovoDatabase();
+    const QString db = nuovoDatabase(m_dir);
     std::unique_ptr<Limi> limi(qobject_cast<Limi *>(TestWindowRegistry::create(u"Limi"_s)));
     std::unique_ptr<FinestraTest> prec(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Prec"_s)));
     QVERIFY(limi && prec);
@@ -294,7 +269,7 @@ void TestStampa::formatoDellaFinestra()
     QTest::keyClicks(limi->nDet, u"5"_s);
     const QStringList valori{u"0.000012"_s, u"0.000013"_s, u"0.000014"_s, u"0.000012"_s, u"0.000014"_s};
     for (int row = 1; row <= 5; ++row)
-        digita(limi->GridData, 1, row, valori.at(row - 1));
+        digitaCella(limi->GridData, 1, row, valori.at(row - 1));
     limi->StrumentiCalcola->trigger();
     QCOMPARE(limi->StDev->text(), u"0.000001"_s);
 
@@ -333,14 +308,14 @@ void TestStampa::medieComeMostrate()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     ScriptedDialogsGuard dialogs;
-    nuovoDatabase();
+    nuovoDatabase(m_dir);
     rispondiFormato(u"3"_s, u"1"_s);
     w->StrumentiSetup->trigger();
     const QStringList valori{u"10.1"_s, u"10.2"_s, u"10.0"_s, u"10.6"_s, u"10.4"_s,
                              u"10.5"_s, u"9.8"_s, u"9.9"_s, u"10.1"_s};
     for (int j = 1; j <= 3; ++j) {
         for (int i = 1; i <= 3; ++i)
-            digita(w->GridData, j, i, valori.at((j - 1) * 3 + i - 1));
+            digitaCella(w->GridData, j, i, valori.at((j - 1) * 3 + i - 1));
     }
     w->StrumentiCalcola->trigger();
     const auto media = [&w](int serie) {
@@ -376,7 +351,7 @@ void TestStampa::medieComeMostrate()
     QTest::keyClicks(w->Dimensioni.at(0), u"4"_s);
     QCOMPARE(w->GridData->MaxCols(), 4);
     for (int i = 1; i <= 3; ++i)
-        digita(w->GridData, 4, i, u"10.%1"_s.arg(i + 1));
+        digitaCella(w->GridData, 4, i, u"10.%1"_s.arg(i + 1));
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 2);
     QCOMPARE(media(4), u"10.300"_s);

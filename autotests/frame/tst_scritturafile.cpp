@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/ScritturaFile.h"
 
 #include <QDir>
@@ -6,16 +7,6 @@
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 // A file is written whole or not at all: a disk that takes fewer bytes than given (a full
 // disk does so without an error) leaves the old file as it was and nothing else behind.

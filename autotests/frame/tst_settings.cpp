@@ -30,7 +30,6 @@ private slots:
 
 private:
     QByteArray read() const;
-    void write(const QByteArray &bytes) const;
     QString m_file;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -44,13 +43,6 @@ void TestSettings::init()
 QByteArray TestSettings::read() const
 {
     return readAll(m_file);
-}
-
-void TestSettings::write(const QByteArray &bytes) const
-{
-    QFile f(m_file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 void TestSettings::getValue_data()
@@ -87,7 +79,7 @@ void TestSettings::getValue()
     QFETCH(QString, key);
     QFETCH(QString, expected);
     if (!content.isEmpty())
-        write(content);
+        QVERIFY(scriviFile(m_file, content));
     IniManager ini;
     ini.setFileName(m_file);
     ini.setApplicationKey(section);
@@ -96,7 +88,7 @@ void TestSettings::getValue()
 
 void TestSettings::emptyValueRaises1025()
 {
-    write("[Percorsi]\r\nOpenSave=\r\n");
+    QVERIFY(scriviFile(m_file, "[Percorsi]\r\nOpenSave=\r\n"));
     IniManager ini;
     ini.setFileName(m_file);
     ini.setApplicationKey(u"Percorsi"_s);
@@ -123,7 +115,8 @@ void TestSettings::namesTrimmed()
 
 void TestSettings::setValueInPlace()
 {
-    write("; note\r\n[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n\r\n[Parametri]\r\nBkAutoSave=0\r\n");
+    QVERIFY(scriviFile(m_file, "; note\r\n[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n\r\n"
+                               "[Parametri]\r\nBkAutoSave=0\r\n"));
     IniManager ini;
     ini.setFileName(m_file);
     ini.setApplicationKey(u"percorsi"_s);
@@ -148,7 +141,7 @@ void TestSettings::setValueCreatesFile()
 
 void TestSettings::setValueRefusesLineBreaks()
 {
-    write("[Percorsi]\r\nOpenSave=0\r\n");
+    QVERIFY(scriviFile(m_file, "[Percorsi]\r\nOpenSave=0\r\n"));
     IniManager ini;
     ini.setFileName(m_file);
     ini.setApplicationKey(u"Percorsi"_s);
@@ -214,7 +207,7 @@ void TestSettings::failedWriteKeepsFile()
         QSKIP("the superuser reads every file");
     const QByteArray before = "[Percorsi]\r\nOpenSave=/d/Doc/\r\nBackup=/d/Backup/\r\n"
                               "[Parametri]\r\nBkAutoSave=1\r\n";
-    write(before);
+    QVERIFY(scriviFile(m_file, before));
     IniManager ini;
     ini.setFileName(m_file);
     ini.setApplicationKey(u"Parametri"_s);

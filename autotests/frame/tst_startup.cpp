@@ -22,17 +22,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-} // namespace
-
 // Start-up and backup on a fresh home folder of the test's own.
 class TestStartup : public QObject
 {
@@ -114,11 +103,11 @@ void TestStartup::secondStartKeepsEverything()
 {
     QVERIFY(CaricaImpostazioni());
     // The working copy is never replaced, and a folder chosen in the settings is kept.
-    writeFile(define().PathDB, "working copy");
+    QVERIFY(scriviFile(define().PathDB, "working copy"));
     const QString chosen = m_home->path() + u"/Altrove/"_s;
     QVERIFY(QDir().mkpath(chosen));
-    writeFile(define().FileIni, "[Percorsi]\r\nOpenSave=" + QFile::encodeName(chosen)
-                                    + "\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=1\r\n");
+    QVERIFY(scriviFile(define().FileIni, "[Percorsi]\r\nOpenSave=" + QFile::encodeName(chosen)
+                                             + "\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=1\r\n"));
     QVERIFY(CaricaImpostazioni());
     QCOMPARE(readAll(define().PathDB), QByteArray("working copy"));
     QCOMPARE(define().CartellaDoc, chosen);
@@ -128,8 +117,8 @@ void TestStartup::secondStartKeepsEverything()
 void TestStartup::zeroValuesRewritten()
 {
     QVERIFY(QDir().mkpath(dataFolder()));
-    writeFile(dataFolder() + u"QuoSet.ini"_s,
-              "[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n");
+    QVERIFY(scriviFile(dataFolder() + u"QuoSet.ini"_s,
+                       "[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"));
     QVERIFY(CaricaImpostazioni());
     const QByteArray ini = readAll(define().FileIni);
     QVERIFY(ini.contains("OpenSave=" + QFile::encodeName(dataFolder()) + "Doc/\r\n"));
@@ -245,13 +234,13 @@ void TestStartup::backupCopiesNormalFiles()
     QVERIFY(CaricaImpostazioni());
     const QString doc = define().CartellaDoc;
     const QString bak = define().CartellaBackup;
-    writeFile(doc + u"a.TAR"_s, "new a");
-    writeFile(doc + u"b.LIM"_s, "b");
-    writeFile(doc + u".hidden"_s, "h");
+    QVERIFY(scriviFile(doc + u"a.TAR"_s, "new a"));
+    QVERIFY(scriviFile(doc + u"b.LIM"_s, "b"));
+    QVERIFY(scriviFile(doc + u".hidden"_s, "h"));
     QVERIFY(QDir().mkpath(doc + u"sub"_s));
-    writeFile(doc + u"sub/c.PRE"_s, "c");
-    writeFile(bak + u"a.TAR"_s, "old a");
-    writeFile(bak + u"gone.ACC"_s, "kept");
+    QVERIFY(scriviFile(doc + u"sub/c.PRE"_s, "c"));
+    QVERIFY(scriviFile(bak + u"a.TAR"_s, "old a"));
+    QVERIFY(scriviFile(bak + u"gone.ACC"_s, "kept"));
 
     BackupDati(false);
     QCOMPARE((*m_dialogs)->messages.size(), 1);
@@ -273,7 +262,7 @@ void TestStartup::backupCopiesNormalFiles()
 void TestStartup::backupRefusesFolderInsideDocuments()
 {
     QVERIFY(CaricaImpostazioni());
-    writeFile(define().CartellaDoc + u"a.TAR"_s, "a");
+    QVERIFY(scriviFile(define().CartellaDoc + u"a.TAR"_s, "a"));
     for (const QString &backup : {define().CartellaDoc, define().CartellaDoc + u"copie/"_s}) {
         QDir().mkpath(backup);
         define().CartellaBackup = backup;
@@ -288,8 +277,8 @@ void TestStartup::backupRefusesFolderInsideDocuments()
 void TestStartup::backupReportsFilesNotCopied()
 {
     QVERIFY(CaricaImpostazioni());
-    writeFile(define().CartellaDoc + u"a.TAR"_s, "a");
-    writeFile(define().CartellaDoc + u"b.TAR"_s, "b");
+    QVERIFY(scriviFile(define().CartellaDoc + u"a.TAR"_s, "a"));
+    QVERIFY(scriviFile(define().CartellaDoc + u"b.TAR"_s, "b"));
     // A folder of the same name in the backup folder cannot be replaced by a file.
     QVERIFY(QDir().mkpath(define().CartellaBackup + u"a.TAR"_s));
     BackupDati(false);
@@ -414,8 +403,8 @@ void TestStartup::backupFailures()
     QVERIFY(CaricaImpostazioni());
     const QString doc = define().CartellaDoc;
     const QString bak = define().CartellaBackup;
-    writeFile(doc + u"a.TAR"_s, "the new document, longer than the old one");
-    writeFile(bak + u"a.TAR"_s, "old copy");
+    QVERIFY(scriviFile(doc + u"a.TAR"_s, "the new document, longer than the old one"));
+    QVERIFY(scriviFile(bak + u"a.TAR"_s, "old copy"));
     if (fault == u"full")
         ScritturaFile::simulaSpazioLibero(8);
     else if (fault == u"missing")
@@ -446,11 +435,12 @@ void TestStartup::uncreatableFolderOneMessage()
     QFETCH(QString, key);
     QVERIFY(CaricaImpostazioni());
     // A folder below a regular file cannot be made, by the superuser either.
-    writeFile(m_home->path() + u"/file"_s, "not a folder");
+    QVERIFY(scriviFile(m_home->path() + u"/file"_s, "not a folder"));
     const QString folder = m_home->path() + u"/file/Cartella/"_s;
     const QByteArray other = key == u"OpenSave" ? "Backup" : "OpenSave";
-    writeFile(define().FileIni, "[Percorsi]\r\n" + key.toLatin1() + "=" + QFile::encodeName(folder)
-                                    + "\r\n" + other + "=0\r\n[Parametri]\r\nBkAutoSave=0\r\n");
+    QVERIFY(scriviFile(define().FileIni, "[Percorsi]\r\n" + key.toLatin1() + "="
+                                             + QFile::encodeName(folder) + "\r\n" + other
+                                             + "=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"));
     QVERIFY(CaricaImpostazioni());
     QCOMPARE((*m_dialogs)->messages.size(), 1);
     const ScriptedDialogs::Shown &shown = (*m_dialogs)->messages.first();

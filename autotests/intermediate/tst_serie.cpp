@@ -1,9 +1,8 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
-#include "app/Startup.h"
-#include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
@@ -18,7 +17,6 @@
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
-#include "stats/TabellaF.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/PanelStatusBar.h"
@@ -91,32 +89,16 @@ class TestSerie : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-    std::unique_ptr<TabellaF> m_tabella;
-
-    QString newDatabase()
-    {
-        const QString path = newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
-        laboratorioDiProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        InizializzaCostanti();
-        define().SepDecimale = u"."_s;
-        define().CartellaDoc = m_dir.path() + u"/"_s;
+        avviaFinestreProva(m_dir);
         define().PathNormativa = m_dir.filePath(u"Ich/Q2.pdf"_s);
         define().PathLibro = m_dir.filePath(u"Libro/libro.pdf"_s);
-        m_tabella = setTabellaF(nullptr);
-        InstallaServiziStatistici();
-        newDatabase();
-        registerTestWindows();
+        nuovoDatabase(m_dir);
     }
-
-    void cleanupTestCase() { setTabellaF(std::move(m_tabella)); }
 
     void init()
     {
@@ -571,7 +553,7 @@ private slots:
         QVERIFY(w->FileApri_Click());
         w->aInputData.at(0)->setText(u"Metodo HPLC"_s);
         w->aInputData.at(3)->setText(u"mg/l"_s);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
 
         // The print command: the language dialog, then the viewer, whose report is kept.
         std::unique_ptr<Report> report;
@@ -594,22 +576,8 @@ private slots:
         w->FileStampa->trigger();
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(report);
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(dataPath(u"report/"_s + file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-        } else {
-            QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-            QCOMPARE(text, QString::fromUtf8(expected.readAll()));
-        }
-        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(u"/tmp/%1.pdf"_s.arg(file.chopped(4)));
-            QVERIFY(report->print(&printer));
-        }
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/%1.pdf"_s.arg(file.chopped(4))));
 
         // The staged tables: one record, the data series by series.
         const int k = w->GridData->MaxCols(), n = w->GridData->MaxRows();

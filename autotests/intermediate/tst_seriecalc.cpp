@@ -19,12 +19,6 @@ namespace {
 const QString Formato = u"######0.000"_s;
 const double Vuota = std::numeric_limits<double>::quiet_NaN();
 
-// A fixture of the series tests.
-QByteArray leggiFile(const QString &name)
-{
-    return readAll(dataPath(u"intermediate/"_s + name));
-}
-
 // Series given one by one, as the cases are written, into the grid's row-by-row layout.
 SerieDati dati(const QList<QList<double>> &serie, const QString &formato = Formato)
 {
@@ -43,14 +37,6 @@ SerieDati dati(const QList<QList<double>> &serie, const QString &formato = Forma
 QList<QList<double>> uguali(int k, int n, double v)
 {
     return QList<QList<double>>(k, QList<double>(n, v));
-}
-
-// The text with CR LF line ends turned into LF; fails when a line ends otherwise.
-QString righeLf(const QString &text)
-{
-    QString t = text;
-    t.replace(u"\r\n"_s, u"\n"_s);
-    return t.contains(u'\r') ? u"(stray CR)"_s : t;
 }
 
 // What a series window prints: where the series come from, its description and sizes, the texts
@@ -97,7 +83,7 @@ private slots:
         InizializzaCostanti();
         define().SepDecimale = u"."_s;
         m_tabellaPrecedente = setTabellaF(std::make_unique<FTableDb>(
-            [] { return QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB"); }));
+            &templateDb));
     }
 
     void cleanupTestCase() { setTabellaF(std::move(m_tabellaPrecedente)); }
@@ -306,8 +292,8 @@ private slots:
         QFETCH(QString, inglese);
         const RisultatoSerie r = CalcolaSerie(dati(serie));
         const auto testi = ConclusioniSerie(TipoSerie(tipo), OpzioneSerie(opzione), r, Formato);
-        QCOMPARE(righeLf(testi[0]), QString::fromUtf8(leggiFile(italiano)));
-        QCOMPARE(righeLf(testi[1]), QString::fromUtf8(leggiFile(inglese)));
+        QCOMPARE(righeLf(testi[0]), leggiTesto(u"intermediate/"_s + italiano));
+        QCOMPARE(righeLf(testi[1]), leggiTesto(u"intermediate/"_s + inglese));
     }
 
     // The sentence of a reproducibility test that finds no difference; the treatment word of
@@ -345,7 +331,7 @@ private slots:
         QFETCH(int, k);
         QFETCH(int, n);
         QFETCH(QString, opzione);
-        const QByteArray bytes = leggiFile(file);
+        const QByteArray bytes = readAll(dataPath(u"intermediate/"_s + file));
         const LetturaSerie l = LeggiDocumentoSerie(bytes);
         QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
         const DocumentoSerie &doc = l.documento;
@@ -361,7 +347,8 @@ private slots:
     // An older document, an option that matches no caption, an empty cell.
     void documentiParticolari()
     {
-        const LetturaSerie vecchio = LeggiDocumentoSerie(leggiFile(u"prin_vecchio.PRI"_s));
+        const LetturaSerie vecchio =
+            LeggiDocumentoSerie(readAll(dataPath(u"intermediate/prin_vecchio.PRI"_s)));
         QVERIFY2(vecchio.esito.riuscito(), qPrintable(vecchio.esito.errore));
         QCOMPARE(vecchio.documento.interi, 3);
         QCOMPARE(vecchio.documento.decimali, 3);
@@ -370,7 +357,8 @@ private slots:
         QCOMPARE(vecchio.documento.opzione, u"Analisti diversi nello stesso laboratorio"_s);
         QCOMPARE(vecchio.documento.valori.value(1), std::optional<double>(101.0));
 
-        const LetturaSerie spazio = LeggiDocumentoSerie(leggiFile(u"prin_altro_spazio.PRI"_s));
+        const LetturaSerie spazio =
+            LeggiDocumentoSerie(readAll(dataPath(u"intermediate/prin_altro_spazio.PRI"_s)));
         QVERIFY2(spazio.esito.riuscito(), qPrintable(spazio.esito.errore));
         QCOMPARE(spazio.documento.opzione, u"Altro (serie diverse) "_s);
         QCOMPARE(spazio.documento.valori.value(4), std::optional<double>());

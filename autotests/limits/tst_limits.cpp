@@ -56,32 +56,6 @@ QString copyOf(const QString &name, const QString &folder)
     return copy;
 }
 
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// Types each value into the next cell of the data column, as a user does.
-void typeValues(Limi &w, const QStringList &values)
-{
-    w.GridData->setFocus();
-    w.GridData->setActiveCell(1, 1);
-    for (const QString &v : values) {
-        QTest::keyClicks(w.GridData, v);
-        QTest::keyClick(w.GridData, Qt::Key_Return);
-    }
-}
-
-// Replaces the text of the size field as typed from the keyboard.
-void typeSize(Limi &w, const QString &text)
-{
-    w.nDet->setFocus();
-    w.nDet->selectAll();
-    QTest::keyClicks(w.nDet, text);
-}
-
 } // namespace
 
 class TestLimits : public QObject
@@ -384,10 +358,10 @@ void TestLimits::typeAndCalculate()
     Limi w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w, u"5"_s);
+    digitaDimensione(w.nDet, u"5"_s);
     QCOMPARE(w.GridData->MaxRows(), 5);
     QTest::keyClicks(w.aInputData[3], u"mg/L"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     QVERIFY(w.GridData->ChangeMade);
     QVERIFY(w.StrumentiCalcola->isEnabled());
     QVERIFY(PulsanteToolbar(w.Toolbar1, u"Sum"_s)->isEnabled());
@@ -427,8 +401,8 @@ void TestLimits::optionSwapsShownLimit()
     // Chosen before the calculation: the calculation shows the quantitation text.
     QTest::mouseClick(w.OptionRilDet[1], Qt::LeftButton);
     QCOMPARE(w.LabelRil->text(), u"Limite di determinazione"_s);
-    typeSize(w, u"5"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"5"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     w.CalcLimi();
     QVERIFY(w.LimDet->isVisible());
     QVERIFY(!w.LimRil->isVisible());
@@ -449,8 +423,8 @@ void TestLimits::emptyCellIsReported()
     Limi w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w, u"5"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"5"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     w.GridData->setActiveCell(1, 4);
     w.GridData->setFocus();
     w.ModificaCancella->trigger();
@@ -477,7 +451,7 @@ void TestLimits::sizeField()
     Limi w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w, u"4"_s);
+    digitaDimensione(w.nDet, u"4"_s);
     QCOMPARE(w.GridData->MaxRows(), 10);
     QVERIFY(!w.IsModify);
     // Leaving the field puts back 10, which marks the document modified.
@@ -487,8 +461,8 @@ void TestLimits::sizeField()
     QVERIFY(w.IsModify);
 
     // 12: no re-lay after the 1, twelve rows after the 2; new rows hold 0.
-    typeValues(w, {u"0"_s, u"4.5"_s});
-    typeSize(w, u"1"_s);
+    digitaColonna(w.GridData, 1, {u"0"_s, u"4.5"_s});
+    digitaDimensione(w.nDet, u"1"_s);
     QCOMPARE(w.GridData->MaxRows(), 10);
     QTest::keyClicks(w.nDet, u"2"_s);
     QCOMPARE(w.GridData->MaxRows(), 12);
@@ -496,7 +470,7 @@ void TestLimits::sizeField()
     QCOMPARE(w.GridData->cellValue(1, 12), 0.0);
 
     // A size typed and not yet applied is refused before the command runs.
-    typeSize(w, u"3"_s);
+    digitaDimensione(w.nDet, u"3"_s);
     w.StrumentiCalcola->trigger();
     QCOMPARE(w.nDet->text(), u"10"_s);
     QCOMPARE(w.GridData->MaxRows(), 10);
@@ -538,7 +512,7 @@ void TestLimits::saveQuestion()
     Limi w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeValues(w, {u"7"_s});  // a grid edit alone makes the document modified
+    digitaColonna(w.GridData, 1, {u"7"_s});  // a grid edit alone makes the document modified
     QVERIFY(!w.IsModify);
     for (Answer a : answers)
         dialogs->answers.enqueue(a);
@@ -584,8 +558,8 @@ void TestLimits::windowRoundTrip()
         QTest::keyClicks(w.aInputData[0], u"  HPLC  "_s);
         QTest::keyClicks(w.aInputData[2], u"Siero"_s);
         QTest::keyClicks(w.aInputData[3], u"ng/mL"_s);
-        typeSize(w, u"6"_s);
-        typeValues(w, {u"0.12"_s, u"0.15"_s, u"0.11"_s, u"0.13"_s, u"0.14"_s, u"0.16"_s});
+        digitaDimensione(w.nDet, u"6"_s);
+        digitaColonna(w.GridData, 1, {u"0.12"_s, u"0.15"_s, u"0.11"_s, u"0.13"_s, u"0.14"_s, u"0.16"_s});
         QTest::mouseClick(w.OptionRilDet[1], Qt::LeftButton);
         w.CalcLimi();
         results[0] = w.StDev->text();
@@ -601,7 +575,7 @@ void TestLimits::windowRoundTrip()
         QVERIFY(!w.modificato());
 
         // Save again: no dialog, the same file.
-        typeValues(w, {u"0.12"_s});
+        digitaColonna(w.GridData, 1, {u"0.12"_s});
         w.FileSalva_Click();
         QCOMPARE(dialogs->fileRequests.size(), 1);
         QVERIFY(!w.modificato());
@@ -657,7 +631,7 @@ void TestLimits::failedOpenLeavesNewDocument()
 {
     ScriptedDialogsGuard dialogs;
     const QString bad = m_dir.filePath(u"broken.LIM"_s);
-    writeAll(bad, "Quorin for Windows\r\n3\r\n3\r\n2\r\nM\r\nA\r\nU\r\nC\r\n\r\n7\r\nVero\r\n 1,1\r\n");
+    QVERIFY(scriviFile(bad, "Quorin for Windows\r\n3\r\n3\r\n2\r\nM\r\nA\r\nU\r\nC\r\n\r\n7\r\nVero\r\n 1,1\r\n"));
     Limi w;
     dialogs->fileNames.enqueue(copyOf(u"original.LIM"_s, m_dir.path()));
     QVERIFY(w.FileApri_Click());
@@ -686,7 +660,7 @@ void TestLimits::failedSaveKeepsFlagsAndFile()
 {
     ScriptedDialogsGuard dialogs;
     Limi w;
-    typeValues(w, {u"3"_s});
+    digitaColonna(w.GridData, 1, {u"3"_s});
     QVERIFY(w.modificato());
 
     // A name that is a folder cannot be written.
@@ -701,7 +675,7 @@ void TestLimits::failedSaveKeepsFlagsAndFile()
     // An old file stays as it was when the new one cannot be written beside it: a name so long
     // that the temporary file beside it is refused by the file system.
     const QString old = m_dir.filePath(QString(250, u'x') + u".LIM"_s);
-    writeAll(old, "old contents");
+    QVERIFY(scriviFile(old, "old contents"));
     dialogs->fileNames.enqueue(old);
     w.FileSalvaNome_Click();
     QCOMPARE(dialogs->messages.size(), 2);
@@ -776,8 +750,8 @@ void TestLimits::numberFormat()
     QCOMPARE(w.StDev->text(), u"0.000"_s);
     QVERIFY(!w.modificato());
 
-    typeSize(w, u"5"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"5"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     w.CalcLimi();
     QCOMPARE(w.StDev->text(), u"1.6"_s);
     // With data, a confirmed format recalculates; Annulla changes nothing.
@@ -823,7 +797,6 @@ void TestLimits::editMenu()
     QVERIFY(w.StrumentiCalcola->isEnabled());
 }
 
-
 // "&Stampa..." after a calculation: the report shows the window's values and conclusions.
 void TestLimits::printReport()
 {
@@ -838,8 +811,8 @@ void TestLimits::printReport()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClicks(w.aInputData[1], u"Piombo"_s);
-    typeSize(w, u"5"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"5"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     w.CalcLimi();
 
     QStringList text;
@@ -874,8 +847,8 @@ void TestLimits::stagedRecord()
     QTest::keyClicks(w.aInputData[1], u"Piombo"_s);
     QTest::keyClicks(w.aInputData[2], u"Acqua"_s);
     QTest::keyClicks(w.aInputData[3], u" mg/L "_s);
-    typeSize(w, u"5"_s);
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"5"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     QTest::mouseClick(w.OptionRilDet[1], Qt::LeftButton);
     w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());

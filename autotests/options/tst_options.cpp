@@ -1,6 +1,7 @@
 // The options window, the laboratory-data window, the About box, the text viewer with the
 // program's reading material, and the window utilities.
 
+#include "autotests/ReportTestSupport.h"
 #include "frame/Anagrafica.h"
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
@@ -185,8 +186,7 @@ void TestOptions::init()
     d.PathLogo.clear();
     d.PathDB = path(u"QUORIN73.MDB"_s);
     QFile::remove(d.PathDB);
-    QVERIFY(QFile::copy(QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB"), d.PathDB));
-    QFile(d.PathDB).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    newDatabaseAt(d.PathDB);
 }
 
 // Saves a logo picture and makes it the laboratory record's logo; its path, empty on failure.

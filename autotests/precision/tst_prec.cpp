@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
@@ -34,35 +35,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/precision/"_s + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void typeSize(Prec &w, const QString &text)
-{
-    w.nDet->setFocus();
-    w.nDet->selectAll();
-    QTest::keyClicks(w.nDet, text);
-}
-
-// Types each value into the next cell of the data column, as a user does.
-void typeValues(Prec &w, const QStringList &values)
-{
-    w.GridData->setFocus();
-    w.GridData->setActiveCell(1, 1);
-    for (const QString &v : values) {
-        QTest::keyClicks(w.GridData, v);
-        QTest::keyClick(w.GridData, Qt::Key_Return);
-    }
-}
 
 QStringList labels(const Prec &w)
 {
@@ -188,7 +160,7 @@ void TestPrec::calcPrec()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::keyClicks(w.aInputData[0], u"HPLC"_s);
-    typeValues(w, values);
+    digitaColonna(w.GridData, 1, values);
     QVERIFY(w.StrumentiCalcola->isEnabled());
     w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());
@@ -228,8 +200,8 @@ void TestPrec::formatChangeRecalculates()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w, u"4"_s);
-    typeValues(w, {u"12.0"_s, u"12.5"_s, u"11.8"_s, u"12.2"_s});
+    digitaDimensione(w.nDet, u"4"_s);
+    digitaColonna(w.GridData, 1, {u"12.0"_s, u"12.5"_s, u"11.8"_s, u"12.2"_s});
     onModal<FormNumero>([](FormNumero *dialog) {
         dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"4"_s);
         dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(u"2"_s);
@@ -262,8 +234,8 @@ void TestPrec::noCurveWhenDeviationShowsZero()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w, u"3"_s);
-    typeValues(w, {u"5"_s, u"5"_s, u"5"_s});
+    digitaDimensione(w.nDet, u"3"_s);
+    digitaColonna(w.GridData, 1, {u"5"_s, u"5"_s, u"5"_s});
     w.StrumentiCalcola->trigger();
     QCOMPARE(labels(w), (QStringList{u"5.000"_s, u"0.000"_s, u"0.000"_s, u"2"_s, u"4.303"_s,
                                      u"0.050"_s, u"5.000"_s, u"5.000"_s, u"0.000"_s}));
@@ -274,8 +246,8 @@ void TestPrec::noCurveWhenDeviationShowsZero()
     w.SetLanGraf(inglese);
     QCOMPARE(w.VtGrafPrec->title(), u"Dev.standard = 0: grafico non disponibile"_s);
 
-    typeSize(w, u"6"_s);
-    typeValues(w, {u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s});
+    digitaDimensione(w.nDet, u"6"_s);
+    digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s, u"10.1"_s});
     w.StrumentiCalcola->trigger();
     QCOMPARE(w.Media->text(), u"10.100"_s);
     QCOMPARE(w.StDev->text(), u"0.000"_s);
@@ -290,11 +262,11 @@ void TestPrec::allZerosChangeNothing()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeValues(w, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
     w.StrumentiCalcola->trigger();
     const QStringList before = labels(w);
     const QString conclusion = w.cConcl->toPlainText();
-    typeValues(w, {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
+    digitaColonna(w.GridData, 1, {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
     w.StrumentiCalcola->trigger();
     QCOMPARE(labels(w), before);
     QCOMPARE(w.cConcl->toPlainText(), conclusion);
@@ -309,7 +281,7 @@ void TestPrec::emptyCellIsReported()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeValues(w, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
     w.GridData->setActiveCell(1, 4);
     QTest::keyClick(w.GridData, Qt::Key_Delete);
     QCOMPARE(w.GridData->cellText(1, 4), QString());
@@ -332,16 +304,16 @@ void TestPrec::sizeField()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeValues(w, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s});
-    typeSize(w, u"8"_s);
+    digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s});
+    digitaDimensione(w.nDet, u"8"_s);
     QCOMPARE(w.GridData->MaxRows(), 8);
     QCOMPARE(w.GridData->cellText(1, 6), u"6.000"_s);
     QCOMPARE(w.GridData->cellText(1, 8), u"0.000"_s);
     QVERIFY(w.IsModify);
-    typeSize(w, u"4"_s);
+    digitaDimensione(w.nDet, u"4"_s);
     QCOMPARE(w.GridData->MaxRows(), 4);
     // 2 is below the minimum: nothing yet; leaving the field restores 6.
-    typeSize(w, u"2"_s);
+    digitaDimensione(w.nDet, u"2"_s);
     QCOMPARE(w.GridData->MaxRows(), 4);
     w.GridData->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(w.nDet->text(), u"6"_s);
@@ -389,7 +361,7 @@ void TestPrec::documentRoundTrip()
         QTest::keyClicks(w.aInputData[0], u"HPLC, metodo interno MI-12"_s);
         QTest::keyClicks(w.aInputData[1], u"Paracetamolo"_s);
         w.aInputData[2]->setText(u"Compresse, lotto 24/117 (più dosi)"_s);   // keys are ASCII only
-        typeValues(w, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+        digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
         dialogs->fileNames.enqueue(path);
         w.FileSalva_Click();
         QCOMPARE(dialogs->fileRequests.size(), 1);
@@ -398,7 +370,7 @@ void TestPrec::documentRoundTrip()
         QCOMPARE(w.windowTitle(), u"Ripetibilità - "_s + path);
         QVERIFY(!w.modificato());
     }
-    QCOMPARE(readAll(path), readAll(fixture(u"caso1.PRE"_s)));
+    QCOMPARE(readAll(path), readAll(dataPath(u"precision/caso1.PRE"_s)));
 
     Prec w;
     dialogs->fileNames.enqueue(path);
@@ -425,7 +397,7 @@ void TestPrec::openLegacyAndRefused()
 {
     ScriptedDialogsGuard dialogs;
     Prec w;
-    dialogs->fileNames.enqueue(fixture(u"legacy.PRE"_s));
+    dialogs->fileNames.enqueue(dataPath(u"precision/legacy.PRE"_s));
     QVERIFY(w.FileApri_Click());
     QCOMPARE(w.GridData->MaxRows(), 4);
     QCOMPARE(w.nDet->text(), u"4"_s);
@@ -488,7 +460,7 @@ void TestPrec::screenshots()
     w.resize(1100, 750);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    dialogs->fileNames.enqueue(fixture(u"caso1.PRE"_s));
+    dialogs->fileNames.enqueue(dataPath(u"precision/caso1.PRE"_s));
     QVERIFY(w.FileApri_Click());
     QTest::qWait(50);
     QVERIFY(w.grab().save(folder + u"/prec-dati.png"_s));

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
 #include "validation/precision/PrecCalc.h"
@@ -14,14 +15,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray dataFile(const QString &name)
-{
-    QFile f(QStringLiteral(QUORIN_TEST_DATA "/precision/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
 
 std::vector<std::optional<double>> valori(const QList<double> &v)
 {
@@ -148,8 +141,8 @@ void TestPrecCalc::conclusioniCaso1()
 {
     const auto testi = ConclusioniPrec(CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})),
                                        u"##0.000"_s);
-    QCOMPARE(testi[0], QString::fromUtf8(dataFile(u"caso1_it.txt"_s)));
-    QCOMPARE(testi[1], QString::fromUtf8(dataFile(u"caso1_en.txt"_s)));
+    QCOMPARE(testi[0], leggiTesto(u"precision/caso1_it.txt"_s));
+    QCOMPARE(testi[1], leggiTesto(u"precision/caso1_en.txt"_s));
 }
 
 void TestPrecCalc::conclusioniVirgola()
@@ -216,7 +209,7 @@ void TestPrecCalc::testiGrafico()
 // letter in the description).
 void TestPrecCalc::documentoAndataRitorno()
 {
-    const QByteArray bytes = dataFile(u"caso1.PRE"_s);
+    const QByteArray bytes = readAll(dataPath(u"precision/caso1.PRE"_s));
     const LetturaPrec l = LeggiDocumentoPrec(bytes);
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
     QCOMPARE(l.documento.intestazione.campione, u"Compresse, lotto 24/117 (più dosi)"_s);
@@ -240,7 +233,7 @@ void TestPrecCalc::documentoNil()
 
 void TestPrecCalc::documentoVecchio()
 {
-    const LetturaPrec l = LeggiDocumentoPrec(dataFile(u"legacy.PRE"_s));
+    const LetturaPrec l = LeggiDocumentoPrec(readAll(dataPath(u"precision/legacy.PRE"_s)));
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
     const DocumentoPrec &d = l.documento;
     QCOMPARE(d.interi, 3);

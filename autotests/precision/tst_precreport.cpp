@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -28,11 +29,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
 
 // What the repeatability window prints: its description, size, results, conclusions and cells.
 struct DatiStampaPrec {
@@ -89,24 +85,12 @@ class TestPrecReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-
-    QString newDatabase()
-    {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        newDatabaseAt(path);
-        Database db(path);
-        db.exec(u"UPDATE Anagrafica SET AZIENDA = ?, CITTA = ?, CAP = ?, NOLOGOFLAG = ? WHERE ID = 1"_s,
-                {u"Laboratorio Analisi Rossi S.r.l."_s, u"Milano"_s, u"20100"_s, 1});
-        return path;
-    }
 
     std::unique_ptr<Report> prepara(const DatiStampaPrec &d, int lingua)
     {
         define().LinguaReport = qint16(lingua);
-        if (!ScriviStaging(nullptr, StagingPrec(d, lingua)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRPrec(), d.Decimali, SogliaPrec(d.NDet));
+        auto report = PreparaStampa(nullptr, StagingPrec(d, lingua), CRPrec(), d.Decimali,
+                                    SogliaPrec(d.NDet));
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -131,8 +115,9 @@ private slots:
     void staging()
     {
         define().SepDecimale = u","_s;
-        const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingPrec(dati(6), 1)));
+        const QString path = nuovoDatabase(m_dir);
+        const DatiStampaPrec d = dati(6);
+        QVERIFY(PreparaStampa(nullptr, StagingPrec(d, 1), CRPrec(), d.Decimali, SogliaPrec(d.NDet)));
         const auto record = rows(path, u"SELECT ID, METODO, CAMPIONE, NDET, MEDIA, LIMCONFINF, LIMCONFSUP, "
                                        u"INTERVALLOCONF, STDEV, CV, GDL, T, P, CONCLUSIONI FROM Prec"_s);
         QCOMPARE(record.size(), 1);
@@ -187,7 +172,7 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(int, n);
         QFETCH(QString, file);
-        newDatabase();
+        nuovoDatabase(m_dir);
         ScriptedDialogsGuard dialogs;
         const auto report = prepara(n == 99 ? datiLunghi() : dati(n), lingua);
         QVERIFY(report);
@@ -198,22 +183,14 @@ private slots:
             QVERIFY(allPages(*report).contains(u"lotto 23B114\n"_s));
             QVERIFY(allPages(*report).contains(u"iniezione 25 µg\n"_s));
         }
-        QVERIFY(noHeadingLast(*report));
-        const QString text = allPages(*report);
-        QFile expected(dataPath(u"report/"_s + file));
-        if (qEnvironmentVariableIsSet("QUORIN_WRITE_EXPECTED")) {
-            QVERIFY(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            expected.write(text.toUtf8());
-            return;
-        }
-        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
-        QCOMPARE(text, QString::fromUtf8(expected.readAll()));
+        QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
+                                u"/tmp/"_s + file.chopped(4) + u".pdf"_s));
     }
 
     // "&Stampa..." end to end from a calculated window: the language dialog, the staging, the viewer.
     void comandoStampa()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         Prec w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -247,7 +224,7 @@ private slots:
         const QString folder = qEnvironmentVariable("QUORIN_SCREENSHOTS");
         if (folder.isEmpty())
             QSKIP("QUORIN_SCREENSHOTS not set");
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         QImage logo(600, 150, QImage::Format_RGB32);
         logo.fill(QColor(20, 90, 160));
         const QString logoPath = m_dir.filePath(u"logo.png"_s);

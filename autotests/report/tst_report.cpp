@@ -113,7 +113,6 @@ DatiStampaLimi datiLimi(int n = 10)
     return d;
 }
 
-
 QImage picture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -129,13 +128,6 @@ class TestReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-
-    // A fresh copy of the template database, made the working database.
-    QString newDatabase()
-    {
-        return newDatabaseAt(m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies)));
-    }
 
     void fillLaboratory(const QString &path, bool noLogo = false)
     {
@@ -223,9 +215,8 @@ private:
     // Stages the limits test and prepares its report as the print command does.
     std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
     {
-        if (!ScriviStaging(nullptr, StagingLimi(dati, define().LinguaReport)))
-            return nullptr;
-        auto report = PreparaReport(nullptr, CRLimi(), dati.Decimali, SogliaLimi(dati.NDet));
+        auto report = PreparaStampa(nullptr, StagingLimi(dati, define().LinguaReport), CRLimi(),
+                                    dati.Decimali, SogliaLimi(dati.NDet));
         if (report)
             report->setPrintDate(QDate(2024, 5, 17));
         return report;
@@ -238,7 +229,7 @@ private:
     };
     ViewedReport viewedReport()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         ViewedReport viewed{limitsReport(datiLimi()), nullptr};
         if (viewed.report) {
             viewed.view = std::make_unique<ReportView>();
@@ -305,7 +296,7 @@ private slots:
         QFETCH(QString, metodoAtteso);
         QFETCH(QString, unitaAttesa);
 
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             for (int i = 0; i < vecchiRecord; ++i) {
@@ -320,7 +311,8 @@ private slots:
         dati.Celle = celle;
         dati.NDet = QString::number(celle.size());
         ScriptedDialogsGuard dialogs;
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(dati, 0)));
+        QVERIFY(PreparaStampa(nullptr, StagingLimi(dati, 0), CRLimi(), dati.Decimali,
+                              SogliaLimi(dati.NDet)));
         QVERIFY(dialogs->messages.isEmpty());
 
         const auto limi = rows(path, u"SELECT ID, METODO, ANALITA, CAMPIONE, UM, NDET, STDEV, "
@@ -371,8 +363,10 @@ private slots:
     {
         QFETCH(int, lingua);
         QFETCH(QString, atteso);
-        const QString path = newDatabase();
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(), lingua)));
+        const QString path = nuovoDatabase(m_dir, false);
+        const DatiStampaLimi dati = datiLimi();
+        QVERIFY(PreparaStampa(nullptr, StagingLimi(dati, lingua), CRLimi(), dati.Decimali,
+                              SogliaLimi(dati.NDet)));
         const auto limi = rows(path, u"SELECT CONCLUSIONI, typeof(CONCLUSIONI) FROM Limi"_s);
         QCOMPARE(limi.size(), 1);
         QCOMPARE(limi[0][0].toString(), atteso);
@@ -413,7 +407,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             QVERIFY(db.exec(u"INSERT INTO Limi (ID, METODO) VALUES (1, 'precedente')"_s));
@@ -469,7 +463,7 @@ private slots:
         QFETCH(int, misure);
         QFETCH(QString, file);
 
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().LinguaReport = qint16(lingua);
         define().StampaData = data;
         define().PathLogo = logo ? logoFile(300, 100) : QString();
@@ -484,7 +478,7 @@ private slots:
     // A second print replaces the staging of the first.
     void limitsReportPrintsTheLastStaging()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         QVERIFY(limitsReport(datiLimi(10)));
         DatiStampaLimi dati = datiLimi(6);
         dati.intestazione.analita = u"Cadmio"_s;
@@ -499,14 +493,13 @@ private slots:
     // A test without a unit prints neither the unit's label nor its line, in either language.
     void headWithoutUnit()
     {
-        fillLaboratory(newDatabase());
-        QVERIFY(ScriviStaging(nullptr, StagingLimi(datiLimi(6), 0)));
+        fillLaboratory(nuovoDatabase(m_dir, false));
         ReportDefinition d = CRLimi();
         d.texts = TestiIntestazioneReport(u"PRECISIONE"_s, u"PRECISION"_s, false) + d.texts.mid(6);
         d.blocks[1] = BloccoDescrizioneReport(false);
         for (int lingua : {0, 1}) {
             define().LinguaReport = lingua;
-            const auto report = PreparaReport(nullptr, d, 3, false);
+            const auto report = PreparaStampa(nullptr, StagingLimi(datiLimi(6), 0), d, 3, false);
             QVERIFY(report);
             const QString text = allPages(*report);
             QVERIFY(text.contains(lingua ? u"Sample | Acqua potabile"_s : u"Campione | Acqua potabile"_s));
@@ -548,7 +541,7 @@ private slots:
     // The numeric field of the limits report follows the grid's decimals and SepDecimale.
     void limitsNumericField()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().SepDecimale = u"."_s;
         DatiStampaLimi dati = datiLimi(5);
         dati.Celle = {u"1,5"_s, u"2"_s, u"0,0625"_s, u""_s, u"7,25"_s};
@@ -607,7 +600,7 @@ private slots:
         QFETCH(int, boxWidth);
         QFETCH(int, boxHeight);
 
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().PathLogo = logoFile(pixelWidth, pixelHeight);
         const auto report = limitsReport(datiLimi());
         QVERIFY(report);
@@ -644,7 +637,7 @@ private slots:
         QFETCH(int, messages);
         QFETCH(bool, suppress);
 
-        fillLaboratory(newDatabase(), kind == u"nologo"_s);
+        fillLaboratory(nuovoDatabase(m_dir, false), kind == u"nologo"_s);
         if (kind == u"missing"_s) {
             define().PathLogo = m_dir.filePath(u"nessuno.png"_s);
         } else if (kind == u"garbage"_s) {
@@ -670,7 +663,7 @@ private slots:
     // Method and sample longer than 50 characters print whole, wrapped inside the value box.
     void longHeaderTextsPrintWhole()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         DatiStampaLimi dati = datiLimi();
         dati.intestazione.metodo = u"HPLC-UV con rivelatore a serie di diodi, colonna C18, iniezione 25 µg"_s;
         dati.intestazione.campione = u"Compresse rivestite di paracetamolo da 500 mg, lotto 23B114"_s;
@@ -882,7 +875,7 @@ private slots:
     {
         QFETCH(int, lingua);
         QFETCH(QStringList, texts);
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         define().LinguaReport = qint16(lingua);
         define().StampaData = true;
         define().PathLogo = logoFile(300, 100);
@@ -1061,7 +1054,7 @@ private slots:
     // database: each report holds its own document's records, never the other's.
     void twoCopiesPrinting()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         std::latch together(2);
         const auto copy = [path, &together](const QString &metodo, QString *fault) {
             DatiStampaLimi dati = datiLimi(metodo.size());
@@ -1095,7 +1088,7 @@ private slots:
     // The laboratory window and the reports read and write the same record, whatever its ID.
     void laboratoryRecordOfAnyId()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         {
             Database db(path);
             QVERIFY(db.exec(u"UPDATE Anagrafica SET ID = 7"_s));
@@ -1113,7 +1106,7 @@ private slots:
     // The viewer moves through the pages of a long report.
     void viewerPages()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         const auto report = limitsReport(datiLimi(99));
         QVERIFY(report);
         QCOMPARE(report->pageCount(), 2);
@@ -1185,7 +1178,7 @@ private slots:
     // MyShow returns when the viewer closes, with the report released.
     void viewerReleasesReport()
     {
-        fillLaboratory(newDatabase());
+        fillLaboratory(nuovoDatabase(m_dir, false));
         auto report = limitsReport(datiLimi());
         QVERIFY(report);
         int pages = 0;
@@ -1202,7 +1195,7 @@ private slots:
     // The print command end to end: the dialog, the staging, the viewer.
     void printCommand()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         fillLaboratory(path);
         bool dialogSeen = false;
         int pages = 0;
@@ -1239,7 +1232,7 @@ private slots:
     // whose row numbers restart, in stored order.
     void sheetAndTable()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir, false);
         ReportStaging staging;
         staging.TabellaRisultati = u"Tara"_s;
         staging.TabellaDati = u"TaraTabella"_s;
@@ -1248,7 +1241,8 @@ private slots:
                                           {u"ERR_DEV"_s, u"0,25"_s}};
         for (const char *conc : {"1", "1", "2", "2"})
             staging.Righe.append({{u"VALORE"_s, u"0,5"_s}, {u"CONC"_s, QString::fromLatin1(conc)}});
-        QVERIFY(ScriviStaging(nullptr, staging));
+        QVERIFY(!ReportDatabase::stage(path, staging.TabellaRisultati, staging.Risultati,
+                                       staging.TabellaDati, staging.Righe));
         const auto ndati = rows(path, u"SELECT NDATI FROM TaraTabella ORDER BY rowid"_s);
         QCOMPARE(ndati.size(), 4);
 

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
@@ -30,36 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 using Answer = Dialogs::Answer;
 
 namespace {
-
-QString fixture(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/specificity/"_s + name;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Types the values into a group's column from row 1 down, as a user does.
-void typeGroup(Spec &w, int col, const QStringList &values)
-{
-    w.GridData->setFocus();
-    w.GridData->setActiveCell(col, 1);
-    for (const QString &v : values) {
-        QTest::keyClicks(w.GridData, v);
-        QTest::keyClick(w.GridData, Qt::Key_Return);
-    }
-}
-
-// Replaces a size field's text key by key.
-void typeSize(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
 
 QString labels(const Spec &w)
 {
@@ -187,8 +158,8 @@ void TestSpec::calcolo()
     w.show();
     QTest::keyClicks(w.aInputData[0], u"  HPLC-UV "_s);
     QTest::keyClicks(w.aInputData[1], u" Caffeina "_s);
-    typeGroup(w, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
-    typeGroup(w, 2, {u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s});
+    digitaColonna(w.GridData, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
+    digitaColonna(w.GridData, 2, {u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s});
     QVERIFY(w.StrumentiCalcola->isEnabled());
     w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());
@@ -230,7 +201,7 @@ void TestSpec::dimensioni()
     Spec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w.GruppoA, u"1"_s);
+    digitaDimensione(w.GruppoA, u"1"_s);
     QCOMPARE(w.GridData->MaxRows(), 5);   // 1 is below the minimum: nothing yet
     QVERIFY(!w.IsModify);
     QTest::keyClicks(w.GruppoA, u"2"_s);
@@ -250,17 +221,17 @@ void TestSpec::dimensioni()
 
     // Shrinking: the values below the new size are lost and their cells locked.
     w.GridData->setCellValue(1, 6, 4.5);
-    typeSize(w.GruppoA, u"6"_s);
+    digitaDimensione(w.GruppoA, u"6"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
     QCOMPARE(w.GridData->cellText(1, 6), u"4.500"_s);
-    typeSize(w.GruppoB, u"7"_s);
+    digitaDimensione(w.GruppoB, u"7"_s);
     QCOMPARE(w.GridData->MaxRows(), 7);
     QCOMPARE(w.GridData->cellText(2, 6), u"0.000"_s);
     QCOMPARE(w.GridData->cellText(1, 7), QString());
     QVERIFY(w.GridData->isCellLocked(1, 7));
 
     // Leaving a size below 5 puts back "5" and lays the grid out for it.
-    typeSize(w.GruppoB, u"3"_s);
+    digitaDimensione(w.GruppoB, u"3"_s);
     w.GridData->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(w.GruppoB->text(), u"5"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
@@ -277,7 +248,7 @@ void TestSpec::incollaOltreIGruppi()
     Spec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    typeSize(w.GruppoA, u"6"_s);
+    digitaDimensione(w.GruppoA, u"6"_s);
     QCOMPARE(w.GridData->MaxRows(), 6);
     QStringList righe;
     for (int r = 1; r <= 7; ++r)
@@ -303,8 +274,8 @@ void TestSpec::dimensioneInSospeso()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
-    typeGroup(w, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
+    digitaColonna(w.GridData, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
+    digitaColonna(w.GridData, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
     w.GruppoB->setFocus();
     w.GruppoB->setText(u"3"_s);
     w.StrumentiCalcola_Click();
@@ -338,8 +309,8 @@ void TestSpec::nessunCalcolo()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
-    typeGroup(w, 1, a);
+    digitaColonna(w.GridData, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
+    digitaColonna(w.GridData, 1, a);
     if (qstrcmp(QTest::currentDataTag(), "empty cell") == 0)
         w.GridData->clearCell(1, int(a.size()));  // as the delete command leaves it
     w.StrumentiCalcola->trigger();
@@ -361,9 +332,9 @@ void TestSpec::varianzeNulle()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    typeGroup(w, 1, {u"999999.998"_s, u"999999.999"_s, u"999999.999"_s, u"999999.999"_s,
+    digitaColonna(w.GridData, 1, {u"999999.998"_s, u"999999.999"_s, u"999999.999"_s, u"999999.999"_s,
                      u"999999.999"_s});
-    typeGroup(w, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
+    digitaColonna(w.GridData, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
                      u"999999.999"_s});
     w.T->setText(u"1.000"_s);
     w.StrumentiCalcola->trigger();
@@ -390,10 +361,10 @@ void TestSpec::documento()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    dialogs->fileNames.enqueue(fixture(u"esempio.SPC"_s));
+    dialogs->fileNames.enqueue(dataPath(u"specificity/esempio.SPC"_s));
     QVERIFY(w.FileApri_Click());
     QVERIFY(dialogs->messages.isEmpty());
-    QCOMPARE(w.windowTitle(), u"Specificità - "_s + fixture(u"esempio.SPC"_s));
+    QCOMPARE(w.windowTitle(), u"Specificità - "_s + dataPath(u"specificity/esempio.SPC"_s));
     QCOMPARE(w.GruppoB->text(), u"6"_s);
     QCOMPARE(w.aInputData[2]->text(), u"Compresse"_s);
     QVERIFY(w.GridData->isCellLocked(1, 6));
@@ -406,7 +377,7 @@ void TestSpec::documento()
     const QString copia = m_dir.filePath(u"copia.SPC"_s);
     dialogs->fileNames.enqueue(copia);
     w.FileSalvaNome_Click();
-    QCOMPARE(readAll(copia), readAll(fixture(u"esempio.SPC"_s)));
+    QCOMPARE(readAll(copia), readAll(dataPath(u"specificity/esempio.SPC"_s)));
     QCOMPARE(w.windowTitle(), u"Specificità - "_s + copia);
 }
 
@@ -463,7 +434,7 @@ void TestSpec::stampa()
     ScriptedDialogsGuard dialogs;
     Spec w;
     w.show();
-    dialogs->fileNames.enqueue(fixture(u"esempio.SPC"_s));
+    dialogs->fileNames.enqueue(dataPath(u"specificity/esempio.SPC"_s));
     QVERIFY(w.FileApri_Click());
     onModal<MyPrintLanDlg>([](MyPrintLanDlg *dialog) {
         onModal<frmRepView>([](frmRepView *viewer) { viewer->cmdChiudi()->click(); });

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
 #include "validation/specificity/SpecCalc.h"
@@ -14,17 +15,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString Formato = u"#####0.000"_s;
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u"/specificity/"_s + name;
-}
-
-QByteArray leggiFile(const QString &name)
-{
-    QFile f(dataPath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A group as the grid holds it: "" is an empty cell, the texts as a 6/3 grid shows them.
 std::vector<CellaSpec> gruppo(const QStringList &valori)
@@ -276,7 +266,7 @@ void TestSpecCalc::testiGrafico()
 
 void TestSpecCalc::documentoEsempio()
 {
-    const QByteArray bytes = leggiFile(u"esempio.SPC"_s);
+    const QByteArray bytes = readAll(dataPath(u"specificity/esempio.SPC"_s));
     QVERIFY(!bytes.isEmpty());
     const LetturaSpec l = LeggiDocumentoSpec(bytes);
     QVERIFY2(l.esito.riuscito(), qPrintable(l.esito.errore));
@@ -301,9 +291,9 @@ void TestSpecCalc::documentoEsempio()
 
 void TestSpecCalc::documentoVecchio()
 {
-    const LetturaSpec vecchio = LeggiDocumentoSpec(leggiFile(u"vecchio.SPC"_s));
+    const LetturaSpec vecchio = LeggiDocumentoSpec(readAll(dataPath(u"specificity/vecchio.SPC"_s)));
     QVERIFY2(vecchio.esito.riuscito(), qPrintable(vecchio.esito.errore));
-    const LetturaSpec nuovo = LeggiDocumentoSpec(leggiFile(u"esempio.SPC"_s));
+    const LetturaSpec nuovo = LeggiDocumentoSpec(readAll(dataPath(u"specificity/esempio.SPC"_s)));
     QCOMPARE(vecchio.documento.interi, 6);
     QCOMPARE(vecchio.documento.decimali, 3);
     QCOMPARE(vecchio.documento.intestazione.analita, u"Caffeina"_s);

@@ -1,3 +1,4 @@
+#include "autotests/TestSupport.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
@@ -19,11 +20,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString dataPath(const QString &name)
-{
-    return QStringLiteral(QUORIN_TEST_DATA) + u'/' + name;
-}
 
 // What the specificity window prints: its description, group sizes, results, verdict,
 // conclusions and cells.
@@ -89,14 +85,6 @@ class TestSpecReport : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_copies = 0;
-
-    QString newDatabase()
-    {
-        const QString path = m_dir.filePath(u"db%1.mdb"_s.arg(++m_copies));
-        copiaDatabaseProva(path);
-        return path;
-    }
 
 private slots:
     void initTestCase()
@@ -134,10 +122,10 @@ private slots:
     // NULL, not an empty text.
     void staging()
     {
-        const QString path = newDatabase();
+        const QString path = nuovoDatabase(m_dir);
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
         for (int lingua : {1, 0}) {
-            QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
+            QVERIFY(PreparaStampa(nullptr, StagingSpec(dati, lingua), CRSpec(), dati.Decimali, false));
             const auto record = rows(path, u"SELECT ID, CAMPIONE, NDETA, NDETB, MEDIAA, GDL, P, "
                                            u"GIUDIZIO, CONCLUSIONI FROM Spec"_s);
             QCOMPARE(record.size(), 1);
@@ -178,12 +166,12 @@ private slots:
         QFETCH(int, lingua);
         QFETCH(bool, soglia);
         QFETCH(QString, file);
-        newDatabase();
+        nuovoDatabase(m_dir);
         ScriptedDialogsGuard dialogs;
         define().LinguaReport = qint16(lingua);
         const DatiStampaSpec dati = datiDocumento(u"specificity/esempio.SPC"_s);
-        QVERIFY(ScriviStaging(nullptr, StagingSpec(dati, lingua)));
-        const auto report = PreparaReport(nullptr, CRSpec(), dati.Decimali, soglia);
+        const auto report = PreparaStampa(nullptr, StagingSpec(dati, lingua), CRSpec(), dati.Decimali,
+                                          soglia);
         QVERIFY(report);
         report->setPrintDate(QDate(2024, 5, 17));
         QVERIFY(dialogs->messages.isEmpty());

@@ -1,3 +1,4 @@
+#include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
 #include "platform/db/Database.h"
@@ -13,12 +14,6 @@
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const QString modello = QStringLiteral(QUORIN_PROGRAM_DIR "/DB/QUORIN73.MDB");
-
-} // namespace
 
 class TestFTableDb : public QObject
 {
@@ -57,9 +52,7 @@ void TestFTableDb::init()
 {
     m_copia = m_cartella.filePath(u"QUORIN73.MDB"_s);
     QFile::remove(m_copia);
-    QVERIFY(QFile::copy(modello, m_copia));
-    QVERIFY(QFile(m_copia).setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-    define().PathDB = m_copia;
+    newDatabaseAt(m_copia);
 }
 
 void TestFTableDb::cleanupTestCase()
@@ -71,7 +64,7 @@ void TestFTableDb::cleanupTestCase()
 // The template's F table: every pair 1..3 × 1..1000 once, each the 95 % quantile to 4 decimals.
 void TestFTableDb::tabellaDelModelloControBoost()
 {
-    Database db(modello, Database::Mode::ReadOnly);
+    Database db(templateDb(), Database::Mode::ReadOnly);
     QVERIFY2(db.isOpen(), qPrintable(db.errorText()));
     const auto righe = db.select(u"SELECT GDL_1, GDL_2, VAL_F FROM TabF ORDER BY GDL_1, GDL_2"_s);
     QVERIFY(righe);

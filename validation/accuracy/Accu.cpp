@@ -32,9 +32,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriFinestra parametri()
+ParametriFinestra ParametriAccu()
 {
     ParametriFinestra p;
     p.codice = u"ACCU"_s;
@@ -49,12 +47,14 @@ ParametriFinestra parametri()
     return p;
 }
 
+namespace {
+
 const QString NomiLivelli[3] = {u"superiore"_s, u"centrale"_s, u"inferiore"_s};
 const QString TitoliLivelli[3] = {u"Liv. superiore"_s, u"Liv. centrale"_s, u"Liv. inferiore"_s};
 
 } // namespace
 
-Accu::Accu(QWidget *parent) : FinestraTest(parametri(), parent)
+Accu::Accu(QWidget *parent) : FinestraTest(ParametriAccu(), parent)
 {
     MnuMetodi->setObjectName(u"Metodi"_s);
     creaSchedaInfo();

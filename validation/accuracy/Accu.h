@@ -16,6 +16,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+// The frame parameters of the accuracy window: code, methods menu, commands.
+ParametriFinestra ParametriAccu();
+
 // The accuracy (recovery) test window: weighed and found amounts at one concentration level
 // or at three (superior, central, inferior), each row's recovery, the mean recovery of each
 // level with its confidence interval, the analysis of variance between the levels, the total

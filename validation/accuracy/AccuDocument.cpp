@@ -87,11 +87,6 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriAccuDocument(const QString &fileName, const DocumentoAccu &doc)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoAccu(doc));
-}
-
 LetturaAccu ReadAccuDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoAccu);

@@ -47,6 +47,5 @@ QByteArray ScriviDocumentoAccu(const DocumentoAccu &doc);
 // An empty field reads as an empty cell.
 LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes);
 
-// The same on files; writing goes through a temporary file, so a failed write keeps the old one.
-EsitoFile WriAccuDocument(const QString &fileName, const DocumentoAccu &doc);
+// The same on a file.
 LetturaAccu ReadAccuDocument(const QString &fileName);

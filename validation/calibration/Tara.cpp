@@ -37,9 +37,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriFinestra parametri()
+ParametriFinestra ParametriTara()
 {
     ParametriFinestra p;
     p.codice = u"TARA"_s;
@@ -55,9 +53,7 @@ ParametriFinestra parametri()
     return p;
 }
 
-} // namespace
-
-Tara::Tara(QWidget *parent) : FinestraTest(parametri(), parent)
+Tara::Tara(QWidget *parent) : FinestraTest(ParametriTara(), parent)
 {
     creaControlli();
 

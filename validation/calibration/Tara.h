@@ -12,6 +12,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+// The frame parameters of the calibration window: code, methods menu, commands.
+ParametriFinestra ParametriTara();
+
 // The calibration (linearity) test window: k concentration levels of n replicate responses,
 // the least-squares line, the analysis of variance with regression, curvature and error, the
 // confidence interval of the intercept, the sensitivity and the discriminating ability, and

@@ -129,11 +129,6 @@ LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriTaraDocument(const QString &fileName, const DocumentoTara &doc)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoTara(doc));
-}
-
 LetturaTara ReadTaraDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoTara);

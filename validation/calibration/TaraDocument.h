@@ -43,6 +43,5 @@ QByteArray ScriviDocumentoTara(const DocumentoTara &doc);
 // line. An empty field reads as an empty cell (NaN), an empty concentration as none.
 LetturaTara LeggiDocumentoTara(const QByteArray &bytes);
 
-// The same on files; writing goes through a temporary file, so a failed write keeps the old one.
-EsitoFile WriTaraDocument(const QString &fileName, const DocumentoTara &doc);
+// The same on a file.
 LetturaTara ReadTaraDocument(const QString &fileName);

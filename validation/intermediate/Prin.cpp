@@ -4,9 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriSerie parametri()
+ParametriSerie ParametriPrin()
 {
     ParametriSerie p;
     ParametriFinestra &f = p.finestra;
@@ -29,6 +27,4 @@ ParametriSerie parametri()
     return p;
 }
 
-} // namespace
-
-Prin::Prin(QWidget *parent) : FinestraSerie(parametri(), parent) {}
+Prin::Prin(QWidget *parent) : FinestraSerie(ParametriPrin(), parent) {}

@@ -2,6 +2,9 @@
 
 #include "validation/intermediate/FinestraSerie.h"
 
+// The frame parameters of the intermediate precision window: code, methods menu, commands.
+ParametriSerie ParametriPrin();
+
 // The intermediate precision test window: series of analysts, or other series, within one
 // laboratory.
 class Prin : public FinestraSerie

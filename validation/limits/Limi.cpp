@@ -24,9 +24,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriFinestra parametri()
+ParametriFinestra ParametriLimi()
 {
     ParametriFinestra p;
     p.codice = u"LIMI"_s;
@@ -41,9 +39,7 @@ ParametriFinestra parametri()
     return p;
 }
 
-} // namespace
-
-Limi::Limi(QWidget *parent) : FinestraTest(parametri(), parent)
+Limi::Limi(QWidget *parent) : FinestraTest(ParametriLimi(), parent)
 {
     creaControlli();
 

@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+// The frame parameters of the limits window: code, methods menu, commands.
+ParametriFinestra ParametriLimi();
+
 // The detection and quantitation limits test window: the standard deviation of repeated
 // measurements close to the detection limit and of the blank, twice it as the detection
 // limit and ten times it as the quantitation limit, with the chosen one stated in a conclusion.

@@ -30,9 +30,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriFinestra parametri()
+ParametriFinestra ParametriPrec()
 {
     ParametriFinestra p;
     p.codice = u"PREC"_s;
@@ -47,9 +45,7 @@ ParametriFinestra parametri()
     return p;
 }
 
-} // namespace
-
-Prec::Prec(QWidget *parent) : FinestraTest(parametri(), parent)
+Prec::Prec(QWidget *parent) : FinestraTest(ParametriPrec(), parent)
 {
     creaControlli();
 

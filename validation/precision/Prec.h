@@ -15,6 +15,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+// The frame parameters of the repeatability window: code, methods menu, commands.
+ParametriFinestra ParametriPrec();
+
 // The repeatability test window: n determinations of one sample by one analyst give the mean,
 // the standard deviation, the coefficient of variation, the Student t, the confidence limits
 // of the mean, the precision percentage P% in the conclusion and the precision curve.

@@ -55,11 +55,6 @@ LetturaPrec LeggiDocumentoPrec(const QByteArray &bytes)
     return result;
 }
 
-EsitoFile WriPrecDocument(const QString &fileName, const DocumentoPrec &doc, const QString &pattern)
-{
-    return ScriviFileDocumento(fileName, ScriviDocumentoPrec(doc, pattern));
-}
-
 LetturaPrec ReadPrecDocument(const QString &fileName)
 {
     return LeggiDocumentoDaFile(fileName, &LeggiDocumentoPrec);

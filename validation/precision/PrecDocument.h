@@ -34,6 +34,5 @@ QByteArray ScriviDocumentoPrec(const DocumentoPrec &doc, const QString &pattern)
 // the reason names the line.
 LetturaPrec LeggiDocumentoPrec(const QByteArray &bytes);
 
-// The same on files.
-EsitoFile WriPrecDocument(const QString &fileName, const DocumentoPrec &doc, const QString &pattern);
+// The same on a file.
 LetturaPrec ReadPrecDocument(const QString &fileName);

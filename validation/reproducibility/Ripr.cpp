@@ -4,9 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-ParametriSerie parametri()
+ParametriSerie ParametriRipr()
 {
     ParametriSerie p;
     ParametriFinestra &f = p.finestra;
@@ -29,6 +27,4 @@ ParametriSerie parametri()
     return p;
 }
 
-} // namespace
-
-Ripr::Ripr(QWidget *parent) : FinestraSerie(parametri(), parent) {}
+Ripr::Ripr(QWidget *parent) : FinestraSerie(ParametriRipr(), parent) {}

@@ -2,6 +2,9 @@
 
 #include "validation/intermediate/FinestraSerie.h"
 
+// The frame parameters of the reproducibility window: code, methods menu, commands.
+ParametriSerie ParametriRipr();
+
 // The reproducibility test window: series of laboratories.
 class Ripr : public FinestraSerie
 {

@@ -37,7 +37,9 @@ const QColor Rosso(255, 0, 0);
 const QColor Verde(0, 128, 0);
 const QColor GrigioBloccate(192, 192, 192);
 
-ParametriFinestra parametri()
+} // namespace
+
+ParametriFinestra ParametriSpec()
 {
     ParametriFinestra p;
     p.codice = u"SPEC"_s;
@@ -51,6 +53,8 @@ ParametriFinestra parametri()
     return p;
 }
 
+namespace {
+
 QLabel *etichettaColorata(QWidget *parent, const QString &name, const QString &caption,
                           const QColor &colore)
 {
@@ -63,7 +67,7 @@ QLabel *etichettaColorata(QWidget *parent, const QString &name, const QString &c
 
 } // namespace
 
-Spec::Spec(QWidget *parent) : FinestraTest(parametri(), parent)
+Spec::Spec(QWidget *parent) : FinestraTest(ParametriSpec(), parent)
 {
     creaControlli();
 

@@ -13,6 +13,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
+// The frame parameters of the specificity window: code, methods menu, commands.
+ParametriFinestra ParametriSpec();
+
 // The specificity test window: two groups of results for the same analyte, A obtained in the
 // presence of other substances and B without them, compared by an F test on their variances and
 // a Student t test on their means, with the verdict, the conclusions and the chart of the two
