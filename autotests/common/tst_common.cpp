@@ -47,7 +47,6 @@ public:
         collegaGriglia(grid);
     }
     EsitoFile leggiDocumento(const QString &) override { return {}; }
-    void calcola() override { ++calcoli; }
     EsitoFile scriviDocumento(const QString &) override { return {}; }
     QList<SpreadGrid *> griglieDati() const override { return {grid}; }
 
@@ -57,7 +56,18 @@ public:
 protected:
     void nuovoDocumento() override {}
     void aggiornaGriglie() override {}
-    void stampaReport() override {}
+    const DescrizioneRisultati &descrizioneRisultati() const override
+    {
+        static const DescrizioneRisultati nessuna;
+        return nessuna;
+    }
+    EsitoCalcolo calcolaRisultati() override
+    {
+        ++calcoli;
+        return EsitoCalcolo::fermato();
+    }
+    ReportDefinition definizioneReport() const override { return {}; }
+    QList<CampiStaging> righeReport() const override { return {}; }
 };
 
 // A test window whose size field sets its grid's rows: 3 to 99, "6" restored.

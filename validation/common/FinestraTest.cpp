@@ -406,7 +406,6 @@ bool FinestraTest::ricalcola()
 {
     m_risultatiAttuali = false;
     calcola();
-    unsetCursor();
     return m_risultatiAttuali;
 }
 

@@ -87,7 +87,7 @@ public:
     // the window calculates (calcolaRisultati); a refusal is told, with its cell made active;
     // new results fill the labels and sheets of the description, the conclusions box and the
     // tooltips, and the window draws its charts (risultatiMostrati).
-    virtual void calcola();
+    void calcola();
     // The writer: writes the document and, when it succeeded, names the window after the file
     // and clears the modified flags; on failure nothing changes and the reason is returned.
     virtual EsitoFile scriviDocumento(const QString &fileName) = 0;
@@ -193,9 +193,9 @@ protected:
     // Lays the grids out from the size fields.
     virtual void aggiornaGriglie() = 0;
     // ---- The results, described once (names, captions, staged fields).
-    virtual const DescrizioneRisultati &descrizioneRisultati() const;
+    virtual const DescrizioneRisultati &descrizioneRisultati() const = 0;
     // The window's calculation on its data.
-    virtual EsitoCalcolo calcolaRisultati() { return EsitoCalcolo::fermato(); }
+    virtual EsitoCalcolo calcolaRisultati() = 0;
     // New results are shown: the window's charts and particulars.
     virtual void risultatiMostrati() {}
     // The conclusions box after a calculation: the Italian conclusions.
@@ -208,10 +208,10 @@ protected:
 
     // ---- The report of "&Stampa..." and of the toolbar key "Print": the language dialog, then
     // the records of stagingReport printed by definizioneReport.
-    virtual void stampaReport();
-    virtual ReportDefinition definizioneReport() const { return {}; }
+    void stampaReport();
+    virtual ReportDefinition definizioneReport() const = 0;
     // The report's data rows.
-    virtual QList<CampiStaging> righeReport() const { return {}; }
+    virtual QList<CampiStaging> righeReport() const = 0;
     // The fields of the results record particular to the window (counts, texts), by language.
     virtual CampiStaging campiReport(int lingua) const { Q_UNUSED(lingua) return {}; }
     // The conclusion the report prints: the language's conclusions, empty for another.

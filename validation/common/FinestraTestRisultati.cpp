@@ -46,12 +46,6 @@ void FinestraTest::calcola()
     risultatiCalcolati();
 }
 
-const DescrizioneRisultati &FinestraTest::descrizioneRisultati() const
-{
-    static const DescrizioneRisultati nessuna;
-    return nessuna;
-}
-
 void FinestraTest::mostraConclusioni()
 {
     if (cConcl)
