@@ -49,8 +49,8 @@ ParametriFinestra ParametriAccu()
 
 namespace {
 
-const QString NomiLivelli[3] = {u"superiore"_s, u"centrale"_s, u"inferiore"_s};
-const QString TitoliLivelli[3] = {u"Liv. superiore"_s, u"Liv. centrale"_s, u"Liv. inferiore"_s};
+constexpr QStringView NomiLivelli[3] = {u"superiore", u"centrale", u"inferiore"};
+constexpr QStringView TitoliLivelli[3] = {u"Liv. superiore", u"Liv. centrale", u"Liv. inferiore"};
 
 } // namespace
 
@@ -105,7 +105,7 @@ void Accu::creaSchedaDati()
     griglie->setSpacing(10);
     for (int L = 0; L < 3; ++L) {
         auto *colonna = new QVBoxLayout;
-        LabelData[std::size_t(L)] = Etichetta(page, u"LabelData_%1"_s.arg(L), TitoliLivelli[L]);
+        LabelData[std::size_t(L)] = Etichetta(page, u"LabelData_%1"_s.arg(L), TitoliLivelli[L].toString());
         QFont bold = LabelData[std::size_t(L)]->font();
         bold.setBold(true);
         LabelData[std::size_t(L)]->setFont(bold);
@@ -206,7 +206,7 @@ void Accu::ImpostaColonne()
 {
     const QString suffisso = SuffissoUnita(aInputData.at(3)->text());
     for (std::size_t L = 0; L < 3; ++L) {
-        LabelData[L]->setText(TitoliLivelli[L] + suffisso);
+        LabelData[L]->setText(TitoliLivelli[L].toString() + suffisso);
         GridData[L]->setColumnHeader(1, u"Pesati"_s);
         GridData[L]->setColumnHeader(2, u"Trovati"_s);
         GridData[L]->setColumnHeader(3, u"%"_s);

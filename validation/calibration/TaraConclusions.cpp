@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString CrLf = u"\r\n"_s;
+constexpr QLatin1StringView CrLf("\r\n");
 
 struct Modelli {
     QString titolo;     // three lines, the last ended by a line break

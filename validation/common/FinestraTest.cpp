@@ -46,7 +46,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor ColoreSchede(244, 238, 177);
+constexpr QColor ColoreSchede(244, 238, 177);
 
 QAction *voce(QMenu *menu, const QString &name, const QString &caption)
 {

@@ -33,9 +33,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor Rosso(255, 0, 0);
-const QColor Verde(0, 128, 0);
-const QColor GrigioBloccate(192, 192, 192);
+constexpr QColor Rosso(255, 0, 0);
+constexpr QColor Verde(0, 128, 0);
+constexpr QColor GrigioBloccate(192, 192, 192);
 
 } // namespace
 

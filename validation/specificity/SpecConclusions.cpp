@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString CrLf = u"\r\n"_s;
+constexpr QLatin1StringView CrLf("\r\n");
 
 QString titolo(int lingua)
 {

@@ -6,12 +6,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString CellaNil = u"NIL      "_s;
+constexpr QStringView CellaNil = u"NIL      ";
 constexpr int CampiRiga = 3;   // the row label and the two groups
 
 QString valore(const std::optional<double> &v, const QString &pattern)
 {
-    return v ? NumeroPerDocumento(*v, pattern) : CellaNil;
+    return v ? NumeroPerDocumento(*v, pattern) : CellaNil.toString();
 }
 
 } // namespace
