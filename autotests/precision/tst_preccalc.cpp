@@ -292,9 +292,8 @@ void TestPrecCalc::staging()
     const Intestazione intestazione{u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
     const TestiRisultati testi = TestiRisultatoPrecisione(
         CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})), u"##0.000"_s);
-    QList<CampiStaging> righe;
-    for (const QString &cella : {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s})
-        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    const QList<CampiStaging> righe = RigheColonna(
+        {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s}, u"COLA"_s);
     for (int lingua : {0, 1, 2}) {
         const QString conclusione = lingua == 0 ? u"italiano"_s : lingua == 1 ? u"english"_s : QString();
         const ReportStaging s = StagingRisultati(DescrizionePrec(), intestazione,

@@ -43,9 +43,7 @@ struct DatiStampaPrec {
 // The records the window stages for the language.
 ReportStaging StagingPrec(const DatiStampaPrec &d, int lingua)
 {
-    QList<CampiStaging> righe;
-    for (const QString &cella : d.Celle)
-        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    const QList<CampiStaging> righe = RigheColonna(d.Celle, u"COLA"_s);
     return StagingRisultati(DescrizionePrec(), d.intestazione, {{u"NDET"_s, ValoreConteggio(d.NDet)}},
                             d.Risultati, d.TestoConclusioni.at(std::size_t(lingua)), righe);
 }

@@ -90,9 +90,7 @@ struct DatiStampaLimi {
 // The records the window stages for the language.
 ReportStaging StagingLimi(const DatiStampaLimi &d, int lingua)
 {
-    QList<CampiStaging> righe;
-    for (const QString &cella : d.Celle)
-        righe.append({{u"COLA"_s, TestoStaging(cella)}});
+    const QList<CampiStaging> righe = RigheColonna(d.Celle, u"COLA"_s);
     return StagingRisultati(DescrizioneLimi(), d.intestazione, {{u"NDET"_s, ValoreConteggio(d.NDet)}},
                             d.Risultati, ConclusioniReportLimi(d.TestoConclusioni, lingua), righe);
 }

@@ -83,14 +83,10 @@ void Accu::registra()
 
 void Accu::creaSchedaInfo()
 {
-    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame2"_s, u"Frame1"_s,
-                                                           [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
-    });
-    Frame2 = pagina.intestazione;
-    Frame1 = pagina.conclusioni;
-    cConcl = pagina.casella;
+    const SchedaConclusioni scheda = creaSchedaConclusioni(u"Frame2"_s, u"Frame1"_s, true);
+    Frame2 = scheda.intestazione;
+    Frame1 = scheda.conclusioni;
+    LblData = scheda.didascalie;
 }
 
 void Accu::creaSchedaDati()

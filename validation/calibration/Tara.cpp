@@ -80,14 +80,10 @@ void Tara::creaControlli()
 
 void Tara::creaSchedaInfo()
 {
-    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame6"_s,
-                                                           [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
-    });
-    Frame1 = pagina.intestazione;
-    Frame6 = pagina.conclusioni;
-    cConcl = pagina.casella;
+    const SchedaConclusioni scheda = creaSchedaConclusioni(u"Frame1"_s, u"Frame6"_s, true);
+    Frame1 = scheda.intestazione;
+    Frame6 = scheda.conclusioni;
+    LblData = scheda.didascalie;
 }
 
 void Tara::creaSchedaDati()

@@ -60,22 +60,6 @@ QLineEdit *CasellaDimensione(QWidget *parent, const QString &name)
     return field;
 }
 
-PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntestazione,
-                                        const QString &nomeConclusioni,
-                                        const std::function<void(QGroupBox *)> &campi)
-{
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(10, 10, 10, 10);
-    PaginaConclusioni pagina;
-    pagina.intestazione = Riquadro(page, nomeIntestazione, QString());
-    campi(pagina.intestazione);
-    layout->addWidget(pagina.intestazione);
-    pagina.conclusioni = Riquadro(page, nomeConclusioni, u"Conclusioni"_s);
-    pagina.casella = CasellaConclusioni(pagina.conclusioni);
-    layout->addWidget(pagina.conclusioni, 1);
-    return pagina;
-}
-
 QStringList DidascalieIntestazione(bool conUnita)
 {
     QStringList captions{u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s};

@@ -25,18 +25,6 @@ QPlainTextEdit *CasellaConclusioni(QWidget *frame);
 // A size field (a count of a few digits): narrow, centred, named as its control.
 QLineEdit *CasellaDimensione(QWidget *parent, const QString &name);
 
-// The Info/Conclusioni page: the frame of the header fields (no caption) on top, filled by
-// campi before the frame "Conclusioni" with the conclusions box that fills the rest (so the
-// fields come first in the tab order).
-struct PaginaConclusioni {
-    QGroupBox *intestazione = nullptr;
-    QGroupBox *conclusioni = nullptr;
-    QPlainTextEdit *casella = nullptr;
-};
-PaginaConclusioni CreaPaginaConclusioni(QWidget *page, const QString &nomeIntestazione,
-                                        const QString &nomeConclusioni,
-                                        const std::function<void(QGroupBox *)> &campi);
-
 // The captions of the header fields: method, analyte, sample and, with conUnita, the unit.
 QStringList DidascalieIntestazione(bool conUnita);
 

@@ -87,3 +87,11 @@ ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
     staging.Righe = righe;
     return staging;
 }
+
+QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo)
+{
+    QList<CampiStaging> righe;
+    for (const QString &cella : celle)
+        righe.append({{campo, TestoStaging(cella)}});
+    return righe;
+}

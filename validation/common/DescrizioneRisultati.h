@@ -114,3 +114,6 @@ ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
                                const Intestazione &intestazione, const CampiStaging &altri,
                                const TestiRisultati &testi, const QString &conclusione,
                                const QList<CampiStaging> &righe);
+
+// The data rows of a one-column grid: the field campo of each row, with the cell's text.
+QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo);

@@ -20,6 +20,7 @@
 class PanelStatusBar;
 class QAbstractButton;
 class QAction;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -65,6 +66,14 @@ struct CampoDimensione {
     std::function<int()> dimensioneAttuale;
     // Set when a value out of range is left; empty: the grid's current size, with a beep.
     QString valoreRipristino;
+};
+
+// The tab "Info/Conclusioni" of a test window: the frame of the header fields on top and the
+// frame "Conclusioni" with the conclusions box below; the captions of the header fields.
+struct SchedaConclusioni {
+    QGroupBox *intestazione = nullptr;
+    QGroupBox *conclusioni = nullptr;
+    QList<QLabel *> didascalie;
 };
 
 // The frame of every test window: a child window of the main window with its menu bar,
@@ -268,6 +277,10 @@ protected:
     // The text that panel "DescrBar" shows while the pointer is over the area itself
     // (not over the controls inside it).
     void impostaDescrizione(QWidget *area, const QString &text);
+    // Adds the tab "Info/Conclusioni": the header fields (with the unit when conUnita) in the
+    // frame named nomeIntestazione, the conclusions box cConcl in the frame nomeConclusioni.
+    SchedaConclusioni creaSchedaConclusioni(const QString &nomeIntestazione,
+                                            const QString &nomeConclusioni, bool conUnita);
     // Adds a tab page to SSTab1, with the tab control's background colour.
     QWidget *aggiungiScheda(const QString &caption);
 

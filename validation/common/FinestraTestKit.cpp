@@ -4,8 +4,10 @@
 #include "validation/common/Controlli.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,4 +62,21 @@ EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByte
     impostaNomeDocumento(fileName);
     azzeraModifiche();
     return esito;
+}
+
+SchedaConclusioni FinestraTest::creaSchedaConclusioni(const QString &nomeIntestazione,
+                                                      const QString &nomeConclusioni, bool conUnita)
+{
+    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(10, 10, 10, 10);
+    SchedaConclusioni scheda;
+    // The header fields come first, so that they come first in the tab order.
+    scheda.intestazione = Riquadro(page, nomeIntestazione, QString());
+    scheda.didascalie = creaCampiInfo(scheda.intestazione, DidascalieIntestazione(conUnita));
+    layout->addWidget(scheda.intestazione);
+    scheda.conclusioni = Riquadro(page, nomeConclusioni, u"Conclusioni"_s);
+    cConcl = CasellaConclusioni(scheda.conclusioni);
+    layout->addWidget(scheda.conclusioni, 1);
+    return scheda;
 }

@@ -66,14 +66,10 @@ FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
 
 void FinestraSerie::creaSchedaInfo()
 {
-    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame6"_s, u"Frame5"_s,
-                                                           [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, DidascalieIntestazione(true));
-    });
-    Frame6 = pagina.intestazione;
-    Frame5 = pagina.conclusioni;
-    cConcl = pagina.casella;
+    const SchedaConclusioni scheda = creaSchedaConclusioni(u"Frame6"_s, u"Frame5"_s, true);
+    Frame6 = scheda.intestazione;
+    Frame5 = scheda.conclusioni;
+    LblData = scheda.didascalie;
 }
 
 void FinestraSerie::creaSchedaDati()

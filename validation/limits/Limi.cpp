@@ -286,10 +286,7 @@ CampiStaging Limi::campiReport(int) const
 
 QList<CampiStaging> Limi::righeReport() const
 {
-    QList<CampiStaging> righe;
-    for (const QString &cella : TestiColonnaDati(GridData))
-        righe.append({{u"COLA"_s, TestoStaging(cella)}});
-    return righe;
+    return RigheColonna(TestiColonnaDati(GridData), u"COLA"_s);
 }
 
 // The report states both limits, in the report's language.

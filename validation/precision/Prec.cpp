@@ -285,10 +285,7 @@ CampiStaging Prec::campiReport(int) const
 
 QList<CampiStaging> Prec::righeReport() const
 {
-    QList<CampiStaging> righe;
-    for (const QString &cella : TestiColonnaDati(GridData))
-        righe.append({{u"COLA"_s, TestoStaging(cella)}});
-    return righe;
+    return RigheColonna(TestiColonnaDati(GridData), u"COLA"_s);
 }
 
 bool Prec::sogliaReport() const

@@ -100,15 +100,11 @@ void Spec::creaControlli()
 
 void Spec::creaSchedaInfo()
 {
-    QWidget *page = aggiungiScheda(u"Info/Conclusioni"_s);
-    const PaginaConclusioni pagina = CreaPaginaConclusioni(page, u"Frame1"_s, u"Frame2"_s,
-                                                           [this](QGroupBox *frame) {
-        LblData = creaCampiInfo(frame, DidascalieIntestazione(false));
-    });
-    page->layout()->setSpacing(8);
-    Frame1 = pagina.intestazione;
-    Frame2 = pagina.conclusioni;
-    cConcl = pagina.casella;
+    const SchedaConclusioni scheda = creaSchedaConclusioni(u"Frame1"_s, u"Frame2"_s, false);
+    scheda.intestazione->parentWidget()->layout()->setSpacing(8);
+    Frame1 = scheda.intestazione;
+    Frame2 = scheda.conclusioni;
+    LblData = scheda.didascalie;
 }
 
 // A group's frame: its coloured caption, the size field with its minimum and the description
