@@ -147,6 +147,8 @@ private slots:
     void valoriTenuti_data();
     void valoriTenuti();
     void soloDentroDimensione_data() { valoriTenuti_data(); }
+    void nuovoNonModificato_data() { invioDopoSalvaConNome_data(); }
+    void nuovoNonModificato();
     void soloDentroDimensione();
     void invioDopoSalvaConNome_data();
     void invioDopoSalvaConNome();
@@ -310,6 +312,28 @@ void TestDimensioni::invioDopoSalvaConNome()
 
     QVERIFY(w->close());
     QVERIFY(dialogs->messages.isEmpty());
+}
+
+// New after typed data and a typed size, the save question answered No: the new document is
+// untouched, so New again and Close ask nothing.
+void TestDimensioni::nuovoNonModificato()
+{
+    QFETCH(QString, finestra);
+    QFETCH(QString, nomeCampo);
+    QFETCH(QString, dimensione);
+    ScriptedDialogsGuard dialogs;
+    const auto w = apri(finestra);
+    QVERIFY(w);
+    digitaValore(*w);
+    digitaDimensione(campo(*w, nomeCampo), dimensione);
+    dialogs->answers << Dialogs::Answer::No;
+    w->FileNuovo->trigger();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(!w->modificato());
+
+    w->FileNuovo->trigger();
+    QVERIFY(w->close());
+    QCOMPARE(dialogs->messages.size(), 1);
 }
 
 // Choosing another source of the series is a change of the document: closing asks to save it,

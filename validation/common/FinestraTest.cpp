@@ -361,6 +361,8 @@ void FinestraTest::FileNuovo_Click()
     if (!domandaSalvataggio())
         return;
     nuovoDocumento();
+    // A new document has nothing to save, whatever the grids held before.
+    azzeraModifiche();
     risultatiDaRicalcolare();
     AbilitaToolbar(Toolbar1, codice(), false);
     AbilitaMenu(*this, codice(), false);
