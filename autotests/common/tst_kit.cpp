@@ -14,6 +14,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// An analysis-of-variance sheet "SprLinearita" with the given sources of variation.
+FoglioRisultati descrizioneFoglio(const QStringList &righe)
+{
+    QList<SorgenteVariazione> sorgenti;
+    for (const QString &riga : righe)
+        sorgenti.append({riga, {}, {}});
+    return FoglioVarianzaRisultati(u"SprLinearita"_s, {}, sorgenti, {});
+}
+
+} // namespace
+
 // The pieces the test windows build on.
 class TestKit : public QObject
 {
@@ -51,7 +64,7 @@ void TestKit::foglioVarianza()
     QFETCH(QStringList, righe);
     QFETCH(QList<QPoint>, grigie);
     QWidget parent;
-    auto *foglio = new FoglioVarianza(&parent, righe);
+    auto *foglio = new FoglioVarianza(descrizioneFoglio(righe), &parent);
     QCOMPARE(parent.findChild<SpreadGrid *>(u"SprLinearita"_s), foglio);
     QCOMPARE(foglio->MaxCols(), 6);
     QCOMPARE(foglio->MaxRows(), righe.size() + 1);
@@ -89,7 +102,8 @@ void TestKit::foglioVarianza()
 void TestKit::foglioVarianzaColonne()
 {
     QWidget parent;
-    auto *foglio = new FoglioVarianza(&parent, {u"Tra livelli"_s, u"Errore"_s, u"Totali"_s});
+    auto *foglio = new FoglioVarianza(descrizioneFoglio({u"Tra livelli"_s, u"Errore"_s, u"Totali"_s}),
+                                      &parent);
     const auto allineamento = [foglio](int col, int row) {
         return Qt::Alignment(foglio->item(row - 1, col - 1)->textAlignment()) & Qt::AlignHorizontal_Mask;
     };

@@ -7,13 +7,12 @@ FoglioRisultati FoglioVarianzaRisultati(const QString &nome, const TestoReportRi
                                         const QList<int> &larghezzeReport,
                                         const QList<double> &caratteri)
 {
+    // The usual widths in characters: the caption column, then the five value columns.
     static const QList<double> usuali = {10.5, 22.25, 4.75, 22.25, 18.25, 14.62};
     const QList<double> &larghezze = caratteri.isEmpty() ? usuali : caratteri;
     FoglioRisultati foglio;
     foglio.nome = nome;
     foglio.titoloReport = titolo;
-    const std::array<QString, 6> titoli = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s,
-                                           u"Varianza"_s, u"F"_s, u"Ft"_s};
     const std::array<TestoReportRisultato, 6> testi = {
         TestoReportRisultato{u"LblVariazione"_s, u"Variazione"_s, u"Variation"_s},
         {u"LblDevianza"_s, u"Devianza"_s, u"Deviance"_s},
@@ -22,8 +21,10 @@ FoglioRisultati FoglioVarianzaRisultati(const QString &nome, const TestoReportRi
         {u"LblF"_s, u"F"_s, {}},
         {u"LblFt"_s, u"Ft"_s, {}}};
     const std::array<QString, 5> suffissi = {u"DEV"_s, u"GDL"_s, u"VAR"_s, u"F"_s, u"FT"_s};
-    for (std::size_t c = 0; c < titoli.size(); ++c)
-        foglio.colonne.append({titoli[c], larghezze.value(qsizetype(c)), testi[c], int(larghezzeReport.value(qsizetype(c))),
+    // The window's headings are the report's Italian ones.
+    for (std::size_t c = 0; c < testi.size(); ++c)
+        foglio.colonne.append({testi[c].italiano, larghezze.value(qsizetype(c)), testi[c],
+                               larghezzeReport.value(qsizetype(c)),
                                c == 0 ? Qt::AlignLeft : Qt::AlignRight});
     const qsizetype errore = sorgenti.size() - 2;
     for (qsizetype r = 0; r < sorgenti.size(); ++r) {
@@ -39,6 +40,20 @@ FoglioRisultati FoglioVarianzaRisultati(const QString &nome, const TestoReportRi
     return foglio;
 }
 
+QList<CellaFoglio> DescrizioneRisultati::celleValore() const
+{
+    QList<CellaFoglio> celle;
+    for (const FoglioRisultati &foglio : fogli) {
+        for (const RigaFoglio &riga : foglio.righe) {
+            for (const CellaFoglio &cella : riga.celle) {
+                if (!cella.grigia())
+                    celle.append(cella);
+            }
+        }
+    }
+    return celle;
+}
+
 QStringList DescrizioneRisultati::campiRisultati() const
 {
     QStringList campi = {u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s};
@@ -47,14 +62,8 @@ QStringList DescrizioneRisultati::campiRisultati() const
     campi += altriCampi;
     for (const RigaRisultato &riga : righe)
         campi.append(riga.campo);
-    for (const FoglioRisultati &foglio : fogli) {
-        for (const RigaFoglio &riga : foglio.righe) {
-            for (const CellaFoglio &cella : riga.celle) {
-                if (!cella.grigia())
-                    campi.append(cella.campo);
-            }
-        }
-    }
+    for (const CellaFoglio &cella : celleValore())
+        campi.append(cella.campo);
     campi.append(CampoConclusioni.toString());
     return campi;
 }
@@ -75,14 +84,8 @@ ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
             campi.append(campo);
     }
     campi += CampiRisultati(descrizione.righe, testi);
-    for (const FoglioRisultati &foglio : descrizione.fogli) {
-        for (const RigaFoglio &riga : foglio.righe) {
-            for (const CellaFoglio &cella : riga.celle) {
-                if (!cella.grigia())
-                    campi.append({cella.campo, TestoStaging(testi.value(cella.nome))});
-            }
-        }
-    }
+    for (const CellaFoglio &cella : descrizione.celleValore())
+        campi.append({cella.campo, TestoStaging(testi.value(cella.nome))});
     campi.append({CampoConclusioni.toString(), TestoStaging(conclusione)});
     staging.Righe = righe;
     return staging;

@@ -78,6 +78,8 @@ struct DescrizioneRisultati {
     QStringList altriCampi;
     QStringList campiDati;
 
+    // The cells of the sheets that take a value, sheet by sheet and row by row.
+    QList<CellaFoglio> celleValore() const;
     // Every field of the results record, in the order they are staged.
     QStringList campiRisultati() const;
 };

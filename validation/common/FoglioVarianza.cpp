@@ -14,9 +14,9 @@ constexpr QColor GrigioChiaro(230, 230, 230);
 
 } // namespace
 
-FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) : SpreadGrid(parent)
+FoglioVarianza::FoglioVarianza(const FoglioRisultati &foglio, QWidget *parent) : SpreadGrid(parent)
 {
-    setObjectName(u"SprLinearita"_s);
+    setObjectName(foglio.nome);
     setReadOnly(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -24,67 +24,36 @@ FoglioVarianza::FoglioVarianza(QWidget *parent, const QStringList &titoliRighe) 
     verticalHeader()->hide();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setMaxCols(6);
+    setMaxCols(int(foglio.colonne.size()));
 
-    impostaLarghezze({10.5, 22.25, 4.75, 22.25, 18.25, 14.62});
+    // Widths in characters of the sheet's font, rounded up.
+    const int carattere = fontMetrics().horizontalAdvance(u'0');
+    for (qsizetype c = 0; c < foglio.colonne.size(); ++c)
+        setColumnWidth(int(c), int(std::ceil(foglio.colonne.at(c).caratteri * carattere)) + 6);
+    adattaLarghezza();
     // A value wider than its column widens it, and the sheet with it.
     AllargaColonneAlContenuto(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &FoglioVarianza::adattaLarghezza);
 
-    const QStringList titoli = {u"Variazione"_s, u"Devianza"_s, u"GdL"_s, u"Varianza"_s,
-                                u"F"_s, u"Ft"_s};
-    setMaxRows(1);
-    for (int c = 1; c <= 6; ++c)
-        impostaTitoloColonna(c, titoli.at(c - 1));
-    impostaTitoliRighe(titoliRighe);
-}
-
-FoglioVarianza::FoglioVarianza(const FoglioRisultati &foglio, QWidget *parent)
-    : FoglioVarianza(parent, [&foglio] {
-          QStringList titoli;
-          for (const RigaFoglio &riga : foglio.righe)
-              titoli.append(riga.titolo);
-          return titoli;
-      }())
-{
-    setObjectName(foglio.nome);
-    QList<double> caratteri;
+    setMaxRows(1 + int(foglio.righe.size()));
+    QFont grassetto = font();
+    grassetto.setBold(true);
     for (qsizetype c = 0; c < foglio.colonne.size(); ++c) {
-        impostaTitoloColonna(int(c) + 1, foglio.colonne.at(c).titolo);
-        caratteri.append(foglio.colonne.at(c).caratteri);
+        setCellText(int(c) + 1, 1, foglio.colonne.at(c).titolo);
+        item(0, int(c))->setFont(grassetto);
     }
-    impostaLarghezze(caratteri);
-}
-
-void FoglioVarianza::impostaLarghezze(const QList<double> &caratteri)
-{
-    const int carattere = fontMetrics().horizontalAdvance(u'0');
-    for (int c = 0; c < caratteri.size() && c < columnCount(); ++c)
-        setColumnWidth(c, int(std::ceil(caratteri.at(c) * carattere)) + 6);
-    adattaLarghezza();
-}
-
-void FoglioVarianza::impostaTitoliRighe(const QStringList &titoli)
-{
-    setMaxRows(1 + int(titoli.size()));
-    for (int row = 2; row <= MaxRows(); ++row) {
-        for (int col = 2; col <= 6; ++col)
-            delete takeItem(row - 1, col - 1);
+    for (qsizetype r = 0; r < foglio.righe.size(); ++r) {
+        const RigaFoglio &riga = foglio.righe.at(r);
+        setCellText(1, int(r) + 2, riga.titolo);
+        QList<bool> valori;
+        for (const CellaFoglio &cella : riga.celle)
+            valori.append(!cella.grigia());
+        m_celleValore.append(valori);
     }
-    for (int row = 2; row <= MaxRows(); ++row)
-        setCellText(1, row, titoli.at(row - 2));
     setFixedHeight(MaxRows() * rowHeight(0) + 2 * frameWidth());
     coloraCelle();
     clearSelection();
     setCurrentCell(-1, -1);
-}
-
-void FoglioVarianza::impostaTitoloColonna(int col, const QString &titolo)
-{
-    setCellText(col, 1, titolo);
-    QFont grassetto = font();
-    grassetto.setBold(true);
-    item(0, col - 1)->setFont(grassetto);
 }
 
 void FoglioVarianza::impostaColoriAlterni(bool on)
@@ -95,10 +64,7 @@ void FoglioVarianza::impostaColoriAlterni(bool on)
 
 bool FoglioVarianza::cellaValore(int col, int row) const
 {
-    const int totali = MaxRows();
-    if (col < 2 || col > 6 || row < 2 || row > totali)
-        return false;
-    return !(row == totali - 1 && col >= 5) && !(row == totali && col >= 4);
+    return m_celleValore.value(row - 2).value(col - 2, false);
 }
 
 void FoglioVarianza::impostaCella(int col, int row, const QString &text)
@@ -120,7 +86,7 @@ void FoglioVarianza::azzera()
 {
     setUpdatesEnabled(false);
     for (int row = 2; row <= MaxRows(); ++row) {
-        for (int col = 2; col <= 6; ++col)
+        for (int col = 2; col <= MaxCols(); ++col)
             impostaCella(col, row, u"0"_s);
     }
     setUpdatesEnabled(true);
@@ -143,7 +109,7 @@ void FoglioVarianza::coloraCelle()
 {
     const QColor faccia = palette().color(QPalette::Button);
     for (int row = 2; row <= MaxRows(); ++row) {
-        for (int col = 2; col <= 6; ++col) {
+        for (int col = 2; col <= MaxCols(); ++col) {
             QTableWidgetItem *cella = item(row - 1, col - 1);
             if (cellaValore(col, row)) {
                 if (cella && m_coloriAlterni)
