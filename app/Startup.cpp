@@ -31,11 +31,6 @@ namespace {
 
 constexpr int DocumentsFolderId = 5;
 
-bool folderExists(const QString &path)
-{
-    return QFileInfo(path).isDir();
-}
-
 // Reads a folder key of [Percorsi]; "0" means not chosen yet: the default is taken and
 // written back.
 QString folderSetting(const IniManager &ini, const QString &key, const QString &defaultFolder)
@@ -120,7 +115,7 @@ bool CaricaImpostazioni()
     quint32 mask = Rights::FolderRights;
 
     d.CartellaDati = GetSpecialFolder(DocumentsFolderId) + u"Quorin2006/"_s;
-    if (folderExists(d.CartellaDati) ? !VerificaCartella(d.CartellaDati, mask)
+    if (EsisteCartella(d.CartellaDati) ? !VerificaCartella(d.CartellaDati, mask)
                                      : !CreaCartella(d.CartellaDati, mask))
         return false;
 
@@ -129,7 +124,7 @@ bool CaricaImpostazioni()
         return false;
 
     d.CartellaDB = d.CartellaDati + u"DB/"_s;
-    if (folderExists(d.CartellaDB) ? !VerificaCartella(d.CartellaDB, mask)
+    if (EsisteCartella(d.CartellaDB) ? !VerificaCartella(d.CartellaDB, mask)
                                    : !CreaCartella(d.CartellaDB, mask))
         return false;
 

@@ -21,9 +21,14 @@ void MessaggioErroreImprevisto(int number, const QString &procedure, const QStri
         procedure, description));
 }
 
+bool EsisteCartella(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
 bool CreaCartella(const QString &path, const quint32 &mask)
 {
-    if (QFileInfo(path).isDir())
+    if (EsisteCartella(path))
         return true;
     if (Rights::SistemaNT()) {
         QString parent = CartellaPadre(path);
@@ -38,7 +43,7 @@ bool CreaCartella(const QString &path, const quint32 &mask)
         }
     }
     // Another copy of the program starting at the same moment may have made it meanwhile.
-    if (!QDir().mkdir(path) && !QFileInfo(path).isDir()) {
+    if (!QDir().mkdir(path) && !EsisteCartella(path)) {
         MessaggioErroreImprevisto(75, u"CreaCartella"_s,
                                   u"Impossibile creare la cartella %1."_s.arg(path));
         return false;

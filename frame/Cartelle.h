@@ -5,6 +5,9 @@
 // The program's folders: creating and checking them with the user's messages. Every failure has
 // told the user why before a routine returns false.
 
+// True when path is an existing folder.
+bool EsisteCartella(const QString &path);
+
 // Creates the folder path (one level) unless it exists, after checking the rights on its parent.
 bool CreaCartella(const QString &path, const quint32 &mask);
 

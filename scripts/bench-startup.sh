@@ -27,7 +27,7 @@ display=${BENCH_DISPLAY:-:$((90 + RANDOM % 100))}
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-until DISPLAY=$display xdpyinfo >/dev/null 2>&1 || [ -e "/tmp/.X11-unix/X${display#:}" ]; do
+until [ -e "/tmp/.X11-unix/X${display#:}" ]; do
     sleep 0.1
 done
 sleep 0.5

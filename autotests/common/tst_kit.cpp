@@ -235,8 +235,6 @@ void TestKit::righeRisultato()
     QCOMPARE(etichette.value(u"Media"_s)->text(), u"0"_s);
 
     const TestiRisultati testi{{u"Media"_s, u"10,350"_s}, {u"StDev"_s, u"0,187"_s}};
-    MostraRisultati(etichette, testi);
-    QCOMPARE(etichette.value(u"StDev"_s)->text(), u"0,187"_s);
     const CampiStaging campi = CampiRisultati(righe, testi);
     QCOMPARE(campi.size(), 2);
     QCOMPARE(campi.at(0).first, u"MEDIA"_s);

@@ -178,8 +178,9 @@ private slots:
         QCOMPARE(report->data().rows.size(), n);
         if (n == 99) {
             // The method and the sample print whole, wrapped inside their box.
-            QVERIFY(allPages(*report).contains(u"lotto 23B114\n"_s));
-            QVERIFY(allPages(*report).contains(u"iniezione 25 µg\n"_s));
+            const QString pagine = allPages(*report);
+            QVERIFY(pagine.contains(u"lotto 23B114\n"_s));
+            QVERIFY(pagine.contains(u"iniezione 25 µg\n"_s));
         }
         QVERIFY(confrontaPagine(*report, dataPath(u"report/"_s + file),
                                 u"/tmp/"_s + file.chopped(4) + u".pdf"_s));

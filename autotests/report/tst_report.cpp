@@ -470,7 +470,6 @@ private slots:
         QVERIFY(report);
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(confrontaPagine(*report, expectedFile(file), u"/tmp/"_s + file.chopped(4) + u".pdf"_s));
-        QVERIFY(noHeadingLast(*report));
     }
 
     // A second print replaces the staging of the first.

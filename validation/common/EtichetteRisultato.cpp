@@ -34,14 +34,6 @@ EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
     return etichette;
 }
 
-void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &testi)
-{
-    for (auto it = testi.cbegin(); it != testi.cend(); ++it) {
-        if (QLabel *label = etichette.value(it.key()))
-            label->setText(it.value());
-    }
-}
-
 QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe)
 {
     QList<ReportFieldsBlock::Row> rows;

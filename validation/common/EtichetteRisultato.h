@@ -21,9 +21,6 @@ EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
                                       const TabellaRisultati &righe, int primaRiga = 0,
                                       bool aCapo = false);
 
-// Shows each text in the label of its row; a row without a label or a text is left alone.
-void MostraRisultati(const EtichetteRisultato &etichette, const TestiRisultati &testi);
-
 // The report's rows of the results (caption text object and field, in the table's order) and
 // the captions' text objects, for the report definition.
 QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe);

@@ -1,7 +1,6 @@
 #include "validation/common/GrigliaDati.h"
 
 #include "frame/Define.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QVBoxLayout>
@@ -56,16 +55,10 @@ QList<std::optional<double>> ValoriColonnaDati(const SpreadGrid *grid, int righe
     return valori;
 }
 
-QStringList TestiColonnaDati(const SpreadGrid *grid)
+QStringList TestiColonnaDati(const SpreadGrid *grid, int col)
 {
     QStringList testi;
     for (int row = 1; row <= grid->MaxRows(); ++row)
-        testi.append(grid->cellText(1, row));
+        testi.append(grid->cellText(col, row));
     return testi;
-}
-
-void SegnalaCellaSenzaNumero(QWidget *window, SpreadGrid *grid, int col, int row, const QString &testo)
-{
-    Dialogs::message(window, Dialogs::Icon::Exclamation, define().TitoloMsg, testo);
-    grid->setActiveCell(col, row);
 }

@@ -25,10 +25,6 @@ void AggiornaColonnaDati(SpreadGrid *grid, int rows);
 void RiempiColonnaDati(SpreadGrid *grid, const QList<std::optional<double>> &valori);
 
 // Column 1 row by row: the numbers of rows 1 to righe (nothing for a cell without one or a
-// row beyond the grid) and the texts as shown.
+// row beyond the grid); the texts of column col as shown.
 QList<std::optional<double>> ValoriColonnaDati(const SpreadGrid *grid, int righe);
-QStringList TestiColonnaDati(const SpreadGrid *grid);
-
-// A calculation that meets a cell without a number: the window's message testo (exclamation,
-// TitoloMsg), then the cell becomes the active one.
-void SegnalaCellaSenzaNumero(QWidget *window, SpreadGrid *grid, int col, int row, const QString &testo);
+QStringList TestiColonnaDati(const SpreadGrid *grid, int col = 1);

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The results a test window shows and its report prints, each named once: one row a result.
-// The window lays its result labels out from the rows (CreaRigheRisultato) and shows the texts
-// of its last calculation in them (MostraRisultati); the print command stages the same texts
+// The window lays its result labels out from the rows (CreaRigheRisultato) and the frame shows
+// the texts of its last calculation in them (FinestraTest::mostraTesti); the print command
+// stages the same texts
 // into the results record (CampiRisultati), and the report definition prints each field with
 // its caption (RigheReport, TestiReport). Nothing reads a label back to print it.
 //

@@ -6,10 +6,10 @@
 #include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecConclusions.h"
@@ -26,7 +26,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -100,20 +99,20 @@ void Prec::creaControlli()
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione"_s);
     auto *results = new QGridLayout(Frame4);
     const TabellaRisultati &righe = RisultatiPrec();
-    m_etichette = CreaRigheRisultato(Frame4, results, righe.mid(0, 6), 0);
+    EtichetteRisultato etichette = CreaRigheRisultato(Frame4, results, righe.mid(0, 6), 0);
     Label12 = Etichetta(Frame4, u"Label12"_s, u"Limiti di confidenza della media"_s);
     results->addWidget(Label12, 6, 0, 1, 2);
-    m_etichette.insert(CreaRigheRisultato(Frame4, results, righe.mid(6), 7));
+    etichette.insert(CreaRigheRisultato(Frame4, results, righe.mid(6), 7));
     results->setColumnStretch(2, 1);
-    Media = m_etichette.value(u"Media"_s);
-    StDev = m_etichette.value(u"StDev"_s);
-    CV = m_etichette.value(u"CV"_s);
-    GdL = m_etichette.value(u"GdL"_s);
-    T = m_etichette.value(u"T"_s);
-    P = m_etichette.value(u"P"_s);
-    InfConf = m_etichette.value(u"InfConf"_s);
-    SupConf = m_etichette.value(u"SupConf"_s);
-    IntConf = m_etichette.value(u"IntConf"_s);
+    Media = etichette.value(u"Media"_s);
+    StDev = etichette.value(u"StDev"_s);
+    CV = etichette.value(u"CV"_s);
+    GdL = etichette.value(u"GdL"_s);
+    T = etichette.value(u"T"_s);
+    P = etichette.value(u"P"_s);
+    InfConf = etichette.value(u"InfConf"_s);
+    SupConf = etichette.value(u"SupConf"_s);
+    IntConf = etichette.value(u"IntConf"_s);
     pageLayout->addWidget(Frame4, 2, 1);
 
     // Conclusioni.

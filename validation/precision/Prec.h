@@ -1,19 +1,16 @@
 #pragma once
 
-#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/precision/PrecCalc.h"
 
 #include <QList>
 #include <QString>
 
-#include <array>
 
 class ChartView;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 
 // The frame parameters of the repeatability window: code, methods menu, commands.
 ParametriFinestra ParametriPrec();
@@ -89,5 +86,4 @@ private:
     void AggiornaGriglie();
 
     RisultatoPrec m_risultato;      // the last calculation, for its chart
-    EtichetteRisultato m_etichette;
 };

@@ -10,6 +10,7 @@
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/GraficoMedie.h"
+#include "validation/common/GrigliaDati.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"
@@ -20,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -472,12 +472,7 @@ CampiStaging Spec::campiReport(int lingua) const
 
 QList<CampiStaging> Spec::righeReport() const
 {
-    QStringList colA, colB;
-    for (int row = 1; row <= GridData->MaxRows(); ++row) {
-        colA.append(GridData->cellText(1, row));
-        colB.append(GridData->cellText(2, row));
-    }
-    return RigheDatiSpec(colA, colB);
+    return RigheDatiSpec(TestiColonnaDati(GridData, 1), TestiColonnaDati(GridData, 2));
 }
 
 bool Spec::sogliaReport() const
