@@ -28,9 +28,6 @@ public:
     // when the painter ended well and the file is whole, and points the printer at the PDF
     // again. False when the PDF was not written; the old file, if any, then stays.
     bool finish(bool painted);
-    // Why the PDF was not written, as a phrase for a message; empty when it was, or when
-    // printing went to a printer.
-    QString reason() const { return m_reason; }
     // message, followed by the reason when there is one.
     QString withReason(const QString &message) const;
 

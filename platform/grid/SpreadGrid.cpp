@@ -176,7 +176,7 @@ const SpreadGrid::Defaults &SpreadGrid::defaults()
 void SpreadGrid::setNumberFormatter(const NumberFormatter &formatter)
 {
     m_formatter = formatter;
-    reformatNumbers();
+    reshowNumbers();
 }
 
 void SpreadGrid::setMessageTitle(const QString &title)
@@ -256,7 +256,7 @@ void SpreadGrid::resizeKeeping(Qt::Orientation orientation, int count)
     const auto cell = [rows](int i, int j) { return rows ? QPoint(j, i) : QPoint(i, j); };
     for (int i = count + 1; i <= before; ++i) {
         for (int j = 1; j <= across; ++j)
-            keepCell(cell(i, j).x(), cell(i, j).y());
+            keepCell(cell(i, j));
         if (const QTableWidgetItem *it = rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
             headers.insert(i, it->text());
     }
@@ -266,7 +266,7 @@ void SpreadGrid::resizeKeeping(Qt::Orientation orientation, int count)
         setColumnCount(count);
     for (int i = before + 1; i <= count; ++i) {
         for (int j = 1; j <= across; ++j)
-            restoreCell(cell(i, j).x(), cell(i, j).y());
+            restoreCell(cell(i, j));
         if (const auto it = headers.constFind(i); it != headers.cend()) {
             if (rows)
                 setVerticalHeaderItem(i - 1, new QTableWidgetItem(*it));
@@ -283,27 +283,27 @@ void SpreadGrid::setColumnRows(int col, int rows)
         return;
     for (int r = 1; r <= rowCount(); ++r) {
         if (r > rows) {
-            keepCell(col, r);
+            keepCell(QPoint(col, r));
             store(col, r, Content{});
         } else {
-            restoreCell(col, r);
+            restoreCell(QPoint(col, r));
         }
     }
 }
 
-void SpreadGrid::keepCell(int col, int row)
+void SpreadGrid::keepCell(QPoint cell)
 {
-    const Content c = content(col, row);
+    const Content c = content(cell.x(), cell.y());
     if (!c.empty())
-        m_kept.insert(QPoint(col, row), c);
+        m_kept.insert(cell, c);
 }
 
-void SpreadGrid::restoreCell(int col, int row)
+void SpreadGrid::restoreCell(QPoint cell)
 {
-    const auto it = m_kept.constFind(QPoint(col, row));
+    const auto it = m_kept.constFind(cell);
     if (it == m_kept.cend())
         return;
-    store(col, row, *it);
+    store(cell.x(), cell.y(), *it);
     m_kept.erase(it);
 }
 
@@ -337,7 +337,7 @@ SpreadGrid::Content SpreadGrid::content(int col, int row) const
     return c;
 }
 
-void SpreadGrid::store(int col, int row, const Content &c)
+void SpreadGrid::store(int col, int row, const Content &c, std::optional<double> given)
 {
     if (!inGrid(col, row))
         return;
@@ -350,7 +350,7 @@ void SpreadGrid::store(int col, int row, const Content &c)
         it = new QTableWidgetItem;
         setItem(row - 1, col - 1, it);
     }
-    it->setData(GivenRole, QVariant());
+    it->setData(GivenRole, given ? QVariant(*given) : QVariant());
     if (c.value) {
         const double held = heldValue(*c.value);
         it->setData(ValueRole, held);
@@ -423,9 +423,7 @@ void SpreadGrid::setCellText(int col, int row, const QString &text)
 
 void SpreadGrid::setCellValue(int col, int row, double value)
 {
-    store(col, row, Content{value, {}});
-    if (QTableWidgetItem *it = inGrid(col, row) ? item(row - 1, col - 1) : nullptr)
-        it->setData(GivenRole, value);
+    store(col, row, Content{value, {}}, value);
 }
 
 void SpreadGrid::clearCell(int col, int row)
@@ -450,7 +448,7 @@ void SpreadGrid::setNumberFormat(int integers, int decimals)
 {
     m_integers = qMax(integers, 1);
     m_decimals = qMax(decimals, 0);
-    reformatNumbers(true);
+    roundToNewFormat();
 }
 
 int SpreadGrid::integerDigits() const { return m_integers; }
@@ -464,24 +462,33 @@ double SpreadGrid::maximumValue() const
 void SpreadGrid::setDecimalChar(QChar c)
 {
     m_decimalChar = c;
-    reformatNumbers();
+    reshowNumbers();
 }
 
 QChar SpreadGrid::decimalChar() const { return m_decimalChar; }
 
-void SpreadGrid::reformatNumbers(bool newFormat)
+void SpreadGrid::roundToNewFormat()
+{
+    for (int r = 1; r <= rowCount(); ++r) {
+        for (int c = 1; c <= columnCount(); ++c) {
+            const QTableWidgetItem *it = item(r - 1, c - 1);
+            const QVariant value = it ? it->data(ValueRole) : QVariant();
+            if (!value.isValid())
+                continue;
+            const QVariant given = it->data(GivenRole);
+            store(c, r, Content{(given.isValid() ? given : value).toDouble(), {}});
+        }
+    }
+}
+
+void SpreadGrid::reshowNumbers()
 {
     for (int r = 1; r <= rowCount(); ++r) {
         for (int c = 1; c <= columnCount(); ++c) {
             QTableWidgetItem *it = item(r - 1, c - 1);
-            const Content cell = content(c, r);
-            if (!it || !cell.value)
-                continue;
-            const QVariant given = it->data(GivenRole);
-            if (newFormat)
-                store(c, r, Content{given.isValid() ? given.toDouble() : *cell.value, {}});
-            else
-                it->setText(shownText(*cell.value));
+            const QVariant value = it ? it->data(ValueRole) : QVariant();
+            if (value.isValid())
+                it->setText(shownText(value.toDouble()));
         }
     }
 }

@@ -205,22 +205,25 @@ private:
 
     bool inGrid(int col, int row) const;
     Content content(int col, int row) const;
-    void store(int col, int row, const Content &c);
+    // Writes the cell; given is the value as written when c holds it rounded.
+    void store(int col, int row, const Content &c, std::optional<double> given = std::nullopt);
     // A user edit: stores and, when the cell changes, sets ChangeMade and raises Change.
     bool userStore(int col, int row, const Content &c);
     // Sets the number of rows (Qt::Vertical) or columns to count: what the lines cut off hold
     // is kept, the lines that come back get what was kept for them.
     void resizeKeeping(Qt::Orientation orientation, int count);
     // Moves what the cell holds out of sight; an empty cell leaves what was kept for it.
-    void keepCell(int col, int row);
+    void keepCell(QPoint cell);
     // Puts back what was kept for the cell, when something was.
-    void restoreCell(int col, int row);
+    void restoreCell(QPoint cell);
     QString shownText(double value) const;
     // The value rounded to the format's decimals, as the cell shows it.
     double heldValue(double value) const;
     QString formatNumber(double value, int integers, int decimals, QChar decimalChar) const;
-    // Shows the number cells again; with a new format their values are rounded to it first.
-    void reformatNumbers(bool newFormat = false);
+    // Rounds the number cells to a new format, from their values as written where known.
+    void roundToNewFormat();
+    // Shows the number cells again in the current format.
+    void reshowNumbers();
     // The message of a value refused by a typed entry ("inserito") or a paste ("incollato"),
     // naming the range the cells accept, then what happened.
     QString refusalText(const QString &text, const QString &action, const QString &outcome) const;

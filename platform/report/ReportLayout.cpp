@@ -4,7 +4,6 @@
 #include "platform/report/Report.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
@@ -286,14 +285,16 @@ private:
         return unit;
     }
 
-    // The height of units one below the other, with the space between them.
-    static double heightOf(const QList<Unit> &units)
+    // The height of units from..to-1 one below the other, with the space between them.
+    static double heightOf(const QList<Unit> &units, qsizetype from, qsizetype to)
     {
         double h = 0;
-        for (qsizetype i = 0; i < units.size(); ++i)
-            h += units[i].height + (i > 0 ? units[i].spaceBefore : 0);
+        for (qsizetype i = from; i < to; ++i)
+            h += units[i].height + (i > from ? units[i].spaceBefore : 0);
         return h;
     }
+
+    static double heightOf(const QList<Unit> &units) { return heightOf(units, 0, units.size()); }
 
     // Hands a block's units to the pages: a block that fits on a page is kept together;
     // units at its end that go with what follows wait for the next block.
@@ -343,11 +344,9 @@ private:
             qsizetype j = i;
             while (j + 1 < to && joined(units[j]))
                 ++j;
-            double h = 0;
-            for (qsizetype k = i; k <= j; ++k)
-                h += units[k].height + (k > i ? units[k].spaceBefore : 0);
+            const double h = heightOf(units, i, j + 1);
             const double here = m_pageHasContent ? units[i].spaceBefore : 0;
-            const double fresh = h + (continuesTable(units[i]) ? m_tableHeads.value(units[i].table).height : 0);
+            const double fresh = h + (continuesTable(units[i]) ? m_tableHeads.at(units[i].table).height : 0);
             if (m_y + here + h > P::ContentBottom && fresh > PageCapacity && strength > 0 && j > i) {
                 placeRange(units, i, j + 1, strength - 1);
             } else {
@@ -373,7 +372,7 @@ private:
             if (unit.blank)
                 return;
             if (continuesTable(unit))
-                placeItems(m_tableHeads.value(unit.table));
+                placeItems(m_tableHeads.at(unit.table));
         } else {
             m_y += unit.spaceBefore;
         }
@@ -570,18 +569,35 @@ private:
                 putRule(unit, x0, x0 + groupWidth, columnHead - RuleGap / 2);
             }
             unit.height = columnHead;
-            unit.keepWithNext = true;
             return unit;
+        };
+        // The rows of each group when m rows are laid side by side in groups.
+        const auto perGroup = [&](qsizetype m) {
+            return std::max<qsizetype>(1, (m + groups - 1) / groups);
+        };
+        // The height of one line of rows start..start+m-1 laid in groups: its tallest row.
+        const auto lineOfRowsHeight = [&](qsizetype start, qsizetype m, qsizetype line) {
+            double h = 0;
+            for (int g = 0; g < groups; ++g) {
+                const qsizetype r = g * perGroup(m) + line;
+                if (r < m)
+                    h = std::max(h, rowHeight[start + r]);
+            }
+            return h;
+        };
+        // The height of rows start..start+m-1 laid in groups.
+        const auto rowsHeight = [&](qsizetype start, qsizetype m) {
+            double h = 0;
+            for (qsizetype line = 0; line < perGroup(m) && line < m; ++line)
+                h += lineOfRowsHeight(start, m, line);
+            return h;
         };
         // Rows start..start+m-1 side by side in groups, down the first group then the next,
         // from the top of unit at y; returns their height.
         const auto putRows = [&](Unit &unit, double y, qsizetype start, qsizetype m) {
-            const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
-            const double top = y;
-            for (qsizetype line = 0; line < perGroup && line < m; ++line) {
-                double h = 0;
+            for (qsizetype line = 0; line < perGroup(m) && line < m; ++line) {
                 for (int g = 0; g < groups; ++g) {
-                    const qsizetype r = g * perGroup + line;
+                    const qsizetype r = g * perGroup(m) + line;
                     if (r >= m)
                         continue;
                     double x = P::MarginLeft + g * (groupWidth + GroupGap);
@@ -590,15 +606,19 @@ private:
                                  rowLines[start + r][c], cellRole(c), columns[c].alignment);
                         x += columns[c].width;
                     }
-                    h = std::max(h, rowHeight[start + r]);
                 }
-                y += h;
+                y += lineOfRowsHeight(start, m, line);
             }
-            return y - top;
+            return rowsHeight(start, m);
         };
         const auto usedGroups = [&](qsizetype m) {
-            const qsizetype perGroup = std::max<qsizetype>(1, (m + groups - 1) / groups);
-            return m == 0 ? 1 : int((m + perGroup - 1) / perGroup);
+            return m == 0 ? 1 : int((m + perGroup(m) - 1) / perGroup(m));
+        };
+        // Rows start..start+m-1 in groups under their heading row, as one unit.
+        const auto groupsUnit = [&](qsizetype start, qsizetype m) {
+            Unit unit = headUnit(usedGroups(m));
+            unit.height += putRows(unit, columnHead, start, m);
+            return unit;
         };
 
         QList<Unit> units;
@@ -608,11 +628,12 @@ private:
 
         if (groups == 1) {
             // One unit a row, the heading row repeated over every page break.
-            const int table = ++m_tables;
+            const int table = int(m_tableHeads.size());
             Unit head = headUnit(1);
+            head.keepWithNext = true;
             head.table = table;
             head.columnHeadings = true;
-            m_tableHeads.insert(table, head);
+            m_tableHeads.append(head);
             units << head;
             for (qsizetype r = 0; r < n; ++r) {
                 Unit unit;
@@ -628,44 +649,32 @@ private:
 
         // Column groups: the whole table as one unit while it fits on a page; otherwise a unit a page,
         // each with its heading row, the first filling what is left of the current page.
-        Unit whole = headUnit(usedGroups(n));
-        whole.keepWithNext = false;
-        whole.height += putRows(whole, columnHead, 0, n);
-        if (heightOf(units) + whole.height <= PageCapacity) {
-            units << whole;
+        if (heightOf(units) + (columnHead + rowsHeight(0, n)) <= PageCapacity) {
+            units << groupsUnit(0, n);
             submit(units);
             return;
         }
-        const auto fits = [&](qsizetype start, qsizetype m) {
-            Unit probe;
-            return putRows(probe, 0, start, m);
-        };
         double room = roomForNextBlock() - heightOf(units) - columnHead;
         if (n > 0 && room < rowHeight.first())
-            room = PageCapacity - pendingHeight() - heightOf(units) - columnHead;
+            room = PageCapacity - heightOf(m_pending) - heightOf(units) - columnHead;
         qsizetype start = 0;
         while (start < n) {
             qsizetype m = n - start;
-            while (m > 1 && fits(start, m) > room)
+            while (m > 1 && rowsHeight(start, m) > room)
                 --m;
             if (m > 1 && start + m == n - 1)
                 --m;
-            Unit chunk = headUnit(usedGroups(m));
-            chunk.keepWithNext = false;
-            chunk.height += putRows(chunk, columnHead, start, m);
-            units << chunk;
+            units << groupsUnit(start, m);
             start += m;
             room = PageCapacity - columnHead;
         }
         submit(units);
     }
 
-    double pendingHeight() const { return heightOf(m_pending); }
-
     // The height left on the current page for the next block, after the units waiting for it.
     double roomForNextBlock() const
     {
-        double used = pendingHeight();
+        double used = heightOf(m_pending);
         if (m_pageHasContent && m_blocks > 0)
             used += BlockGap;
         if (m_pageHasContent && !m_pending.isEmpty())
@@ -714,9 +723,8 @@ private:
     double m_numberWidth = 0;
     int m_blocks = 0;                   // blocks handed to the pages so far
     QList<Unit> m_pending;              // units waiting to go with the next block
-    int m_tables = 0;
     int m_lastTable = -1;               // the table of the unit placed last
-    QHash<int, Unit> m_tableHeads;      // the heading row of every table, by number
+    QList<Unit> m_tableHeads;           // the heading row of every table, by number
 };
 
 } // namespace
