@@ -11,6 +11,7 @@
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/NotaGrafico.h"
+#include "validation/intermediate/CRPrin.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
 
@@ -491,7 +492,7 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 
 ReportDefinition FinestraSerie::definizioneReport() const
 {
-    return m_parametri.report(m_stima);
+    return DefinizioneReportSerie(m_parametri.tipo, m_stima);
 }
 
 CampiStaging FinestraSerie::campiReport(int lingua) const
