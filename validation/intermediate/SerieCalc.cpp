@@ -217,3 +217,22 @@ TestiSerie TestiSerieVuoti(int k, const QString &formato)
         x.medie << FormattaNumero(0, FormatoMedie.toString());
     return x;
 }
+
+QList<CampiStaging> RigheReportSerie(const QList<QStringList> &valori, const QStringList &medie)
+{
+    QList<CampiStaging> righe;
+    for (qsizetype j = 0; j < valori.size(); ++j) {
+        const QString media = TestoStaging(medie.value(j));
+        for (qsizetype i = 0; i < valori.at(j).size(); ++i)
+            righe.append({{u"NDATI"_s, int(i + 1)},
+                          {u"VALORE"_s, TestoStaging(valori.at(j).at(i))},
+                          {u"SERIE"_s, int(j + 1)},
+                          {u"MEDIA"_s, media}});
+    }
+    return righe;
+}
+
+CampiStaging CampiReportSerie(int k, int n, const QString &origine)
+{
+    return {{u"NSERIE"_s, k}, {u"NDATISERIE"_s, n}, {u"NDATITOT"_s, k * n}, {u"RISDIVERSI"_s, origine}};
+}
