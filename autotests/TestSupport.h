@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportStaging.h"
+
 #include <QFile>
 #include <QMap>
 #include <QString>
@@ -78,3 +80,13 @@ inline bool scriviFile(const QString &path, const QByteArray &bytes)
 // the documents folder in dir, the F table read from PathDB (the template database until the
 // test copies its own) and the seven windows registered.
 void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore = QStringLiteral("."));
+
+// The staged value of a field of the results record; invalid when it is not staged.
+inline QVariant campo(const ReportStaging &staging, const QString &nome)
+{
+    for (const auto &[chiave, valore] : staging.Risultati) {
+        if (chiave == nome)
+            return valore;
+    }
+    return {};
+}

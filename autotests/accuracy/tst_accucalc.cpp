@@ -365,16 +365,6 @@ ReportStaging StagingAccu(const DatiStampaAccu &d, int lingua)
                             RigheReportAccu(d.Celle, d.unLivello));
 }
 
-// The staged value of a field of the results record; an invalid value when it is not staged.
-QVariant campo(const ReportStaging &s, const QString &nome)
-{
-    for (const auto &[chiave, valore] : s.Risultati) {
-        if (chiave == nome)
-            return valore;
-    }
-    return {};
-}
-
 } // namespace
 
 // One level: the central grid's fields only (the others NULL); LIVCONC in the report language.

@@ -14,9 +14,7 @@
 #include "frame/TestWindowRegistry.h"
 #include "validation/accuracy/CRAccu.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>

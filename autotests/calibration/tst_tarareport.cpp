@@ -16,26 +16,17 @@
 #include "validation/common/FinestraTest.h"
 #include "frame/TestWindowRegistry.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-} // namespace
 
 class TestTaraReport : public QObject
 {

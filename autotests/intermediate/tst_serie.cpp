@@ -1,4 +1,3 @@
-#include "autotests/TestSupport.h"
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"

@@ -45,7 +45,7 @@ struct DatiStampaSerie {
     TipoSerie tipo = TipoSerie::Prin;
     OpzioneSerie opzione = OpzioneSerie::Analisti;
     Intestazione intestazione;
-    int k = 0, n = 0, N = 0;
+    int k = 0, n = 0;
     TestiSerie testi;
     std::array<QString, 2> TestoConclusioni;
     QList<QStringList> Valori;
@@ -54,18 +54,11 @@ struct DatiStampaSerie {
 // The records the window stages for the language.
 ReportStaging StagingSerie(const DatiStampaSerie &d, int lingua)
 {
-    QList<CampiStaging> righe;
-    for (qsizetype j = 0; j < d.Valori.size(); ++j) {
-        for (qsizetype i = 0; i < d.Valori.at(j).size(); ++i)
-            righe.append({{u"NDATI"_s, int(i + 1)},
-                          {u"VALORE"_s, TestoStaging(d.Valori.at(j).at(i))},
-                          {u"SERIE"_s, int(j + 1)},
-                          {u"MEDIA"_s, TestoStaging(d.testi.medie.value(j))}});
-    }
-    const CampiStaging campi = {{u"NSERIE"_s, d.k}, {u"NDATISERIE"_s, d.n}, {u"NDATITOT"_s, d.N},
-                                {u"RISDIVERSI"_s, OrigineSerie(d.tipo, d.opzione, lingua)}};
+    const CampiStaging campi =
+        CampiReportSerie(d.k, d.n, OrigineSerie(d.tipo, d.opzione, lingua));
     return StagingRisultati(DescrizioneSerie(d.tipo), d.intestazione, campi, d.testi.risultati,
-                            d.TestoConclusioni.at(std::size_t(lingua)), righe);
+                            d.TestoConclusioni.at(std::size_t(lingua)),
+                            RigheReportSerie(d.Valori, d.testi.medie));
 }
 
 } // namespace
@@ -424,7 +417,6 @@ private slots:
                           u"  unità di misura di una lunghezza maggiore di cinquanta caratteri  "_s};
         d.k = 3;
         d.n = 3;
-        d.N = 9;
         d.testi = TestiRisultatoSerie(r, Formato);
         d.TestoConclusioni = ConclusioniSerie(d.tipo, d.opzione, r, Formato);
         d.Valori = {{u"10.000"_s, u"10.200"_s, u"10.100"_s},
@@ -446,14 +438,7 @@ private slots:
         campi.sort();
         attesi.sort();
         QCOMPARE(campi, attesi);
-        const auto campo = [](const ReportStaging &staging, const QString &nome) {
-            for (const auto &[c, v] : staging.Risultati) {
-                if (c == nome)
-                    return v;
-            }
-            return QVariant();
-        };
-        const auto valore = [&s, &campo](const QString &nome) { return campo(s, nome); };
+        const auto valore = [&s](const QString &nome) { return campo(s, nome); };
         QCOMPARE(valore(u"UM"_s).toString(),
                  u"unità di misura di una lunghezza maggiore di cinquanta caratteri"_s);
         QCOMPARE(valore(u"NSERIE"_s).toInt(), 3);

@@ -12,6 +12,7 @@
 #include "validation/accuracy/AccuGrafico.h"
 #include "validation/accuracy/CRAccu.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/CellaCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 
@@ -49,7 +50,6 @@ ParametriFinestra ParametriAccu()
 
 namespace {
 
-constexpr QStringView NomiLivelli[3] = {u"superiore", u"centrale", u"inferiore"};
 constexpr QStringView TitoliLivelli[3] = {u"Liv. superiore", u"Liv. centrale", u"Liv. inferiore"};
 
 } // namespace
@@ -163,19 +163,19 @@ void Accu::creaSchedaDati()
     // Risultato dell'elaborazione.
     Frame4 = Riquadro(page, u"Frame4"_s, u"Risultato dell'elaborazione"_s);
     auto *risultati = new QGridLayout(Frame4);
-    m_etichette = CreaRigheRisultato(Frame4, risultati, RisultatiAccu());
+    const EtichetteRisultato etichette = CreaRigheRisultato(Frame4, risultati, RisultatiAccu());
     const auto etichetta = [this](const QString &name) { return Frame4->findChild<QLabel *>(name); };
     LabOne = etichetta(u"LabOne"_s);
     LabSup = etichetta(u"LabSup"_s);
     LabCen = etichetta(u"LabCen"_s);
     LabInf = etichetta(u"LabInf"_s);
     LabMed = etichetta(u"LabMed"_s);
-    AccuOne = m_etichette.value(u"AccuOne"_s);
-    AccuSup = m_etichette.value(u"AccuSup"_s);
-    AccuCen = m_etichette.value(u"AccuCen"_s);
-    AccuInf = m_etichette.value(u"AccuInf"_s);
-    AccuMed = m_etichette.value(u"AccuMed"_s);
-    for (QLabel *valore : std::as_const(m_etichette))
+    AccuOne = etichette.value(u"AccuOne"_s);
+    AccuSup = etichette.value(u"AccuSup"_s);
+    AccuCen = etichette.value(u"AccuCen"_s);
+    AccuInf = etichette.value(u"AccuInf"_s);
+    AccuMed = etichette.value(u"AccuMed"_s);
+    for (QLabel *valore : etichette)
         valore->setMinimumWidth(160);
     risultati->setRowStretch(RisultatiAccu().size(), 1);
     sotto->addWidget(Frame4);
@@ -364,13 +364,11 @@ EsitoCalcolo Accu::calcolaRisultati()
     return esito;
 }
 
-// The total mean shows with three levels whose means do not differ; then the curves.
+// The levels as the option lays them out, the total mean when their means do not differ;
+// then the curves.
 void Accu::risultatiMostrati()
 {
-    if (m_risultato.treLivelli) {
-        LabMed->setVisible(m_risultato.nonSignificativo);
-        AccuMed->setVisible(m_risultato.nonSignificativo);
-    }
+    ImpostaLivelli();
     riempiGrafico(m_risultato);
 }
 

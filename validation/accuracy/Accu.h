@@ -1,7 +1,6 @@
 #pragma once
 
 #include "validation/accuracy/AccuCalc.h"
-#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FinestraTest.h"
 
 #include <QList>
@@ -111,6 +110,5 @@ private:
     void riempiGrafico(const RisultatoAccu &r);
 
     RisultatoAccu m_risultato;      // the last calculation, for its curves
-    EtichetteRisultato m_etichette;
     QString m_chiaveGrafico;   // "CSOLO", "CMEDIA", "CSUP"; empty while the chart is empty
 };

@@ -19,23 +19,6 @@ bool contiene(double media, double h)
     return media - h <= 100 && media + h >= 100;
 }
 
-// The texts of the analysis-of-variance sheet by cell, from its rows (between, error, totals)
-// and columns (deviance to Ft); the grey cells take none.
-TestiRisultati TestiFoglio(const std::array<std::array<QString, 5>, 3> &foglio)
-{
-    TestiRisultati testi;
-    const QList<RigaFoglio> &righe = DescrizioneAccu().fogli.at(0).righe;
-    for (std::size_t r = 0; r < foglio.size(); ++r) {
-        const QList<CellaFoglio> &celle = righe.at(qsizetype(r)).celle;
-        for (std::size_t c = 0; c < foglio[r].size(); ++c) {
-            const CellaFoglio &cella = celle.at(qsizetype(c));
-            if (!cella.grigia())
-                testi.insert(cella.nome, foglio[r][c]);
-        }
-    }
-    return testi;
-}
-
 } // namespace
 
 AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
@@ -214,7 +197,7 @@ const DescrizioneRisultati &DescrizioneAccu()
 TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &formato)
 {
     const TestiAccu t = TestiAccuratezza(r, formato);
-    TestiRisultati testi = TestiFoglio(t.foglio);
+    TestiRisultati testi = TestiFoglio(DescrizioneAccu().fogli.at(0), t.foglio);
     if (r.treLivelli) {
         testi.insert(u"AccuSup"_s, t.livelli[0]);
         testi.insert(u"AccuCen"_s, t.livelli[1]);
@@ -228,10 +211,7 @@ TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &
 
 TestiRisultati TestiNuovoDocumentoAccu()
 {
-    std::array<std::array<QString, 5>, 3> zeri;
-    for (auto &riga : zeri)
-        riga.fill(u"0"_s);
-    TestiRisultati testi = TestiFoglio(zeri);
+    TestiRisultati testi = TestiFoglioUguali(DescrizioneAccu().fogli.at(0), u"0"_s);
     testi.insert(TestiUguali(RisultatiAccu(), u"0"_s));
     return testi;
 }

@@ -19,6 +19,8 @@
 inline constexpr int LivelloSuperiore = 0;
 inline constexpr int LivelloCentrale = 1;
 inline constexpr int LivelloInferiore = 2;
+// The levels' names in messages, by index.
+inline constexpr QStringView NomiLivelli[3] = {u"superiore", u"centrale", u"inferiore"};
 
 struct AccuDati {
     bool treLivelli = false;   // false: the central level alone

@@ -1,6 +1,7 @@
 #include "validation/accuracy/AccuDocument.h"
 
 #include "frame/NumberFormat.h"
+#include "validation/accuracy/AccuCalc.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,7 +65,6 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
     // empty cell. A reason names the row and its level block.
     const RegoleCella valore{.conSegno = false, .nil = false, .vuota = true};
     const QString nomi[3] = {u"il peso"_s, u"il trovato"_s, u"il recupero"_s};
-    const QString blocchi[3] = {u"superiore"_s, u"centrale"_s, u"inferiore"_s};
     for (std::size_t L = 0; L < 3; ++L) {
         doc.livelli[L].assign(std::size_t(doc.nDet), DocumentoAccu::Riga{});
         for (int r = 0; r < doc.nDet; ++r) {
@@ -76,7 +76,7 @@ LetturaAccu LeggiDocumentoAccu(const QByteArray &bytes)
                 if (const EsitoFile esito = righe.cella(fields.at(qsizetype(c) + 1),
                                                         nomi[c] + u" della riga %1 del livello %2"_s
                                                                       .arg(r + 1)
-                                                                      .arg(blocchi[L]),
+                                                                      .arg(NomiLivelli[L]),
                                                         valore, v);
                     !esito.riuscito())
                     return fail(esito.errore);

@@ -17,18 +17,15 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
-#include "validation/common/GrigliaDati.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -238,12 +235,7 @@ void Tara::NuovoDocumento()
     // The results of a new document: zero labels and "0" in the sheet's value cells.
     const DescrizioneRisultati &descrizione = DescrizioneTara();
     TestiRisultati vuoti = TestiUguali(descrizione.righe, FormattaNumero(0, FormatoNumeri));
-    for (const RigaFoglio &riga : descrizione.fogli.first().righe) {
-        for (const CellaFoglio &cella : riga.celle) {
-            if (!cella.grigia())
-                vuoti.insert(cella.nome, u"0"_s);
-        }
-    }
+    vuoti.insert(TestiFoglioUguali(descrizione.fogli.first(), u"0"_s));
     mostraTesti(vuoti);
     // The unit set above is part of the new document, not a change.
     IsModify = false;

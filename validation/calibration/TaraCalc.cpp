@@ -257,15 +257,7 @@ TestiRisultati TestiRisultatiTara(const TestiTara &t)
     TestiRisultati testi = {{u"Regr"_s, t.Regr}, {u"CoeffA"_s, t.CoeffA}, {u"CoeffB"_s, t.CoeffB},
                             {u"Sa"_s, t.Sa},     {u"Sb"_s, t.Sb},         {u"ConfLim1"_s, t.ConfLim1},
                             {u"ConfLim2"_s, t.ConfLim2}};
-    const QList<RigaFoglio> &righe = DescrizioneTara().fogli.first().righe;
-    for (std::size_t r = 0; r < t.celle.size(); ++r) {
-        const QList<CellaFoglio> &celle = righe.at(qsizetype(r)).celle;
-        for (std::size_t c = 0; c < t.celle[r].size(); ++c) {
-            const CellaFoglio &cella = celle.at(qsizetype(c));
-            if (!cella.grigia())
-                testi.insert(cella.nome, t.celle[r][c]);
-        }
-    }
+    testi.insert(TestiFoglio(DescrizioneTara().fogli.first(), t.celle));
     return testi;
 }
 

@@ -98,3 +98,30 @@ QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo)
         righe.append({{campo, TestoStaging(cella)}});
     return righe;
 }
+
+TestiRisultati TestiFoglio(const FoglioRisultati &foglio,
+                           std::span<const std::array<QString, 5>> celle)
+{
+    TestiRisultati testi;
+    for (std::size_t r = 0; r < celle.size(); ++r) {
+        const QList<CellaFoglio> &riga = foglio.righe.at(qsizetype(r)).celle;
+        for (std::size_t c = 0; c < celle[r].size(); ++c) {
+            const CellaFoglio &cella = riga.at(qsizetype(c));
+            if (!cella.grigia())
+                testi.insert(cella.nome, celle[r][c]);
+        }
+    }
+    return testi;
+}
+
+TestiRisultati TestiFoglioUguali(const FoglioRisultati &foglio, const QString &testo)
+{
+    TestiRisultati testi;
+    for (const RigaFoglio &riga : foglio.righe) {
+        for (const CellaFoglio &cella : riga.celle) {
+            if (!cella.grigia())
+                testi.insert(cella.nome, testo);
+        }
+    }
+    return testi;
+}

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 
 // The results of a test described once: the rows of single results, the sheets of tabular
 // ones, and the fields every results record ends with. The window binds its labels and sheets
@@ -119,3 +120,10 @@ ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
 
 // The data rows of a one-column grid: the field campo of each row, with the cell's text.
 QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo);
+
+// The texts of an analysis-of-variance sheet by cell key, from its texts by row and column;
+// the grey cells take none.
+TestiRisultati TestiFoglio(const FoglioRisultati &foglio,
+                           std::span<const std::array<QString, 5>> celle);
+// The same text in every cell of a sheet that takes a value.
+TestiRisultati TestiFoglioUguali(const FoglioRisultati &foglio, const QString &testo);

@@ -11,6 +11,7 @@
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/NotaGrafico.h"
+#include "validation/intermediate/CRPrin.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
 
@@ -491,32 +492,26 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 
 ReportDefinition FinestraSerie::definizioneReport() const
 {
-    return m_parametri.report(m_stima);
+    return DefinizioneReportSerie(m_parametri.tipo, m_stima);
 }
 
 CampiStaging FinestraSerie::campiReport(int lingua) const
 {
-    const int k = GridData->MaxCols();
-    const int n = GridData->MaxRows();
-    return {{u"NSERIE"_s, k},
-            {u"NDATISERIE"_s, n},
-            {u"NDATITOT"_s, k * n},
-            {u"RISDIVERSI"_s, OrigineSerie(m_parametri.tipo, opzione(), lingua)}};
+    return CampiReportSerie(GridData->MaxCols(), GridData->MaxRows(),
+                            OrigineSerie(m_parametri.tipo, opzione(), lingua));
 }
 
 // Each result with its series and the series' mean, series by series.
 QList<CampiStaging> FinestraSerie::righeReport() const
 {
-    QList<CampiStaging> righe;
+    QList<QStringList> valori;
     for (int j = 1; j <= GridData->MaxCols(); ++j) {
-        const QString media = TestoStaging(m_medie.value(j - 1));
+        QStringList serie;
         for (int i = 1; i <= GridData->MaxRows(); ++i)
-            righe.append({{u"NDATI"_s, i},
-                          {u"VALORE"_s, TestoStaging(GridData->cellText(j, i))},
-                          {u"SERIE"_s, j},
-                          {u"MEDIA"_s, media}});
+            serie << GridData->cellText(j, i);
+        valori << serie;
     }
-    return righe;
+    return RigheReportSerie(valori, m_medie);
 }
 
 void FinestraSerie::stampaGrafico()

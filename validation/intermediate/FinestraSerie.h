@@ -29,8 +29,6 @@ struct ParametriSerie {
     bool riproducibilita = false;    // the reproducibility and precision results are shown
     QString nomeGrafico;             // "VtGrafPrin", "VtGrafRipr"
     std::array<QString, 2> titoloGrafico;  // Italian, English
-    // The report, with the note on the between-series deviation estimated on the means.
-    ReportDefinition (*report)(bool stima) = nullptr;   // CRPrin, CRRipr
 };
 
 // The window of a series test: k series of n results (one series per column of the grid), the
@@ -76,10 +74,6 @@ public:
     QTableWidget *GridMedieSerie = nullptr;
     ChartView *VtGraf = nullptr;      // VtGrafPrin or VtGrafRipr
 
-    // Registers a series window under its name and its chart's owner.
-    template <class W>
-    static void registra(const QString &nome, const QString &nomeGrafico);
-
 protected:
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned.
@@ -115,11 +109,3 @@ private:
     QStringList m_medie;      // what the means grid shows
     bool m_stima = false;     // LabelStima shown
 };
-
-#include "frame/TestWindowRegistry.h"
-
-template <class W>
-void FinestraSerie::registra(const QString &nome, const QString &nomeGrafico)
-{
-    TestWindowRegistry::addWithChart<W>(nome, nomeGrafico);
-}

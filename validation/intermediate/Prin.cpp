@@ -1,6 +1,6 @@
 #include "validation/intermediate/Prin.h"
 
-#include "validation/intermediate/CRPrin.h"
+#include "frame/TestWindowRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +23,12 @@ ParametriSerie ParametriPrin()
     p.riproducibilita = false;
     p.nomeGrafico = u"VtGrafPrin"_s;
     p.titoloGrafico = {u"Medie"_s, u"Means"_s};
-    p.report = CRPrin;
     return p;
 }
 
 Prin::Prin(QWidget *parent) : FinestraSerie(ParametriPrin(), parent) {}
+
+void Prin::registra()
+{
+    TestWindowRegistry::addWithChart<Prin>(u"Prin"_s, u"VtGrafPrin"_s);
+}

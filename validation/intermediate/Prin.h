@@ -22,5 +22,5 @@ public:
     EsitoFile WriPrinToFile(const QString &fileName) { return scriviSerie(fileName); }
 
     // Registers the window and its chart's owner.
-    static void registra() { FinestraSerie::registra<Prin>(QStringLiteral("Prin"), QStringLiteral("VtGrafPrin")); }
+    static void registra();
 };

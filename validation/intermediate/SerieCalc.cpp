@@ -26,20 +26,10 @@ double FMostrato(double F, const QString &formato)
     return ok ? shown : F;
 }
 
-// The sheet's texts by cell: rows treatment, error, totals; columns deviance, degrees of
-// freedom, variance, F, critical F. A grey cell takes none.
-void aggiungiFoglio(TestiRisultati &testi, const std::array<std::array<QString, 5>, 3> &celle)
+// The sheet of the analysis of variance: the two tests' sheets have the same cells.
+const FoglioRisultati &FoglioSerie()
 {
-    // The two tests' sheets have the same cells.
-    const FoglioRisultati &foglio = DescrizioneSerie(TipoSerie::Prin).fogli.first();
-    for (std::size_t r = 0; r < celle.size(); ++r) {
-        const QList<CellaFoglio> &riga = foglio.righe.at(qsizetype(r)).celle;
-        for (std::size_t c = 0; c < celle[r].size(); ++c) {
-            const CellaFoglio &cella = riga.at(qsizetype(c));
-            if (!cella.grigia())
-                testi.insert(cella.nome, celle[r][c]);
-        }
-    }
+    return DescrizioneSerie(TipoSerie::Prin).fogli.first();
 }
 
 DescrizioneRisultati descrizione(QStringView tabella, QStringView tabellaDati,
@@ -212,7 +202,7 @@ TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato)
                 FormattaNumero(r.MSe, formato), QString(), QString()};
     celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl.toString()), QString(),
                 QString(), QString()};
-    aggiungiFoglio(x.risultati, celle);
+    x.risultati.insert(TestiFoglio(FoglioSerie(), celle));
     for (const SerieStatistica &s : r.statistiche)
         x.medie << FormattaNumero(s.media, FormatoMedie.toString());
     return x;
@@ -222,11 +212,27 @@ TestiSerie TestiSerieVuoti(int k, const QString &formato)
 {
     TestiSerie x;
     x.risultati = TestiUguali(RisultatiSerie(), FormattaNumero(0, formato));
-    const QString cella = u"0"_s;
-    aggiungiFoglio(x.risultati, {{{cella, cella, cella, cella, cella},
-                                  {cella, cella, cella, cella, cella},
-                                  {cella, cella, cella, cella, cella}}});
+    x.risultati.insert(TestiFoglioUguali(FoglioSerie(), u"0"_s));
     for (int i = 0; i < k; ++i)
         x.medie << FormattaNumero(0, FormatoMedie.toString());
     return x;
+}
+
+QList<CampiStaging> RigheReportSerie(const QList<QStringList> &valori, const QStringList &medie)
+{
+    QList<CampiStaging> righe;
+    for (qsizetype j = 0; j < valori.size(); ++j) {
+        const QString media = TestoStaging(medie.value(j));
+        for (qsizetype i = 0; i < valori.at(j).size(); ++i)
+            righe.append({{u"NDATI"_s, int(i + 1)},
+                          {u"VALORE"_s, TestoStaging(valori.at(j).at(i))},
+                          {u"SERIE"_s, int(j + 1)},
+                          {u"MEDIA"_s, media}});
+    }
+    return righe;
+}
+
+CampiStaging CampiReportSerie(int k, int n, const QString &origine)
+{
+    return {{u"NSERIE"_s, k}, {u"NDATISERIE"_s, n}, {u"NDATITOT"_s, k * n}, {u"RISDIVERSI"_s, origine}};
 }

@@ -98,3 +98,9 @@ struct TestiSerie {
 TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato);
 // The texts of a new document of k series: "0" in the sheet, 0 in the labels and the means.
 TestiSerie TestiSerieVuoti(int k, const QString &formato);
+
+// The data rows of the report: each result with its series and the series' mean, series by
+// series; valori holds the cells' texts series by series, medie the means the window shows.
+QList<CampiStaging> RigheReportSerie(const QList<QStringList> &valori, const QStringList &medie);
+// The sizes of k series of n results and where the series come from (RISDIVERSI), as staged.
+CampiStaging CampiReportSerie(int k, int n, const QString &origine);

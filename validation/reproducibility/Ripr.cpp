@@ -1,6 +1,6 @@
 #include "validation/reproducibility/Ripr.h"
 
-#include "validation/reproducibility/CRRipr.h"
+#include "frame/TestWindowRegistry.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,8 +23,12 @@ ParametriSerie ParametriRipr()
     p.riproducibilita = true;
     p.nomeGrafico = u"VtGrafRipr"_s;
     p.titoloGrafico = {u"Riproducibilità: medie"_s, u"Reproducibility: means"_s};
-    p.report = CRRipr;
     return p;
 }
 
 Ripr::Ripr(QWidget *parent) : FinestraSerie(ParametriRipr(), parent) {}
+
+void Ripr::registra()
+{
+    TestWindowRegistry::addWithChart<Ripr>(u"Ripr"_s, u"VtGrafRipr"_s);
+}

@@ -21,5 +21,5 @@ public:
     EsitoFile WriRiprToFile(const QString &fileName) { return scriviSerie(fileName); }
 
     // Registers the window and its chart's owner.
-    static void registra() { FinestraSerie::registra<Ripr>(QStringLiteral("Ripr"), QStringLiteral("VtGrafRipr")); }
+    static void registra();
 };
