@@ -62,7 +62,7 @@ ReportDefinition CRAccu1(const QString &suffisso)
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         tabellaLivello(1, u"LblCentrale"_s, u"LblPesati"_s, u"LblTrovati"_s),
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(uno), Qt::AlignRight},
+        BloccoRisultatiReport(u"LblRisultati"_s, uno),
         BloccoConclusioniReport(),
     };
     return d;
@@ -95,7 +95,7 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
     // The three levels and, unless the means differ, their total mean.
     const TabellaRisultati livelli = DescrizioneAccu().righe.mid(1, senzaMedia ? 3 : 4);
     d.texts += TestiReport(livelli);
-    const ReportFieldsBlock risultati{u"LblRisultati"_s, RigheReport(livelli), Qt::AlignRight};
+    const ReportFieldsBlock risultati = BloccoRisultatiReport(u"LblRisultati"_s, livelli);
 
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},

@@ -41,9 +41,8 @@ ReportDefinition CRTara()
         BloccoDescrizioneReport(),
         dati,
         ReportFieldsBlock{u"LblRisultati"_s, {}},
-        ReportFieldsBlock{u"LblRetta"_s, RigheReport(RisultatiRetta()), Qt::AlignRight},
-        ReportFieldsBlock{u"LblProporzionalita"_s, RigheReport(RisultatiProporzionalita()),
-                          Qt::AlignRight},
+        BloccoRisultatiReport(u"LblRetta"_s, RisultatiRetta()),
+        BloccoRisultatiReport(u"LblProporzionalita"_s, RisultatiProporzionalita()),
         BloccoFoglioReport(anova),
         BloccoConclusioniReport(),
     };

@@ -50,6 +50,11 @@ QList<ReportText> TestiReport(const TabellaRisultati &righe)
     return texts;
 }
 
+ReportFieldsBlock BloccoRisultatiReport(const QString &titolo, const TabellaRisultati &righe)
+{
+    return {titolo, RigheReport(righe), Qt::AlignRight};
+}
+
 ReportSheetBlock BloccoFoglioReport(const FoglioRisultati &foglio)
 {
     ReportSheetBlock block;

@@ -26,6 +26,9 @@ EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
 QList<ReportFieldsBlock::Row> RigheReport(const TabellaRisultati &righe);
 QList<ReportText> TestiReport(const TabellaRisultati &righe);
 
+// The rows of results under a heading (none when empty), their values right-aligned.
+ReportFieldsBlock BloccoRisultatiReport(const QString &titolo, const TabellaRisultati &righe);
+
 // A results sheet on the report: its heading, the captions' column and one column per value
 // column, each row its caption and fields; and the text objects of its heading and captions.
 ReportSheetBlock BloccoFoglioReport(const FoglioRisultati &foglio);

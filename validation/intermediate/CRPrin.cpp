@@ -66,7 +66,7 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
         {u"LblMedia"_s, u"MEDIA"_s, 2000, Qt::AlignRight, false},
     };
 
-    ReportFieldsBlock trat{u"LblDevTrat"_s, RigheReport(riga(u"STrat"_s)), Qt::AlignRight};
+    ReportFieldsBlock trat = BloccoRisultatiReport(u"LblDevTrat"_s, riga(u"STrat"_s));
     if (stima)
         trat.rows.append({u"LblStima"_s, QString()});
 
@@ -76,11 +76,11 @@ ReportDefinition DefinizioneReportSerie(TipoSerie tipo, bool stima)
         ReportFieldsBlock{u"LblRisultati"_s, {{u"LblRisDiversi"_s, u"RISDIVERSI"_s}}},
         dati,
         trat,
-        ReportFieldsBlock{u"LblDevErr"_s, RigheReport(riga(u"SErr"_s)), Qt::AlignRight},
+        BloccoRisultatiReport(u"LblDevErr"_s, riga(u"SErr"_s)),
     };
     if (ripr) {
         d.blocks += {
-            ReportFieldsBlock{u"LblDevRipr"_s, RigheReport(riga(u"SRipr"_s)), Qt::AlignRight},
+            BloccoRisultatiReport(u"LblDevRipr"_s, riga(u"SRipr"_s)),
             ReportFieldsBlock{u"LblPrecisione"_s,
                               QList<ReportFieldsBlock::Row>{{u"LblNotaPrecisione"_s, QString()}}
                                   + RigheReport(riga(u"PrecRipr"_s)),

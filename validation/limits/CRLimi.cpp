@@ -37,7 +37,7 @@ ReportDefinition CRLimi()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(DescrizioneLimi().righe), Qt::AlignRight},
+        BloccoRisultatiReport(u"LblRisultati"_s, DescrizioneLimi().righe),
         BloccoConclusioniReport(),
     };
     return d;

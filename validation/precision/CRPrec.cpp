@@ -44,8 +44,8 @@ ReportDefinition CRPrec()
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(false),
         dati,
-        ReportFieldsBlock{u"LblRisultati"_s, RigheReport(risultati), Qt::AlignRight},
-        ReportFieldsBlock{u"LblLimiti"_s, RigheReport(limiti), Qt::AlignRight},
+        BloccoRisultatiReport(u"LblRisultati"_s, risultati),
+        BloccoRisultatiReport(u"LblLimiti"_s, limiti),
         BloccoConclusioniReport(),
     };
     return d;

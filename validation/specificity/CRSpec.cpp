@@ -80,7 +80,7 @@ ReportDefinition CRSpec()
         ReportFieldsBlock{u"LblGruppoB"_s, {{u"DescrGruppoB"_s, u"NDETB"_s}}, Qt::AlignRight},
         dati,
         BloccoFoglioReport(gruppi),
-        ReportFieldsBlock{{}, RigheReport(descrizione.righe), Qt::AlignRight},
+        BloccoRisultatiReport(QString(), descrizione.righe),
         ReportFieldsBlock{{}, {{u"LblGiudizio"_s, u"GIUDIZIO"_s}}},
         BloccoConclusioniReport(),
     };
