@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -262,6 +263,14 @@ void Quorin::cascade()
             natural.rwidth() += scrollBar;
         sub->resize(natural.boundedTo(room).expandedTo(sub->minimumSize()));
     }
+    // Windows of their own sizes overlap otherwise than Qt's equal ones: each lower step comes
+    // in front, so that every title bar stays in sight, and the active window stays active.
+    QList<QMdiSubWindow *> steps = visibleWindows(m_mdiArea, false);
+    std::stable_sort(steps.begin(), steps.end(), [](const QMdiSubWindow *a, const QMdiSubWindow *b) {
+        return a->y() < b->y();
+    });
+    for (QMdiSubWindow *sub : std::as_const(steps))
+        sub->raise();
 }
 
 // Horizontal bands, one window above the other, each as wide as the area.
