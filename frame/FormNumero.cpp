@@ -3,12 +3,12 @@
 
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
+#include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 
 #include <QRegularExpressionValidator>
-#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,11 +31,7 @@ void FormNumero::showEvent(QShowEvent *event)
         m_ui->NumForm_0->setText(QString::number(oGrid->integerDigits()));
         m_ui->NumForm_1->setText(QString::number(oGrid->decimals()));
     }
-    if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentraForm(this);
     QDialog::showEvent(event);
 }
 

@@ -247,13 +247,32 @@ int usableHeight(QMdiArea *area)
 } // namespace
 
 // Qt's cascade, each window at its contents' natural size but no larger than the room left
-// to it in the area: a window that does not fit scrolls its pages.
+// to it in the area: a window that does not fit scrolls its pages. The active window takes
+// the last step and stays in front; each lower step is in front of the one above it, so that
+// every title bar stays in sight.
 void Quorin::cascade()
 {
+    QMdiSubWindow *active = m_mdiArea->activeSubWindow();
     m_mdiArea->cascadeSubWindows();
+    QList<QMdiSubWindow *> steps = visibleWindows(m_mdiArea, false);
+    std::stable_sort(steps.begin(), steps.end(), [](const QMdiSubWindow *a, const QMdiSubWindow *b) {
+        return a->y() < b->y();
+    });
+    if (active && steps.removeOne(active)) {
+        QList<QPoint> places;
+        for (const QMdiSubWindow *sub : std::as_const(steps))
+            places << sub->pos();
+        places << active->pos();
+        std::sort(places.begin(), places.end(), [](const QPoint &a, const QPoint &b) {
+            return a.y() < b.y();
+        });
+        steps << active;
+        for (qsizetype i = 0; i < steps.size(); ++i)
+            steps[i]->move(places[i]);
+    }
     const QRect area = m_mdiArea->viewport()->rect();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    for (QMdiSubWindow *sub : visibleWindows(m_mdiArea, false)) {
+    for (QMdiSubWindow *sub : std::as_const(steps)) {
         QSize natural = sub->sizeHint().expandedTo(sub->minimumSizeHint());
         const QSize room = QRect(sub->pos(), area.bottomRight()).size();
         // A page cut in one direction takes a scroll bar's room in the other.
@@ -262,26 +281,31 @@ void Quorin::cascade()
         if (natural.height() > room.height())
             natural.rwidth() += scrollBar;
         sub->resize(natural.boundedTo(room).expandedTo(sub->minimumSize()));
-    }
-    // Windows of their own sizes overlap otherwise than Qt's equal ones: each lower step comes
-    // in front, so that every title bar stays in sight, and the active window stays active.
-    QList<QMdiSubWindow *> steps = visibleWindows(m_mdiArea, false);
-    std::stable_sort(steps.begin(), steps.end(), [](const QMdiSubWindow *a, const QMdiSubWindow *b) {
-        return a->y() < b->y();
-    });
-    for (QMdiSubWindow *sub : std::as_const(steps))
         sub->raise();
+    }
+    if (active)
+        m_mdiArea->setActiveSubWindow(active);
 }
 
-// Horizontal bands, one window above the other, each as wide as the area.
+// Horizontal bands, one window above the other, each as wide as the area. A band is never
+// lower than its window's least height: more windows than fit go on below, and the area
+// scrolls to them, its scroll bar taking its room from the bands' width.
 void Quorin::tileHorizontally()
 {
     const QList<QMdiSubWindow *> windows = visibleWindows(m_mdiArea, false);
     if (windows.isEmpty())
         return;
-    const int width = m_mdiArea->viewport()->width();
-    const int height = usableHeight(m_mdiArea) / int(windows.size());
-    for (int i = 0; i < windows.size(); ++i) {
+    const QSize full = m_mdiArea->maximumViewportSize();
+    const int usable = usableHeight(m_mdiArea) + full.height() - m_mdiArea->viewport()->height();
+    int least = 0;
+    for (const QMdiSubWindow *sub : windows)
+        least = std::max(least, sub->minimumSizeHint().height());
+    const int count = int(windows.size());
+    const int height = std::max(least, usable / count);
+    int width = full.width();
+    if (height * count > usable)
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int i = 0; i < count; ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(0, i * height, width, height);
     }

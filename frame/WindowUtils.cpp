@@ -2,7 +2,9 @@
 
 #include "platform/chart/ChartView.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QTabWidget>
@@ -53,9 +55,23 @@ void CentraForm(QWidget *window)
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
+    // Centred at the size it shows with: its layout settled first.
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    QCoreApplication::sendPostedEvents(window, QEvent::LayoutRequest);
+    // A dialog stands over the program's window, wherever that is and however small; a window
+    // without an owner in sight stands in the middle of the screen.
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QRect area = owner && owner->isVisible() ? owner->geometry() : screen->geometry();
+    QPoint at(area.x() + (area.width() - window->width()) / 2,
+              area.y() + (area.height() - window->height()) / 2);
+    if (owner && owner->isVisible()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - window->width())));
+        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() - window->height())));
+    }
+    window->move(at);
 }
 
 void PulisciGrafico(ChartView *chart)

@@ -17,7 +17,8 @@ void Sfuma(QPaintDevice *window, int step, int red, int green, int blue, int red
 // The pale yellow background of the test windows, darker downwards.
 void DisegnaSfondo(QPaintDevice *window);
 
-// Moves the window to the centre of its screen; its size is unchanged.
+// Moves the window to the centre of its owner's window (the main window, for a dialog of a
+// test window), or of its screen when it has no owner in sight; its size is unchanged.
 void CentraForm(QWidget *window);
 
 // Back to an empty chart: one data column, no title and no footnote.

@@ -2,6 +2,7 @@
 
 #include "frame/ChartOwners.h"
 #include "frame/Define.h"
+#include "frame/WindowUtils.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
@@ -127,6 +128,7 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
 void MyPrintGrafDlg::showEvent(QShowEvent *event)
 {
     attiva();
+    CentraForm(this);
     QDialog::showEvent(event);
 }
 

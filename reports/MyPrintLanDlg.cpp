@@ -1,12 +1,11 @@
 #include "reports/MyPrintLanDlg.h"
 
 #include "frame/Define.h"
+#include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "reports/FlagPictures.h"
 #include "ui_MyPrintLanDlg.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 MyPrintLanDlg::MyPrintLanDlg(QWidget *parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::MyPrintLanDlg>())
@@ -66,9 +65,8 @@ void MyPrintLanDlg::Command1_Click()
 
 void MyPrintLanDlg::showEvent(QShowEvent *event)
 {
+    CentraForm(this);
     QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void MostraMyPrintLanDlg(QWidget *parent)

@@ -929,7 +929,7 @@ void TestTara::discoPieno()
     QCOMPARE(dialogs->messages.size(), 2);
     QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::Critical);
     QCOMPARE(dialogs->messages[1].text,
-             u"Impossibile stampare il grafico su %1.\n\nil file non è stato scritto per intero: "
+             u"Impossibile stampare il grafico su %1.\n\nIl file non è stato scritto per intero: "
              u"forse il disco è pieno."_s.arg(QDir::toNativeSeparators(pdf)));
     QCOMPARE(bytes(pdf), QByteArray("%PDF-1.4 the charts printed before"));
     QCOMPARE(QDir(m_dir.path()).entryList({u"pieno*"_s}, QDir::Files | QDir::Hidden).size(), 2);

@@ -13,11 +13,13 @@
 #include "validation/calibration/Tara.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
 #include "frame/TestWindowRegistry.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -140,6 +142,10 @@ private slots:
     void finestraPiccola();
     void sovrapponi();
     void affiancaPerTre();
+    void affiancaOrizzontale_data();
+    void affiancaOrizzontale();
+    void barraDiStatoStretta();
+    void campiDallInizio();
     void dialoghi_data();
     void dialoghi();
     void stampaGraficoUnGrafico();
@@ -193,7 +199,17 @@ void TestFinestre::sovrapponi()
     QVERIFY(mostraPrincipale(main, {1280, 1024}));
     for (const QString &name : Finestre)
         QVERIFY(mostra(name));
+    QMdiSubWindow *attiva = cornice(main.findWindow(u"Prin"_s));
+    main.mdiArea()->setActiveSubWindow(attiva);
     main.arrange(0);
+    // The active window is in front, at the last step; every window in front of another
+    // starts lower, so that every title bar shows.
+    const QList<QMdiSubWindow *> pila = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(main.mdiArea()->activeSubWindow(), attiva);
+    QCOMPARE(pila.last(), attiva);
+    for (qsizetype i = 1; i < pila.size(); ++i)
+        QVERIFY2(pila[i]->y() > pila[i - 1]->y() && pila[i]->x() > pila[i - 1]->x(),
+                 qPrintable(pila[i]->widget()->objectName()));
     const QRect area = main.mdiArea()->viewport()->rect();
     int intere = 0;
     for (const QString &name : Finestre) {
@@ -237,6 +253,103 @@ void TestFinestre::affiancaPerTre()
     }
 }
 
+void TestFinestre::affiancaOrizzontale_data()
+{
+    QTest::addColumn<QSize>("principale");
+    QTest::addColumn<int>("finestre");
+    QTest::newRow("7 in 1600x1000") << QSize(1600, 1000) << 7;
+    QTest::newRow("7 in 800x600") << QSize(800, 600) << 7;
+    QTest::newRow("2 in 1600x1000") << QSize(1600, 1000) << 2;
+}
+
+// Bands one above the other never squeeze a window below its toolbar, tabs, 120 pixels of
+// page and status bar: more windows than fit go on below, and the area scrolls to them.
+void TestFinestre::affiancaOrizzontale()
+{
+    QFETCH(QSize, principale);
+    QFETCH(int, finestre);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, principale));
+    for (const QString &name : Finestre.mid(0, finestre))
+        QVERIFY(mostra(name));
+    main.arrange(1);
+    QMdiArea *area = main.mdiArea();
+    const int quota = area->maximumViewportSize().height() / finestre;
+    int minima = 0;
+    for (const QString &name : Finestre.mid(0, finestre))
+        minima = std::max(minima, cornice(main.findWindow(name))->minimumSizeHint().height());
+    const bool scorre = minima > quota;
+    QTRY_COMPARE(area->verticalScrollBar()->isVisible(), scorre);
+    QCOMPARE(area->horizontalScrollBar()->isVisible(), false);
+    for (const QString &name : Finestre.mid(0, finestre)) {
+        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
+        QMdiSubWindow *sub = cornice(w);
+        QCOMPARE(sub->height(), std::max(minima, quota));
+        QCOMPARE(sub->width(), area->viewport()->width());
+        QVERIFY2(w->SSTab1->currentWidget()->height() >= 120, qPrintable(name));
+        QVERIFY(w->StatusBar1->geometry().bottom() < w->height());
+    }
+}
+
+// In a narrow window the status bar's panels keep their captions whole: the description gives
+// up its width, the window-switcher panels that do not fit are left out, never cut.
+void TestFinestre::barraDiStatoStretta()
+{
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, {800, 600}));
+    for (const QString &name : Finestre)
+        QVERIFY(mostra(name));
+    main.arrange(2);
+    for (const QString &name : Finestre) {
+        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
+        QTRY_VERIFY(w->StatusBar1->width() < 130);
+        int visibili = 0;
+        for (int i = 2; i <= w->StatusBar1->count(); ++i) {
+            QLabel *panel = w->StatusBar1->panel(w->StatusBar1->key(i));
+            if (i > 2 && !panel->isVisible())
+                continue;
+            visibili += i > 2;
+            QVERIFY2(panel->width() >= panel->sizeHint().width() || i == 2,
+                     qPrintable(name + u" "_s + panel->text()));
+        }
+        QVERIFY(visibili < 6);
+    }
+    main.arrange(1);
+    for (const QString &name : Finestre) {
+        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
+        for (int i = 2; i <= w->StatusBar1->count(); ++i) {
+            QLabel *panel = w->StatusBar1->panel(w->StatusBar1->key(i));
+            QTRY_VERIFY2(panel->isVisible(), qPrintable(name + u" "_s + panel->text()));
+            QVERIFY(panel->width() >= panel->sizeHint().width());
+        }
+    }
+}
+
+// After a read the header fields show the beginning of their texts, not their ends.
+void TestFinestre::campiDallInizio()
+{
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, {800, 600}));
+    FinestraTest *w = mostra(u"Prec"_s);
+    QVERIFY(w);
+    const QString lungo = u"HPLC-UV, metodo interno 12, "_s.repeated(8);
+    w->aInputData[0]->setText(lungo);
+    w->aInputData[0]->setCursorPosition(lungo.size());
+    const QString file = m_dir.filePath(u"campi.PRE"_s);
+    dialogs->fileNames.enqueue(file);
+    w->FileSalvaNome_Click();
+    QVERIFY(QFile::exists(file));
+    w->aInputData[0]->setCursorPosition(lungo.size());
+    dialogs->fileNames.enqueue(file);
+    QVERIFY(w->FileApri_Click());
+    QCOMPARE(w->aInputData[0]->text(), lungo.trimmed());
+    for (QLineEdit *field : std::as_const(w->aInputData))
+        QCOMPARE(field->cursorPosition(), 0);
+}
+
 using CreaDialogo = std::function<QDialog *(QWidget *parent)>;
 Q_DECLARE_METATYPE(CreaDialogo)
 
@@ -262,9 +375,15 @@ void TestFinestre::dialoghi()
     QFETCH(CreaDialogo, crea);
     ScriptedDialogsGuard dialogs;
     QWidget parent;
+    parent.setGeometry(40, 30, 700, 500);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QDialog *dialog = crea(&parent);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // Centred on the window that owns it, not on the screen.
+    const QPoint scarto = dialog->geometry().center() - parent.geometry().center();
+    QVERIFY2(scarto.manhattanLength() <= 4, qPrintable(u"%1 %2"_s.arg(scarto.x()).arg(scarto.y())));
     const Qt::WindowFlags flags = dialog->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));

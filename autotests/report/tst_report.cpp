@@ -991,7 +991,7 @@ private slots:
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
         QCOMPARE(dialogs->messages[0].text,
-                 u"Impossibile stampare il report su %1.\n\nil file non è stato scritto per "
+                 u"Impossibile stampare il report su %1.\n\nIl file non è stato scritto per "
                  u"intero: forse il disco è pieno."_s.arg(pdf));
     }
 
@@ -1016,17 +1016,17 @@ private slots:
         if (fault == u"full") {
             QVERIFY(QDir().mkpath(target));
             ScritturaFile::simulaSpazioLibero(1000);
-            reason = u"il file non è stato scritto per intero: forse il disco è pieno (scritti "
+            reason = u"Il file non è stato scritto per intero: forse il disco è pieno (scritti "
                      u"1000 byte su "_s;
         } else if (geteuid() == 0) {
             // The superuser writes in any folder, but not below a regular file.
             QFile file(target);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            reason = u"la cartella %1 non esiste"_s.arg(target);
+            reason = u"La cartella %1 non esiste"_s.arg(target);
         } else {
             QVERIFY(QDir().mkpath(target));
             QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
-            reason = u"permessi insufficienti per scrivere nella cartella %1"_s.arg(target);
+            reason = u"Permessi insufficienti per scrivere nella cartella %1"_s.arg(target);
         }
         const QString pdf = target + u"/CRLimi.pdf"_s;
         ScriptedDialogsGuard dialogs;

@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLocale>
+#include <QTextLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,52 @@ namespace {
 
 constexpr int Margin = 10;        // around the plot, in pixels of the screen
 constexpr int FootnoteGap = 6;    // between the plot and the footnote
+constexpr QChar Ellipsis(0x2026);
+
+QStringList linesOf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+// The line as it shows within width: whole when it fits, otherwise cut with "…". Only the
+// beginning that could fit is measured (no visible character is narrower than a pixel), so a
+// description of a million characters costs no more than a short one.
+QString elidedLine(const QString &line, const QFontMetricsF &metrics, qreal width)
+{
+    const qsizetype most = qsizetype(std::max<qreal>(width, 0)) + 2;
+    if (line.size() <= most)
+        return metrics.elidedText(line, Qt::ElideRight, width);
+    return metrics.elidedText(line.left(most) + Ellipsis, Qt::ElideRight, width);
+}
+
+// The lines of one paragraph wrapped at width, at most most + 1 of them: only a beginning of
+// the paragraph is laid out, twice as long each round, until it gives more lines than wanted.
+QStringList wrappedParagraph(const QString &paragraph, const QFont &font, QPaintDevice *device,
+                             qreal width, qsizetype most)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (qsizetype length = 1024;; length *= 2) {
+        const bool whole = length >= paragraph.size();
+        const QString part = whole ? paragraph : paragraph.left(length);
+        QTextLayout layout(part, font, device);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        while (lines.size() <= most) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            lines << part.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        if (whole || lines.size() > most)
+            return lines;
+    }
+}
 
 QFont fontOfSize(QFont font, qreal pointSize)
 {
@@ -66,11 +113,9 @@ QString ChartView::title() const
 void ChartView::setFootnote(const QString &text, qreal pointSize)
 {
     m_footnoteText = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_footnoteLines = text.isEmpty() ? QStringList() : linesOf(text);
     m_footnote->setFont(fontOfSize(m_footnote->font(), pointSize));
-    m_footnote->setText(shown);
+    m_footnote->setText(QString());
     layoutFootnote();
 }
 
@@ -100,16 +145,66 @@ void ChartView::setLegendVisible(bool visible)
     chart()->legend()->setVisible(visible);
 }
 
+// On the screen each line of the footnote shows as much as the chart's width holds, cut
+// with "…"; footnote() keeps the whole text for the print.
 void ChartView::layoutFootnote()
 {
-    const qreal footHeight = m_footnote->text().isEmpty()
-                                 ? 0
-                                 : m_footnote->boundingRect().height() + FootnoteGap;
+    QString shown;
+    if (!m_footnoteHidden && !m_footnoteLines.isEmpty()) {
+        const QFontMetricsF metrics(m_footnote->font());
+        const qreal width = chart()->size().width() - 2 * Margin;
+        QStringList lines;
+        lines.reserve(m_footnoteLines.size());
+        for (const QString &line : std::as_const(m_footnoteLines))
+            lines << elidedLine(line, metrics, width);
+        shown = lines.join(QLatin1Char('\n'));
+    }
+    if (m_footnote->text() != shown)
+        m_footnote->setText(shown);
+    const qreal footHeight = shown.isEmpty() ? 0 : m_footnote->boundingRect().height() + FootnoteGap;
     const QMargins wanted(Margin, Margin, Margin, Margin + int(std::ceil(footHeight)));
     if (chart()->margins() != wanted)
         chart()->setMargins(wanted);
     const QSizeF size = chart()->size();
     m_footnote->setPos(Margin, size.height() - Margin - m_footnote->boundingRect().height());
+}
+
+QString ChartView::shownFootnote() const
+{
+    QString shown = m_footnote->text();
+    return shown.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QStringList ChartView::printedFootnote(QPaintDevice *device, qreal width, qreal maxHeight) const
+{
+    const QFont font = m_footnote->font();
+    const QFontMetricsF metrics(font, device);
+    const qsizetype most = qsizetype(maxHeight / metrics.lineSpacing());
+    QStringList paragraphs = m_footnoteLines;
+    while (!paragraphs.isEmpty() && paragraphs.last().trimmed().isEmpty())
+        paragraphs.removeLast();
+    QStringList lines;
+    bool cut = false;
+    for (const QString &paragraph : std::as_const(paragraphs)) {
+        if (lines.size() >= most) {
+            cut = true;
+            break;
+        }
+        const QStringList wrapped = wrappedParagraph(paragraph, font, device, width,
+                                                     most - lines.size());
+        lines << (wrapped.isEmpty() ? QStringList{QString()} : wrapped);
+    }
+    if (lines.size() > most) {
+        lines.resize(most);
+        cut = true;
+    }
+    if (cut && !lines.isEmpty()) {
+        QString &last = lines.last();
+        while (!last.isEmpty() && last.back().isSpace())
+            last.chop(1);
+        last = metrics.elidedText(last + Ellipsis, Qt::ElideRight, width);
+    }
+    return lines;
 }
 
 void ChartView::setChartSize(const QSizeF &size)
@@ -130,11 +225,22 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
 {
     if (!painter || target.isEmpty() || resolution <= 0)
         return;
+    // The whole footnote goes under the chart, wrapped at the target's width, and the chart
+    // gives it the room it needs, up to a third of the target.
+    const qreal margin = Margin * resolution / logicalDpiX();
+    const QFontMetricsF metrics(m_footnote->font(), painter->device());
+    const QStringList note = printedFootnote(painter->device(), target.width() - 2 * margin,
+                                             target.height() / 3);
+    const qreal noteHeight = note.isEmpty() ? 0 : note.size() * metrics.lineSpacing() + margin;
+    const QRectF chartRect = target.adjusted(0, 0, 0, -noteHeight);
+
+    m_footnoteHidden = true;
+    layoutFootnote();
     const QSizeF onScreen = chart()->size();
     QSizeF source = onScreen;
     if (layoutForPrinter) {
         // The page's size in pixels of the screen, so that fonts keep their size in points.
-        source = target.size() * (logicalDpiX() / resolution);
+        source = chartRect.size() * (logicalDpiX() / resolution);
     } else if (source.width() < 50 || source.height() < 50) {
         // A chart that was never shown has no picture on the screen yet.
         source = size().width() >= 50 && size().height() >= 50 ? QSizeF(size()) : QSizeF(800, 500);
@@ -146,10 +252,23 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
         layout->activate();
     }
     const QRectF from(chart()->pos(), source);
-    scene()->render(painter, target, from,
+    scene()->render(painter, chartRect, from,
                     layoutForPrinter ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
+    m_footnoteHidden = false;
     if (source != onScreen)
         setChartSize(onScreen);
+    else
+        layoutFootnote();
+
+    painter->save();
+    painter->setFont(m_footnote->font());
+    painter->setPen(m_footnote->brush().color());
+    QPointF at(target.left() + margin, chartRect.bottom() + margin / 2 + metrics.ascent());
+    for (const QString &line : note) {
+        painter->drawText(at, line);
+        at.ry() += metrics.lineSpacing();
+    }
+    painter->restore();
 }
 
 void ChartView::mousePressEvent(QMouseEvent *event)

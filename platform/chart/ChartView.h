@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QChartView>
+#include <QStringList>
 
 class QGraphicsSimpleTextItem;
+class QPaintDevice;
 class QPainter;
 
 // How a chart goes onto paper; kept by each chart and edited in the print layout dialog.
@@ -29,9 +31,15 @@ public:
 
     void setTitle(const QString &text, qreal pointSize);
     QString title() const;
-    // Lines may be separated by CR LF or LF; footnote() gives the text as it was set.
+    // Lines may be separated by CR LF or LF; footnote() gives the text as it was set. On the
+    // screen each line is cut with "…" at the chart's width (shownFootnote(), lines joined by
+    // CR LF); the print wraps the whole text.
     void setFootnote(const QString &text, qreal pointSize);
     QString footnote() const;
+    QString shownFootnote() const;
+    // The footnote as printed on device: every line wrapped at width, no more lines than
+    // maxHeight holds; a note that goes on ends its last line with "…".
+    QStringList printedFootnote(QPaintDevice *device, qreal width, qreal maxHeight) const;
     // The title of the chart's axes of that orientation; plain font of the given size.
     void setAxisTitle(Qt::Orientation orientation, const QString &text, qreal pointSize);
     QString axisTitle(Qt::Orientation orientation) const;
@@ -41,7 +49,8 @@ public:
 
     // Draws the chart into target on painter (a page of a printer or a picture): laid out
     // anew at target's size when layoutForPrinter, otherwise the screen's picture scaled
-    // into target with its proportions kept. resolution is the painter device's dots per inch.
+    // into target with its proportions kept; the whole footnote is wrapped below it (see
+    // printedFootnote, at most a third of target). resolution is the painter device's dots per inch.
     void renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
                      qreal resolution);
     // The size of the chart on the screen, in inches.
@@ -60,4 +69,6 @@ private:
 
     QGraphicsSimpleTextItem *m_footnote = nullptr;
     QString m_footnoteText;
+    QStringList m_footnoteLines;
+    bool m_footnoteHidden = false;   // while the chart is drawn for the print
 };

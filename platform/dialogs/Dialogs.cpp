@@ -208,6 +208,18 @@ bool choosePdfFile(QWidget *parent, QPrinter *printer, const QString &title, con
     return true;
 }
 
+QString paragraph(const QString &reason)
+{
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        return text;
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?')
+        && !text.endsWith(QChar(0x2026)))
+        text += u'.';
+    return text;
+}
+
 QString printTarget(const QPrinter &printer)
 {
     return printer.outputFileName().isEmpty() ? printer.printerName()

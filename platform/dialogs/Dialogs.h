@@ -62,6 +62,10 @@ int messagesShown();
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                Buttons buttons = Buttons::Ok);
 
+// A reason set into a message as a paragraph of its own: "il file non esiste" →
+// "Il file non esiste.", its first letter a capital and its end a full stop.
+QString paragraph(const QString &reason);
+
 // Where no printer is installed a print goes to a PDF file: asks for its name through the
 // service (".pdf" added when it has no suffix) and points printer at it. False when cancelled.
 bool choosePdfFile(QWidget *parent, QPrinter *printer, const QString &title, const QString &folder,

@@ -1,6 +1,7 @@
 #include "platform/dialogs/PdfOutput.h"
 
 #include "frame/ScritturaFile.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ PdfOutput::~PdfOutput()
 
 QString PdfOutput::withReason(const QString &message) const
 {
-    return m_reason.isEmpty() ? message : message + u"\n\n"_s + m_reason + u"."_s;
+    return m_reason.isEmpty() ? message : message + u"\n\n"_s + Dialogs::paragraph(m_reason);
 }
 
 bool PdfOutput::start()

@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,6 +52,14 @@ QPlainTextEdit *CasellaConclusioni(QWidget *frame)
     auto *box = new QPlainTextEdit(frame);
     box->setObjectName(u"cConcl"_s);
     box->setReadOnly(true);
+    // The spaced title of the conclusions stays on one line: a narrow window scrolls the page
+    // rather than break the title between its letters.
+    int titolo = 0;
+    for (const QString &t : {u"C O N V A L I D A   D E L   M E T O D O   A N A L I T I C O"_s,
+                             u"V A L I D A T I O N  OF  A N A L Y T I C A L  M E T H O D"_s})
+        titolo = std::max(titolo, box->fontMetrics().horizontalAdvance(t));
+    box->setMinimumWidth(titolo + int(std::ceil(2 * box->document()->documentMargin()))
+                         + 2 * box->frameWidth() + box->verticalScrollBar()->sizeHint().width() + 4);
     layout->addWidget(box);
     return box;
 }

@@ -84,9 +84,10 @@ bool scrivi(FinestraTest &window, const QString &fileName)
     }
     if (!esito.riuscito()) {
         Dialogs::message(&window, Dialogs::Icon::Critical, define().TitoloMsg,
-                         u"Impossibile salvare il documento\n%1\n\n%2.\n\nLe modifiche non sono "
+                         u"Impossibile salvare il documento\n%1\n\n%2\n\nLe modifiche non sono "
                          u"state salvate."_s
-                             .arg(QDir::toNativeSeparators(fileName), esito.errore));
+                             .arg(QDir::toNativeSeparators(fileName),
+                                  Dialogs::paragraph(esito.errore)));
         return false;
     }
     window.azzeraModifiche();
@@ -158,8 +159,9 @@ bool ApriFile(FinestraTest &window, const QString &codice)
         AbilitaToolbar(window.Toolbar1, codice, false);
         AbilitaMenu(window, codice, false);
         Dialogs::message(&window, Dialogs::Icon::Critical, define().TitoloMsg,
-                         u"Impossibile aprire il documento\n%1\n\n%2."_s
-                             .arg(QDir::toNativeSeparators(fileName), esito.errore));
+                         u"Impossibile aprire il documento\n%1\n\n%2"_s
+                             .arg(QDir::toNativeSeparators(fileName),
+                                  Dialogs::paragraph(esito.errore)));
         return false;
     }
     return true;

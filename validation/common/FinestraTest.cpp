@@ -37,6 +37,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -366,16 +368,27 @@ void FinestraTest::FileNuovo_Click()
     risultatiDaRicalcolare();
     AbilitaToolbar(Toolbar1, codice(), false);
     AbilitaMenu(*this, codice(), false);
+    mostraInizioCampi();
 }
 
 bool FinestraTest::FileApri_Click()
 {
     applicaDimensioniInSospeso();
-    if (!ApriFile(*this, codice()))
+    const bool aperto = ApriFile(*this, codice());
+    mostraInizioCampi();
+    if (!aperto)
         return false;
     AbilitaToolbar(Toolbar1, codice(), true);
     AbilitaMenu(*this, codice(), true);
     return true;
+}
+
+void FinestraTest::mostraInizioCampi()
+{
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        if (!field->hasFocus())
+            field->setCursorPosition(0);
+    }
 }
 
 void FinestraTest::FileSalva_Click()
@@ -470,6 +483,7 @@ void FinestraTest::StrumentiSetup_Click()
     for (SpreadGrid *grid : grids)
         applicaFormatoNumeri(grid, i, d);
     formatoNumeriCambiato(i, d);
+    mostraInizioCampi();
     risultatiDaRicalcolare();
     QAction *sum = PulsanteToolbar(Toolbar1, u"Sum"_s);
     if (sum && sum->isEnabled())
@@ -818,6 +832,16 @@ void FinestraTest::showEvent(QShowEvent *event)
         }
         sub->showMaximized();
     }
+}
+
+QSize FinestraTest::minimumSizeHint() const
+{
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int pagina = SSTab1->tabBar()->sizeHint().height() + 120 + frame + 8;
+    const int altezza = Toolbar1->sizeHint().height() + pagina + StatusBar1->sizeHint().height()
+                        + 2 * m_layout->spacing();
+    const QSize layout = QWidget::minimumSizeHint();
+    return {layout.width(), std::max(layout.height(), altezza)};
 }
 
 void FinestraTest::paintEvent(QPaintEvent *)

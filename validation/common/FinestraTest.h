@@ -299,8 +299,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Never so low that the page goes out of sight: the toolbar, the tabs, 120 pixels of the
+    // page and the status bar.
+    QSize minimumSizeHint() const override;
 
 private:
+    // Every text field shows the beginning of its text (after a read, a New, a format change).
+    void mostraInizioCampi();
     void creaMenu();
     void creaFinestre();
     void riempiMenuFinestre();

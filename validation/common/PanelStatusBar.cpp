@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const char *KeyProperty = "panelKey";
+const char *StretchProperty = "panelStretch";
 
 } // namespace
 
@@ -18,7 +21,45 @@ PanelStatusBar::PanelStatusBar(QWidget *parent) : QWidget(parent)
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(2, 2, 2, 2);
     m_layout->setSpacing(2);
+    // The bar is as narrow as its window wants it: fitPanels decides what shows.
+    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize PanelStatusBar::minimumSizeHint() const
+{
+    return {0, QWidget::minimumSizeHint().height()};
+}
+
+void PanelStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitPanels();
+}
+
+// In a narrow bar the first stretching panel (the description) gives up its width first;
+// the other stretching panels keep their captions whole; then the panels sized to their
+// captions show as many as fit whole, in order, and the rest are left out.
+void PanelStatusBar::fitPanels()
+{
+    const QMargins margins = m_layout->contentsMargins();
+    int used = margins.left() + margins.right();
+    bool first = true;
+    for (const QLabel *label : std::as_const(m_panels)) {
+        if (!label->property(StretchProperty).toBool())
+            continue;
+        used += (first ? label->minimumWidth() : label->sizeHint().width()) + m_layout->spacing();
+        first = false;
+    }
+    bool fits = true;
+    for (QLabel *label : std::as_const(m_panels)) {
+        if (label->property(StretchProperty).toBool())
+            continue;
+        used += label->sizeHint().width() + m_layout->spacing();
+        fits = fits && used - m_layout->spacing() <= width();
+        if (label->isHidden() == fits)
+            label->setVisible(fits);
+    }
 }
 
 void PanelStatusBar::addPanel(const QString &key, const QString &text, bool stretch, bool centred)
@@ -30,10 +71,16 @@ void PanelStatusBar::addPanel(const QString &key, const QString &text, bool stre
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumWidth(1);
     label->setMargin(1);
+    label->setProperty(StretchProperty, stretch);
     if (centred)
         label->setAlignment(Qt::AlignCenter);
     if (stretch) {
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // The first stretching panel may lose its whole width; the others keep their caption.
+        const bool first = std::none_of(m_panels.cbegin(), m_panels.cend(), [](const QLabel *l) {
+            return l->property(StretchProperty).toBool();
+        });
+        label->setSizePolicy(first ? QSizePolicy::Ignored : QSizePolicy::Minimum,
+                             QSizePolicy::Preferred);
     } else {
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setContentsMargins(6, 0, 6, 0);
@@ -41,6 +88,7 @@ void PanelStatusBar::addPanel(const QString &key, const QString &text, bool stre
     label->installEventFilter(this);
     m_layout->addWidget(label, stretch ? 1 : 0);
     m_panels.append(label);
+    fitPanels();
 }
 
 int PanelStatusBar::count() const
@@ -78,8 +126,10 @@ QString PanelStatusBar::text(const QString &key) const
 
 void PanelStatusBar::setText(const QString &key, const QString &text)
 {
-    if (QLabel *label = panel(key))
+    if (QLabel *label = panel(key)) {
         label->setText(text);
+        fitPanels();
+    }
 }
 
 PanelStatusBar::Bevel PanelStatusBar::bevel(const QString &key) const

@@ -7,7 +7,9 @@ class QLabel;
 
 // The status bar of a test window: panels numbered from 1, each with a key, a text and a
 // raised or inset bevel. Stretching panels share the width the others leave free.
-// Panel labels are named "Panel_<key>".
+// Panel labels are named "Panel_<key>". In a narrow bar the panels keep their captions whole:
+// the first stretching panel gives up its width first, then the panels sized to their
+// captions that do not fit whole are left out.
 class PanelStatusBar : public QWidget
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 
     // What a user's click and double click do, for tests.
     void clickPanel(int index) { emit PanelClick(index); }
+
+    QSize minimumSizeHint() const override;
     void doubleClickPanel(int index) { emit PanelDblClick(index); }
 
 signals:
@@ -40,8 +44,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitPanels();
+
     QHBoxLayout *m_layout = nullptr;
     QList<QLabel *> m_panels;
 };
