@@ -317,8 +317,9 @@ void Quorin::tileVertically()
     const QList<QMdiSubWindow *> windows = visibleWindows(m_mdiArea, false);
     if (windows.isEmpty())
         return;
-    const int width = m_mdiArea->viewport()->width() / int(windows.size());
-    const int height = usableHeight(m_mdiArea);
+    const QSize full = m_mdiArea->maximumViewportSize();
+    const int width = full.width() / int(windows.size());
+    const int height = usableHeight(m_mdiArea) + full.height() - m_mdiArea->viewport()->height();
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(i * width, 0, width, height);
