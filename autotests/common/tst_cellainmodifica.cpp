@@ -1,3 +1,4 @@
+#include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
@@ -96,6 +97,8 @@ void TestCellaInModifica::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     avviaFinestreProva(m_dir);
+    // Stampa writes the report's records: into a copy, never into the template.
+    newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
     define().BkAutoSave = u"0"_s;
 }
 
