@@ -37,7 +37,11 @@
 // What the user enters into a decimal cell (typed, pasted or dropped) is a number from 0 to the
 // format's largest value; both "," and "." are read as the decimal character and digits are never
 // grouped. The editor takes any text; when the cell is committed, a text that is not such a
-// number is refused with a message naming the range and the cell keeps its value.
+// number is refused with a message naming the range and the cell keeps its value. Enter, and
+// the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
+// modifier), take the value in at once and then move; a refused value keeps the cell active.
+// The other keys the editor leaves alone (function keys) go on to the window, the value
+// staying in the editor.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
