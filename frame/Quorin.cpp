@@ -7,6 +7,7 @@
 #include "frame/frmAnagraf.h"
 #include "frame/frmOpzioni.h"
 #include "frame/TitleArtwork.h"
+#include "platform/dialogs/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -339,6 +340,11 @@ void Quorin::arrangeIcons()
 
 void Quorin::closeEvent(QCloseEvent *event)
 {
+    // Nothing closes under an open message: its window would be gone when it is answered.
+    if (Dialogs::messageOpenFor(this)) {
+        event->ignore();
+        return;
+    }
     if (isTrue(define().BkAutoSave))
         BackupDati(true);
     // Each test window asks about its unsaved changes, in front so that the question shows

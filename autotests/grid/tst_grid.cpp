@@ -73,6 +73,7 @@ private slots:
     void spostaColonna_data();
     void spostaColonna();
     void enterContinuesInNextColumn();
+    void clickElsewhereTakesTheValue();
     void formatoNumeri();
     void cellRangeWithCommaLocale();
     void formNumero_data();
@@ -762,6 +763,29 @@ void TestGrid::enterContinuesInNextColumn()
     QCOMPARE(advance.count(), 1);
     QCOMPARE(advance.at(0).at(0).toBool(), true);
     QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(1, 2));
+}
+
+// A click on another cell while a value is being typed takes the value in, and the cell
+// clicked becomes the active one, in another row as in the same.
+void TestGrid::clickElsewhereTakesTheValue()
+{
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 2, 5);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    for (const QPoint &target : {QPoint(1, 4), QPoint(2, 4), QPoint(1, 1)}) {
+        grid.setActiveCell(1, 2);
+        QTest::keyClicks(&grid, u"5"_s);
+        QVERIFY(grid.indexWidget(grid.currentIndex()));
+        const QRect cell = grid.visualRect(grid.model()->index(target.y() - 1, target.x() - 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(grid.cellText(1, 2), u"5.000"_s);
+        QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), target);
+        grid.clearCell(1, 2);
+    }
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 void TestGrid::formatoNumeri()

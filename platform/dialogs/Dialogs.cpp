@@ -9,7 +9,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace Dialogs {
 namespace {
@@ -151,6 +153,12 @@ int &shownCount()
     return count;
 }
 
+QList<QPointer<QWidget>> &openFor()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
 } // namespace
 
 int messagesShown()
@@ -158,15 +166,29 @@ int messagesShown()
     return shownCount();
 }
 
+bool messageOpenFor(const QWidget *widget)
+{
+    for (const QPointer<QWidget> &w : std::as_const(openFor())) {
+        if (w && widget && (w == widget || widget->isAncestorOf(w)))
+            return true;
+    }
+    return false;
+}
+
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                Buttons buttons)
 {
     ++shownCount();
+    // The box belongs to the top-level window of the widget it is for: a widget inside a
+    // child window (a grid, a field) may be destroyed while the box is open, its window not.
+    openFor().append(parent);
+    const auto done = qScopeGuard([] { openFor().removeLast(); });
+    QWidget *owner = parent ? parent->window() : nullptr;
     // A message shown during a long operation shows the ordinary pointer over it.
     const bool attesa = QGuiApplication::overrideCursor() != nullptr;
     if (attesa)
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    const Answer answer = service().message(parent, icon, title, text, buttons);
+    const Answer answer = service().message(owner, icon, title, text, buttons);
     if (attesa)
         QGuiApplication::restoreOverrideCursor();
     return answer;

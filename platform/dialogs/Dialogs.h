@@ -59,8 +59,13 @@ std::unique_ptr<Service> setService(std::unique_ptr<Service> replacement);
 // something it ran has already said why it stopped.
 int messagesShown();
 
+// A message for parent: its box is owned by parent's top-level window, which outlives the
+// widgets inside it.
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                Buttons buttons = Buttons::Ok);
+// True while a message for widget or a widget inside it is open: widget must not be destroyed
+// before the message has been answered.
+bool messageOpenFor(const QWidget *widget);
 
 // A reason set into a message as a paragraph of its own: "il file non esiste" →
 // "Il file non esiste.", its first letter a capital and its end a full stop.

@@ -12,7 +12,9 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -112,27 +114,23 @@ public:
         auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line || m_grid->m_readOnly)
             return;
-        const int col = index.column() + 1;
-        const int row = index.row() + 1;
-        // An edit that leaves the shown text as it was changes nothing.
-        if (line->text() == m_grid->cellText(col, row))
-            return;
-        if (const auto c = m_grid->entry(line->text()))
-            m_grid->userStore(col, row, *c);
-        else
-            m_grid->refuseTyped(col, row, line->text());
+        // The editor is still open here (Tab, a click elsewhere, the focus gone): a refusal is
+        // told once it has closed.
+        if (!m_grid->takeTyped(index.column() + 1, index.row() + 1, line->text()))
+            QMetaObject::invokeMethod(
+                m_grid, [grid = m_grid] { grid->showRefusal(); }, Qt::QueuedConnection);
     }
 
 protected:
-    // Enter commits at once, so that the grid moves on right after it.
+    // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                auto *editor = qobject_cast<QWidget *>(object);
-                emit commitData(editor);
-                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                QPointer<SpreadGrid> grid = m_grid;
+                if (grid->commitEdit() && grid)
+                    grid->enterMove(true);
                 return true;
             }
         }
@@ -720,23 +718,52 @@ QString SpreadGrid::refusalText(const QString &text, const QString &action,
            + shownText(maximumValue()) + u".\r\n"_s + outcome;
 }
 
-void SpreadGrid::refuseTyped(int col, int row, const QString &text)
+bool SpreadGrid::takeTyped(int col, int row, const QString &text)
 {
-    // The editor is still closing: the message comes once it has closed, and the refused cell
-    // becomes the active one again.
-    if (m_refusalPending)
-        return;
-    m_refusalPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, col, row, text] {
-            m_refusalPending = false;
-            Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
-                             refusalText(text, u"inserito"_s,
-                                         u"La cella conserva il valore precedente."_s));
-            setActiveCell(col, row);
-        },
-        Qt::QueuedConnection);
+    // An edit that leaves the shown text as it was changes nothing.
+    if (m_readOnly || text == cellText(col, row))
+        return true;
+    if (const std::optional<Content> c = entry(text)) {
+        userStore(col, row, *c);
+        return true;
+    }
+    if (!m_refusal)
+        m_refusal = Refusal{col, row, text};
+    return false;
+}
+
+bool SpreadGrid::showRefusal()
+{
+    if (!m_refusal)
+        return false;
+    const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
+    const QPointer<SpreadGrid> self = this;
+    Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
+                     refusalText(refusal.text, u"inserito"_s,
+                                 u"La cella conserva il valore precedente."_s));
+    if (self)
+        setActiveCell(refusal.col, refusal.row);
+    return true;
+}
+
+bool SpreadGrid::commitEdit()
+{
+    if (showRefusal())
+        return false;
+    if (state() != QAbstractItemView::EditingState)
+        return true;
+    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
+    if (!editor)
+        return true;
+    const int col = ActiveCol();
+    const int row = ActiveRow();
+    const QString text = editor->text();
+    // The editor closes without committing; the value is then taken in here, once.
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (takeTyped(col, row, text))
+        return true;
+    showRefusal();
+    return false;
 }
 
 void SpreadGrid::pasteBlock()
@@ -869,10 +896,23 @@ void SpreadGrid::enterMove(bool forward)
 
 void SpreadGrid::keyPressEvent(QKeyEvent *event)
 {
-    // Keys sent to the grid itself while a cell is being edited belong to the cell's editor.
+    // Keys sent to the grid itself while a cell is being edited are offered to the cell's
+    // editor first. A key the editor leaves alone comes back up to the grid (Qt passes an
+    // ignored key to the parent): it is noted here and handled once, below.
     if (state() == QAbstractItemView::EditingState) {
+        if (m_offeringKey) {
+            m_keyLeftByEditor = true;
+            event->accept();
+            return;
+        }
         if (QWidget *editor = indexWidget(currentIndex())) {
-            QCoreApplication::sendEvent(editor, event);
+            m_keyLeftByEditor = false;
+            {
+                const QScopedValueRollback offering(m_offeringKey, true);
+                QCoreApplication::sendEvent(editor, event);
+            }
+            if (m_keyLeftByEditor)
+                editorLeftKey(event);
             return;
         }
     }
@@ -903,11 +943,30 @@ void SpreadGrid::changeEvent(QEvent *event)
     }
 }
 
-void SpreadGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+void SpreadGrid::editorLeftKey(QKeyEvent *event)
 {
-    QTableWidget::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache)
-        enterMove(true);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        // As Enter takes the value in, then the key moves the active cell; a refused value
+        // keeps the cell where it is.
+        const QPointer<SpreadGrid> self = this;
+        if (commitEdit() && self)
+            QTableWidget::keyPressEvent(event);
+        event->accept();
+        return;
+    }
+    default:
+        // A function key and the like: not the grid's, the value stays in the editor.
+        event->ignore();
+        return;
+    }
 }
 
 bool SpreadGrid::onBlockBorder(const QPoint &pos) const

@@ -37,7 +37,11 @@
 // What the user enters into a decimal cell (typed, pasted or dropped) is a number from 0 to the
 // format's largest value; both "," and "." are read as the decimal character and digits are never
 // grouped. The editor takes any text; when the cell is committed, a text that is not such a
-// number is refused with a message naming the range and the cell keeps its value.
+// number is refused with a message naming the range and the cell keeps its value. Enter, and
+// the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
+// modifier), take the value in at once and then move; a refused value keeps the cell active.
+// The other keys the editor leaves alone (function keys) go on to the window, the value
+// staying in the editor.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
@@ -159,6 +163,13 @@ public:
     // titled as the grid's messages (the default title when no grid is given).
     static Dialogs::Answer askMoveOrCopy(QWidget *parent, const SpreadGrid *grid = nullptr);
 
+    // Takes in the value being typed into a cell with Enter's check, without moving the active
+    // cell: true when no value is being typed or it fits, and the cell holds it (a user edit).
+    // A value that does not fit is refused at once with its message, the cell keeps its value
+    // and stays active, and false is returned, so that a command can stop on it. A refusal of
+    // an editor that has already closed and not yet been told is told now, with false too.
+    bool commitEdit();
+
     // With column-wise entry, Enter past the last row moves to row 1 of the next column.
     // Column-wise entry is on by default; when it is off the grid raises Advance instead.
     void setColumnWiseEntry(bool on);
@@ -187,7 +198,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void changeEvent(QEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     // What a drag of the block carries: its text and where it comes from, grab being the
@@ -227,9 +237,16 @@ private:
     // The message of a value refused by a typed entry ("inserito") or a paste ("incollato"),
     // naming the range the cells accept, then what happened.
     QString refusalText(const QString &text, const QString &action, const QString &outcome) const;
-    // A typed text that is not a number of the format: the cell keeps its value, and the
-    // message comes once the editor has closed.
-    void refuseTyped(int col, int row, const QString &text);
+    // A typed text for the cell: stored as a user edit when it is a number of the format (or
+    // the text the cell shows); otherwise the cell keeps its value, the refusal is kept to be
+    // told (showRefusal) and false is returned.
+    bool takeTyped(int col, int row, const QString &text);
+    // Tells the refusal kept by takeTyped and makes its cell active again; false when there is
+    // none. The message may run an event loop: the grid may be gone when it returns.
+    bool showRefusal();
+    // A key that the cell's editor leaves alone: a moving key takes the value in (commitEdit)
+    // and then moves as it says; any other key goes on to the window, the editor staying open.
+    void editorLeftKey(QKeyEvent *event);
     void applyColumnWidths();
     void applyHeaderWidth();
     // The text typed or pasted into a decimal cell read as a number of the format; nothing
@@ -261,7 +278,17 @@ private:
     QPoint m_pressCell;       // grid coordinates of the last mouse press
     QPoint m_dragStart;       // viewport position of a press on the block's outline
     bool m_dragArmed = false;
-    bool m_refusalPending = false;
+    // A typed value refused and not yet told.
+    struct Refusal {
+        int col = 0;
+        int row = 0;
+        QString text;
+    };
+    std::optional<Refusal> m_refusal;
+    // While a key sent to the grid is offered to the cell's editor; set when the editor passes
+    // it back up.
+    bool m_offeringKey = false;
+    bool m_keyLeftByEditor = false;
 
     // What the rows and columns cut off hold, by grid coordinates and by number.
     QHash<QPoint, Content> m_kept;

@@ -419,7 +419,8 @@ void Tara::formatoNumeriCambiato(int interi, int decimali)
 
 void Tara::MostraConcentrazioni()
 {
-    applicaDimensioniInSospeso();
+    if (!applicaInSospeso())
+        return;
     WConc dialog(this, this);
     dialog.exec();
     GridData->setFocus();

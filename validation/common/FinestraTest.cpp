@@ -359,8 +359,7 @@ bool FinestraTest::domandaSalvataggio()
 
 void FinestraTest::FileNuovo_Click()
 {
-    applicaDimensioniInSospeso();
-    if (!domandaSalvataggio())
+    if (!applicaInSospeso() || !domandaSalvataggio())
         return;
     nuovoDocumento();
     // A new document has nothing to save, whatever the grids held before.
@@ -373,7 +372,8 @@ void FinestraTest::FileNuovo_Click()
 
 bool FinestraTest::FileApri_Click()
 {
-    applicaDimensioniInSospeso();
+    if (!applicaInSospeso())
+        return false;
     const bool aperto = ApriFile(*this, codice());
     mostraInizioCampi();
     if (!aperto)
@@ -393,27 +393,25 @@ void FinestraTest::mostraInizioCampi()
 
 void FinestraTest::FileSalva_Click()
 {
-    applicaDimensioniInSospeso();
-    SalvaFile(*this, codice());
+    if (applicaInSospeso())
+        SalvaFile(*this, codice());
 }
 
 void FinestraTest::FileSalvaNome_Click()
 {
-    applicaDimensioniInSospeso();
-    SalvaFileConNome(*this, codice());
+    if (applicaInSospeso())
+        SalvaFileConNome(*this, codice());
 }
 
 void FinestraTest::FileStampa_Click()
 {
-    applicaDimensioniInSospeso();
-    if (risultatiPerStampa())
+    if (applicaInSospeso() && risultatiPerStampa())
         stampaReport();
 }
 
 void FinestraTest::FileStampaGrafico_Click()
 {
-    applicaDimensioniInSospeso();
-    if (risultatiPerStampa())
+    if (applicaInSospeso() && risultatiPerStampa())
         stampaGrafico();
 }
 
@@ -456,13 +454,14 @@ void FinestraTest::FileImpostaStampante_Click()
 
 void FinestraTest::StrumentiCalcola_Click()
 {
-    applicaDimensioniInSospeso();
-    ricalcola();
+    if (applicaInSospeso())
+        ricalcola();
 }
 
 void FinestraTest::StrumentiSetup_Click()
 {
-    applicaDimensioniInSospeso();
+    if (!applicaInSospeso())
+        return;
     QList<SpreadGrid *> grids = griglieDati();
     if (grids.isEmpty() || !grids.first())
         return;
@@ -513,8 +512,7 @@ void FinestraTest::Toolbar1_ButtonClick(const QString &key)
     } else if (key == u"PrintGraph" && FileStampaGrafico) {
         FileStampaGrafico_Click();
     } else if (key == u"Sum") {
-        applicaDimensioniInSospeso();
-        ricalcola();
+        StrumentiCalcola_Click();
     } else if (key == u"Plan") {
         const TipiDocumento::TipoDocumento *t = TipiDocumento::tipo(codice());
         MostraDescrizioneMetodo(t ? t->finestra : codice(), t ? t->titolo : QString(), this);
@@ -607,10 +605,8 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
     if (size.applicaAlCambio) {
         connect(field, &QLineEdit::textChanged, this, [this, size](const QString &text) {
             const int v = valoreCampo(text);
-            if (v >= size.minimo && v <= size.massimo) {
-                aggiornaGriglie();
-                IsModify = true;
-            }
+            if (v >= size.minimo && v <= size.massimo)
+                applicaDimensione();
         });
     }
 }
@@ -629,6 +625,32 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
     QApplication::beep();
     field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale() : size.minimo));
     aggiornaGriglie();
+}
+
+bool FinestraTest::applicaInSospeso()
+{
+    if (!prendiValoriDigitati())
+        return false;
+    applicaDimensioniInSospeso();
+    return true;
+}
+
+bool FinestraTest::prendiValoriDigitati()
+{
+    const QList<SpreadGrid *> grids = findChildren<SpreadGrid *>();
+    for (SpreadGrid *grid : grids) {
+        if (!grid->commitEdit())
+            return false;
+    }
+    return true;
+}
+
+void FinestraTest::applicaDimensione()
+{
+    if (!prendiValoriDigitati())
+        return;
+    aggiornaGriglie();
+    IsModify = true;
 }
 
 bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
@@ -792,10 +814,8 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
             if (size.campo != watched || size.applicaAlCambio)
                 continue;
             const int v = valoreCampo(size.campo->text());
-            if (v >= size.minimo && v <= size.massimo) {
-                aggiornaGriglie();
-                IsModify = true;
-            }
+            if (v >= size.minimo && v <= size.massimo)
+                applicaDimensione();
         }
         break;
     default:
@@ -851,8 +871,8 @@ void FinestraTest::paintEvent(QPaintEvent *)
 
 void FinestraTest::closeEvent(QCloseEvent *event)
 {
-    applicaDimensioniInSospeso();
-    if (!domandaSalvataggio()) {
+    // A window is not destroyed under a message of its own, which would be left without it.
+    if (Dialogs::messageOpenFor(this) || !applicaInSospeso() || !domandaSalvataggio()) {
         event->ignore();
         return;
     }

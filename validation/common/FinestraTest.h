@@ -184,6 +184,11 @@ public:
     void MnuMetod_Click(int index);
     void AttivaMetodo(int index);
 
+    // What every command that ends, replaces or reads the document runs first: the value being
+    // typed into a cell of any of the window's grids is taken in with Enter's check, the active
+    // cell staying, then the size fields (applicaDimensioniInSospeso). False when the typed
+    // value was refused: its message has been shown, its cell is active, and the command stops.
+    bool applicaInSospeso();
     // Applies or refuses what was typed into a size field and not yet applied; every command
     // runs it first, so the grid, the document and the calculation always agree. A value out
     // of range that is the grid's own size (a document read with it) stays.
@@ -317,6 +322,13 @@ private:
     // Before a print: calculates when the results are not current; true when they are.
     bool risultatiPerStampa();
     void rifiutaDimensione(const CampoDimensione &size);
+    // Takes in the value being typed into a cell of any of the window's grids (commitEdit);
+    // false when it was refused.
+    bool prendiValoriDigitati();
+    // A valid size typed into a field: the value being typed into a cell first, then the grids
+    // laid out again and the document modified; a refused value leaves the size to the next
+    // command.
+    void applicaDimensione();
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
     // reach the hover description of the area that holds them.
     void seguiContenitori(QWidget *parent);

@@ -1,0 +1,410 @@
+#include "autotests/ReportTestSupport.h"
+#include "autotests/TestSupport.h"
+#include "frame/Define.h"
+#include "frame/Quorin.h"
+#include "frame/TestWindowRegistry.h"
+#include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "validation/accuracy/Accu.h"
+#include "validation/calibration/Tara.h"
+#include "validation/calibration/WConc.h"
+#include "validation/precision/Prec.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+// A value still being typed into a cell, when a key the cell's editor leaves alone comes or a
+// command ends, replaces or reads the document.
+
+namespace {
+
+const QString Domanda = u"I dati sono stati modificati.\nVuoi salvare le modifiche correnti?"_s;
+
+QMdiSubWindow *cornice(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
+
+// The editor of the cell being edited; none when no cell is.
+QWidget *editore(SpreadGrid *grid)
+{
+    return grid->indexWidget(grid->currentIndex());
+}
+
+// Starts typing text into the cell, as a user does, without Enter.
+QWidget *inizia(SpreadGrid *grid, QPoint cell, const QString &text)
+{
+    grid->setFocus();
+    grid->setActiveCell(cell.x(), cell.y());
+    QTest::keyClicks(grid, text);
+    return editore(grid);
+}
+
+QPoint attiva(const SpreadGrid *grid)
+{
+    return {grid->ActiveCol(), grid->ActiveRow()};
+}
+
+bool rifiuto(const ScriptedDialogs::Shown &m)
+{
+    return m.text.startsWith(u"Il valore \""_s) && m.text.contains(u"non può essere inserito"_s);
+}
+
+} // namespace
+
+class TestCellaInModifica : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tastiLasciatiAllaGriglia_data();
+    void tastiLasciatiAllaGriglia();
+    void comandoConValoreInSospeso_data();
+    void comandoConValoreInSospeso();
+    void chiusuraDuranteIlRifiuto_data();
+    void chiusuraDuranteIlRifiuto();
+
+private:
+    // The window shown inside a fresh main window, as a new document.
+    FinestraTest *mostra(const QString &name);
+    // The grid of a kind: the data grid of a window, a level grid of the accuracy window
+    // (three levels), or the concentration headings of the calibration window's dialog.
+    SpreadGrid *griglia(const QString &kind);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
+    std::unique_ptr<Quorin> m_main;
+    std::unique_ptr<WConc> m_conc;
+};
+
+void TestCellaInModifica::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    avviaFinestreProva(m_dir);
+    // Stampa writes the report's records: into a copy, never into the template.
+    newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
+    define().BkAutoSave = u"0"_s;
+}
+
+void TestCellaInModifica::init()
+{
+    m_dialogs = std::make_unique<ScriptedDialogsGuard>();
+    m_main = std::make_unique<Quorin>();
+    m_main->resize(1280, 900);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestCellaInModifica::cleanup()
+{
+    m_conc.reset();
+    // Whatever a row left typed or changed is discarded.
+    (*m_dialogs)->answers.clear();
+    for (int i = 0; i < 7; ++i)
+        (*m_dialogs)->answers.enqueue(Dialogs::Answer::No);
+    m_main.reset();
+    m_dialogs.reset();
+}
+
+FinestraTest *TestCellaInModifica::mostra(const QString &name)
+{
+    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
+    return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
+SpreadGrid *TestCellaInModifica::griglia(const QString &kind)
+{
+    if (kind == u"Accu livello 3") {
+        auto *w = qobject_cast<Accu *>(mostra(u"Accu"_s));
+        w->Option3->click();
+        return w->GridData[2];
+    }
+    if (kind == u"Tara concentrazioni") {
+        auto *w = qobject_cast<Tara *>(mostra(u"Tara"_s));
+        m_conc = std::make_unique<WConc>(w, w);
+        m_conc->show();
+        if (!QTest::qWaitForWindowExposed(m_conc.get()))
+            return nullptr;
+        return m_conc->GridConc;
+    }
+    FinestraTest *w = mostra(kind);
+    return w ? w->griglieDati().value(0) : nullptr;
+}
+
+void TestCellaInModifica::tastiLasciatiAllaGriglia_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("moves");
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    } keys[] = {
+        {"Down", Qt::Key_Down, Qt::NoModifier, true},
+        {"Up", Qt::Key_Up, Qt::NoModifier, true},
+        {"PageDown", Qt::Key_PageDown, Qt::NoModifier, true},
+        {"PageUp", Qt::Key_PageUp, Qt::NoModifier, true},
+        {"Shift+Down", Qt::Key_Down, Qt::ShiftModifier, true},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, true},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, true},
+        {"Alt+Home", Qt::Key_Home, Qt::AltModifier, true},
+        {"F1", Qt::Key_F1, Qt::NoModifier, false},
+        {"F2", Qt::Key_F2, Qt::NoModifier, false},
+        {"F5", Qt::Key_F5, Qt::NoModifier, false},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, false},
+        {"F12", Qt::Key_F12, Qt::NoModifier, false},
+    };
+    for (const QString &kind : {u"Prec"_s, u"Prin"_s, u"Spec"_s, u"Tara"_s, u"Accu livello 3"_s,
+                                u"Tara concentrazioni"_s}) {
+        for (const auto &k : keys)
+            QTest::addRow("%s %s", qPrintable(kind), k.name)
+                << kind << k.key << k.modifiers << k.moves;
+    }
+}
+
+// A key the cell's editor leaves alone, pressed while a value is being typed: a moving key
+// takes the value in as Enter does and moves the active cell as it moves it when no cell is
+// being edited; any other key leaves the value in the editor. A value that does not fit is
+// refused and the cell stays.
+void TestCellaInModifica::tastiLasciatiAllaGriglia()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, moves);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    SpreadGrid *grid = griglia(kind);
+    QVERIFY(grid);
+    QVERIFY(grid->MaxRows() >= 3);
+    const QPoint start(1, 2);
+    grid->setCellText(1, 2, QString());
+
+    // Where the key moves the active cell when no cell is being edited.
+    grid->setFocus();
+    grid->setActiveCell(start.x(), start.y());
+    QPoint dove = start;
+    if (moves) {
+        QTest::keyClick(grid, Qt::Key(key), modifiers);
+        dove = attiva(grid);
+        grid->clearSelection();
+    }
+
+    // The key as the user presses it: to the editor, which has the focus.
+    grid->ChangeMade = false;
+    QWidget *editor = inizia(grid, start, u"5"_s);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key(key), modifiers);
+    QVERIFY(dialogs.messages.isEmpty());
+    if (moves) {
+        QVERIFY(!editore(grid));
+        QCOMPARE(grid->cellValue(1, 2), std::optional<double>(5));
+        QVERIFY(grid->ChangeMade);
+        QCOMPARE(attiva(grid), dove);
+    } else {
+        QCOMPARE(editore(grid), editor);
+        QCOMPARE(grid->cellText(1, 2), QString());
+        QCOMPARE(attiva(grid), start);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!grid->ChangeMade);
+        return;
+    }
+
+    // The same key sent to the grid itself while it edits a cell, with a value that does
+    // not fit: refused, the cell keeps its value and stays active.
+    grid->ChangeMade = false;
+    QVERIFY(inizia(grid, start, u"-5"_s));
+    QTest::keyClick(grid, Qt::Key(key), modifiers);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(rifiuto(dialogs.messages.at(0)));
+    QVERIFY(!editore(grid));
+    QCOMPARE(grid->cellValue(1, 2), std::optional<double>(5));
+    QVERIFY(!grid->ChangeMade);
+    QCOMPARE(attiva(grid), start);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void TestCellaInModifica::comandoConValoreInSospeso_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("fits");
+    // True: the command ends or replaces the document, so a value that fits brings the save
+    // question (answered Annulla, which keeps the window as it is).
+    QTest::addColumn<bool>("asks");
+    const struct {
+        const char *name;
+        bool asks;
+    } commands[] = {
+        {"File > Chiudi", true}, {"close box", true}, {"Nuovo", true}, {"Nuovo toolbar", true},
+        {"Apri", true}, {"Uscita", true}, {"main close box", true}, {"Calcola", false},
+        {"Calcola toolbar", false}, {"Salva", false}, {"Salva con nome", false},
+        {"Stampa", false}, {"Stampa grafico", false}, {"Formato numeri", false},
+        {"size", false},
+    };
+    for (const auto &c : commands) {
+        QTest::addRow("%s, fits", c.name) << QString::fromLatin1(c.name) << true << c.asks;
+        QTest::addRow("%s, does not fit", c.name) << QString::fromLatin1(c.name) << false << c.asks;
+    }
+}
+
+// A value typed into cell 3 of the repeatability window and not yet entered when a command
+// runs: it is taken in with Enter's check, the active cell staying. One that fits is part of
+// the document (modified: the save question comes); one that does not fit is refused and the
+// command stops, the window open and the cell active.
+void TestCellaInModifica::comandoConValoreInSospeso()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, fits);
+    QFETCH(bool, asks);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    QVERIFY(w);
+    QPointer<QMdiSubWindow> sub = cornice(w);
+    QString nome = QString::fromLatin1(QTest::currentDataTag());
+    nome.replace(u' ', u'_').remove(u',').remove(u'>');
+    const QString file = m_dir.filePath(nome + u".PRE"_s);
+    digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    w->azzeraModifiche();
+    const QPoint cella(1, 3);
+    QVERIFY(inizia(w->GridData, cella, fits ? u"9.9"_s : u"1234.5"_s));
+
+    dialogs.answers.enqueue(Dialogs::Answer::Cancel);   // the save question, when it comes
+    dialogs.fileNames.enqueue(file);                     // Salva of a new document, Salva con nome
+    // Stampa, Stampa grafico and the number format open a dialog of their own: it is closed.
+    bool dialogo = false;
+    QTimer chiudiDialogo;
+    chiudiDialogo.setInterval(10);
+    connect(&chiudiDialogo, &QTimer::timeout, this, [&dialogo] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            dialogo = true;
+            d->reject();
+        }
+    });
+    chiudiDialogo.start();
+
+    const std::map<QString, std::function<void()>> comandi = {
+        {u"File > Chiudi"_s, [w] { w->FileChiudi->trigger(); }},
+        {u"close box"_s, [sub] { sub->close(); }},
+        {u"Nuovo"_s, [w] { w->FileNuovo->trigger(); }},
+        {u"Nuovo toolbar"_s, [w] { w->Toolbar1_ButtonClick(u"New"_s); }},
+        {u"Apri"_s, [w] { w->FileApri->trigger(); }},
+        {u"Uscita"_s, [this] { m_main->findChild<QAction *>(u"MnuFileUscita"_s)->trigger(); }},
+        {u"main close box"_s, [this] { m_main->close(); }},
+        {u"Calcola"_s, [w] { w->StrumentiCalcola_Click(); }},
+        {u"Calcola toolbar"_s, [w] { w->Toolbar1_ButtonClick(u"Sum"_s); }},
+        {u"Salva"_s, [w] { w->FileSalva_Click(); }},
+        {u"Salva con nome"_s, [w] { w->FileSalvaNome_Click(); }},
+        {u"Stampa"_s, [w] { w->FileStampa_Click(); }},
+        {u"Stampa grafico"_s, [w] { w->FileStampaGrafico_Click(); }},
+        {u"Formato numeri"_s, [w] { w->StrumentiSetup_Click(); }},
+        {u"size"_s, [w] { w->nDet->setText(u"8"_s); }},
+    };
+    comandi.at(command)();
+    QCoreApplication::processEvents();
+
+    QVERIFY(sub);
+    QVERIFY(!sub->isHidden());
+    QVERIFY(m_main->isVisible());
+    QVERIFY(!editore(w->GridData));
+    QCOMPARE(attiva(w->GridData), cella);
+    if (!fits) {
+        // Refused at once: the only message; nothing else of the command happened.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(rifiuto(dialogs.messages.at(0)));
+        QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
+        QVERIFY(!w->modificato());
+        QVERIFY(dialogs.fileRequests.isEmpty());
+        QVERIFY(!dialogo);
+        QCOMPARE(w->GridData->MaxRows(), 6);
+        QVERIFY(!QFile::exists(file));
+        // The cell is still active and the command goes on once nothing is pending.
+        return;
+    }
+    QCOMPARE(w->GridData->cellText(1, 3), u"9.900"_s);
+    for (const auto &m : std::as_const(dialogs.messages))
+        QVERIFY2(!rifiuto(m), qPrintable(m.text));
+    const bool domanda = std::any_of(dialogs.messages.cbegin(), dialogs.messages.cend(),
+                                     [](const auto &m) { return m.text == Domanda; });
+    QCOMPARE(domanda, asks);
+    if (command.startsWith(u"Salva"_s)) {
+        QVERIFY(QFile::exists(file));
+        QVERIFY(readAll(file).contains("9.9"));
+        QVERIFY(!w->modificato());
+    } else {
+        QVERIFY(w->modificato());
+    }
+    if (command == u"size"_s)
+        QCOMPARE(w->GridData->MaxRows(), 8);
+}
+
+void TestCellaInModifica::chiusuraDuranteIlRifiuto_data()
+{
+    QTest::addColumn<bool>("tab");
+    QTest::newRow("refused by File > Chiudi") << false;
+    QTest::newRow("refused on leaving the cell with Tab") << true;
+}
+
+// The window's refusal is up (a message answered from inside an event loop, as a modal box
+// runs one) when its close box and the main window's Uscita are used: the window is not
+// destroyed under its message; once answered, the window is there and closes as usual.
+void TestCellaInModifica::chiusuraDuranteIlRifiuto()
+{
+    QFETCH(bool, tab);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    QVERIFY(w);
+    QPointer<QMdiSubWindow> sub = cornice(w);
+    QPointer<SpreadGrid> grid = w->GridData;
+    bool apertaDurante = false;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &m) {
+        if (!rifiuto(m))
+            return;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            sub->close();
+            m_main->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            apertaDurante = sub && grid && m_main->isVisible();
+            loop.quit();
+        });
+        loop.exec();
+    };
+    QVERIFY(inizia(w->GridData, {1, 3}, u"1234.5"_s));
+    if (tab)
+        QTest::keyClick(editore(w->GridData), Qt::Key_Tab);
+    else
+        w->FileChiudi->trigger();
+    QTRY_COMPARE(dialogs.messages.size(), 1);
+    QVERIFY(apertaDurante);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sub && grid);
+    QCOMPARE(attiva(grid), QPoint(1, 3));
+    QCOMPARE(grid->cellText(1, 3), u"0.000"_s);
+    dialogs.whenShown = nullptr;
+
+    // Nothing was taken in: the window closes without a question.
+    QVERIFY(sub->close());
+    QCOMPARE(dialogs.messages.size(), 1);
+}
+
+QTEST_MAIN(TestCellaInModifica)
+#include "tst_cellainmodifica.moc"
