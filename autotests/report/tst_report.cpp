@@ -213,40 +213,6 @@ private:
         return item.rect.left() + textWidth(item);
     }
 
-    // Where the printed text of an item is: its line, as wide as its text.
-    static QRectF ink(const ReportItem &item)
-    {
-        return QRectF(inkRight(item) - textWidth(item), item.rect.top(), textWidth(item), item.rect.height());
-    }
-
-    // What is wrong with the printed pages: a text over another, a text over the foot of its
-    // page or outside the sheet's margins; empty when nothing is.
-    static QString misprinted(const Report &report)
-    {
-        namespace P = ReportPageSize;
-        for (int p = 0; p < report.pageCount(); ++p) {
-            QList<QRectF> printed;
-            QStringList texts;
-            for (const ReportItem &item : report.pages()[p].items) {
-                if (item.kind != ReportItem::Kind::Text)
-                    continue;
-                const QRectF at = ink(item);
-                const double bottom = item.font == ReportFont::Footer ? P::Height - 400 : P::ContentBottom;
-                if (at.left() < P::MarginLeft - 1 || at.right() > P::Width - P::MarginRight + 1
-                    || at.top() < P::MarginTop - 1 || at.bottom() > bottom + 1)
-                    return u"page %1: \"%2\" outside its room"_s.arg(p + 1).arg(item.text.left(40));
-                for (qsizetype i = 0; i < printed.size(); ++i) {
-                    if (printed[i].adjusted(1, 1, -1, -1).intersects(at.adjusted(1, 1, -1, -1)))
-                        return u"page %1: \"%2\" over \"%3\""_s.arg(p + 1).arg(item.text.left(40),
-                                                                            texts[i].left(40));
-                }
-                printed << at;
-                texts << item.text;
-            }
-        }
-        return {};
-    }
-
     // Stages the limits test and prepares its report as the print command does.
     std::unique_ptr<Report> limitsReport(const DatiStampaLimi &dati)
     {
@@ -941,6 +907,8 @@ private slots:
                 right = std::max(right, inkRight(item));
         }
         QCOMPARE(right, inkRight(find(report, u"F"_s).item));
+        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
+            stampaPdf(report, u"/tmp/CRTara-F-%1.pdf"_s.arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'_'));
     }
 
     // A text row taller than a page (a method of thousands of words) starts where the page has
@@ -1000,6 +968,8 @@ private slots:
         QVERIFY(find(report, u"Conclusione"_s).page == report.pageCount() - 1);
         QVERIFY2(misprinted(report).isEmpty(), qPrintable(misprinted(report)));
         QVERIFY(noHeadingLast(report));
+        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS") && characters < 100000)
+            stampaPdf(report, u"/tmp/CRPrec-metodo-%1.pdf"_s.arg(characters));
     }
 
     // --- printing ---

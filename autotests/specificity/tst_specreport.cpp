@@ -86,7 +86,7 @@ DatiStampaSpec datiDocumento(const QString &name)
 DatiStampaSpec datiGruppi(int nA, int nB, int caratteriMetodo)
 {
     Intestazione intestazione;
-    intestazione.metodo = u"HPLC-UV, colonna C18, fase mobile acqua/acetonitrile "_s.repeated(5).left(caratteriMetodo);
+    intestazione.metodo = u"HPLC-UV, colonna C18, fase mobile acqua/acetonitrile "_s.repeated(200).left(caratteriMetodo);
     intestazione.analita = u"Caffeina"_s;
     intestazione.campione = u"Compresse"_s;
     QList<std::optional<double>> colA, colB;
@@ -191,6 +191,7 @@ private slots:
         QTest::addColumn<bool>("soglia");
         for (int nA = 6; nA <= 24; ++nA)
             QTest::addRow("%d + 6", nA) << nA << 6 << 7 << false;
+        QTest::addRow("6 + 6, method of 6000 characters") << 6 << 6 << 6000 << false;
         for (int nA = 84; nA <= 96; ++nA) {
             QTest::addRow("%d + 6, method of 99 characters", nA) << nA << 6 << 99 << false;
             QTest::addRow("%d + 6, method of 99 characters, threshold", nA) << nA << 6 << 99 << true;
@@ -226,6 +227,9 @@ private slots:
                 QVERIFY2(pagina(testo) == risultati,
                          qPrintable(u"%1 on page %2, the results on %3"_s.arg(testo).arg(pagina(testo) + 1).arg(risultati + 1)));
             QVERIFY(noHeadingLast(*report));
+            QVERIFY2(misprinted(*report).isEmpty(), qPrintable(misprinted(*report)));
+            if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS") && (nA == 6 || nA == 17 || nA == 90))
+                stampaPdf(*report, u"/tmp/CRSpec-%1-%2-%3%4.pdf"_s.arg(nA).arg(metodo).arg(lingua).arg(soglia ? u"s" : u""));
         }
         define().LinguaReport = 0;
     }
