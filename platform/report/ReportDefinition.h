@@ -20,6 +20,10 @@ struct ReportText {
 };
 
 // A column of a table or sheet: its heading (a text name), the field it prints and how.
+// A cell of a numeric column, or one whose text reads as a number, prints on one line: its
+// column widens, taking the room of the label column first, then the page's free width, then
+// the room other columns leave beside their texts; a table still too wide prints in a smaller
+// font. Headings and other texts wrap between their words.
 struct ReportColumn {
     QString heading;
     QString field;                  // a data-table field (tables) or unused (sheets)
@@ -27,10 +31,6 @@ struct ReportColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
     bool numeric = false;           // a numeric field object: decimals and symbol of the report
 };
-// A cell of a numeric column, or one whose text reads as a number, prints on one line: its
-// column widens, taking the room of the label column first, then the page's free width, then
-// the room other columns leave beside their texts; a table still too wide prints in a smaller
-// font. Headings and other texts wrap between their words.
 
 // Centred title lines; the first is the report title, the others smaller.
 struct ReportTitleBlock {

@@ -596,6 +596,12 @@ private:
         return widest;
     }
 
+    // The font of a table's cells in column c: labels in the first column of a sheet.
+    static ReportFont cellFont(bool firstColumnIsLabel, qsizetype c)
+    {
+        return firstColumnIsLabel && c == 0 ? ReportFont::Label : ReportFont::Cell;
+    }
+
     struct ColumnFit {
         QList<double> widths;
         double scale = 1;               // of the table's font
@@ -607,9 +613,7 @@ private:
                          bool firstColumnIsLabel) const
     {
         const qsizetype count = columns.size();
-        const auto role = [&](qsizetype c) {
-            return firstColumnIsLabel && c == 0 ? ReportFont::Label : ReportFont::Cell;
-        };
+        const auto role = [&](qsizetype c) { return cellFont(firstColumnIsLabel, c); };
         // For each column at a scale: its widest unbreakable text and its widest word.
         QList<double> whole(count);
         QList<double> word(count);
@@ -635,9 +639,10 @@ private:
             return std::accumulate(widths.begin(), widths.end(), 0.0);
         };
 
-        ColumnFit fit;
+        QList<double> designed;
         for (const ReportColumn &column : columns)
-            fit.widths << column.width;
+            designed << column.width;
+        ColumnFit fit{designed};
         measure(1);
         bool widened = false;
         for (qsizetype c = 0; c < count; ++c) {
@@ -648,10 +653,7 @@ private:
         }
         if (!widened)
             return fit;
-        const QList<double> designed = fit.widths;
-        double over = sum(fit.widths);
-        over -= std::accumulate(columns.begin(), columns.end(), 0.0,
-                                [](double w, const ReportColumn &column) { return w + column.width; });
+        double over = sum(fit.widths) - sum(designed);
         // The label column first, down to its widest word.
         if (firstColumnIsLabel && over > 0) {
             const double give = std::min(over, std::max(0.0, fit.widths[0] - least(0)));
@@ -686,7 +688,7 @@ private:
         }
         const double spare = std::max(0.0, P::ContentWidth - sum(fit.widths));
         const double total = sum(designed);
-        for (qsizetype c = 0; c < count; ++c)
+        for (qsizetype c = 0; c < count && total > 0; ++c)
             fit.widths[c] += spare * designed[c] / total;
         return fit;
     }
@@ -707,9 +709,7 @@ private:
         const auto cellLines = [&](int c, const QString &cell, ReportFont role) {
             return wrap(cell, role, std::max(widths[c] - 2 * CellPadding, 200.0), scale);
         };
-        const auto cellRole = [&](int c) {
-            return firstColumnIsLabel && c == 0 ? ReportFont::Label : ReportFont::Cell;
-        };
+        const auto cellRole = [&](int c) { return cellFont(firstColumnIsLabel, c); };
 
         QList<QStringList> headings;
         double columnHead = 0;
