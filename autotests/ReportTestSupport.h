@@ -6,6 +6,8 @@
 #include "platform/report/Report.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
@@ -66,6 +68,46 @@ inline bool noHeadingLast(const Report &report)
     return true;
 }
 
+// Where the printed text of an item is: its line, as wide as its text.
+inline QRectF printedRect(const ReportItem &item)
+{
+    const double width = QFontMetricsF(reportFont(item.font, item.fontScale)).horizontalAdvance(item.text);
+    double left = item.rect.left();
+    if (item.alignment & Qt::AlignRight)
+        left = item.rect.right() - width;
+    else if (item.alignment & Qt::AlignHCenter)
+        left = item.rect.center().x() - width / 2;
+    return QRectF(left, item.rect.top(), width, item.rect.height());
+}
+
+// What is wrong with the printed pages: a text over another, a text over the foot of its page
+// or outside the sheet's margins; empty when nothing is.
+inline QString misprinted(const Report &report)
+{
+    namespace P = ReportPageSize;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        QList<QRectF> printed;
+        QStringList texts;
+        for (const ReportItem &item : report.pages()[p].items) {
+            if (item.kind != ReportItem::Kind::Text)
+                continue;
+            const QRectF at = printedRect(item);
+            const double bottom = item.font == ReportFont::Footer ? P::Height - 400 : P::ContentBottom;
+            if (at.left() < P::MarginLeft - 1 || at.right() > P::Width - P::MarginRight + 1
+                || at.top() < P::MarginTop - 1 || at.bottom() > bottom + 1)
+                return QStringLiteral("page %1: \"%2\" outside its room").arg(p + 1).arg(item.text.left(40));
+            for (qsizetype i = 0; i < printed.size(); ++i) {
+                if (printed[i].adjusted(1, 1, -1, -1).intersects(at.adjusted(1, 1, -1, -1)))
+                    return QStringLiteral("page %1: \"%2\" over \"%3\"")
+                        .arg(p + 1).arg(item.text.left(40), texts[i].left(40));
+            }
+            printed << at;
+            texts << item.text;
+        }
+    }
+    return {};
+}
+
 // The print settings of the stored report pages: Italian, no date, no logo.
 inline void impostazioniStampaDiProva()
 {
@@ -93,8 +135,19 @@ inline QString nuovoDatabase(const QTemporaryDir &folder, bool laboratorio = tru
     return path;
 }
 
+// Prints the report to the PDF file pdf, or to a file of that name in the folder that
+// QUORIN_SCREENSHOTS names, to look at its pages.
+inline void stampaPdf(const Report &report, const QString &pdf)
+{
+    const QString folder = qEnvironmentVariable("QUORIN_SCREENSHOTS");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFileInfo(folder).isDir() ? folder + u'/' + QFileInfo(pdf).fileName() : pdf);
+    report.print(&printer);
+}
+
 // Compares the report's pages with the stored ones in file; QUORIN_WRITE_EXPECTED stores them
-// instead, and QUORIN_SCREENSHOTS also prints the report to the PDF file pdf.
+// instead, and QUORIN_SCREENSHOTS also prints the report to the PDF file pdf (see stampaPdf).
 inline bool confrontaPagine(Report &report, const QString &file, const QString &pdf)
 {
     const QString text = allPages(report);
@@ -107,12 +160,8 @@ inline bool confrontaPagine(Report &report, const QString &file, const QString &
         expected.write(text.toUtf8());
         return true;
     }
-    if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        report.print(&printer);
-    }
+    if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
+        stampaPdf(report, pdf);
     if (!expected.open(QIODevice::ReadOnly))
         return false;
     return QTest::qCompare(text, QString::fromUtf8(expected.readAll()), "pages", "stored pages",

@@ -12,7 +12,9 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
+#include "validation/calibration/CRTara.h"
 #include "validation/limits/CRLimi.h"
+#include "validation/precision/CRPrec.h"
 #include "validation/limits/Limi.h"
 #include "validation/limits/LimiCalc.h"
 #include "validation/limits/LimiConclusions.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -197,7 +200,7 @@ private:
 
     static double textWidth(const ReportItem &item)
     {
-        return QFontMetricsF(reportFont(item.font)).horizontalAdvance(item.text);
+        return QFontMetricsF(reportFont(item.font, item.fontScale)).horizontalAdvance(item.text);
     }
 
     // Where the printed text of an item ends on the right.
@@ -849,6 +852,124 @@ private slots:
         QCOMPARE(right(u"5.20 (NS)"_s), right(u"Ft"_s));
         const ReportItem ft = find(report, u"Ft"_s).item;
         QVERIFY(inkRight(ft) - textWidth(ft) - right(u"F"_s) > 400);
+    }
+
+    // A number never breaks inside its cell: the F of a nearly perfect calibration line prints
+    // on one line in either language, its column widened inside the page, and the words of
+    // the sheet's labels and headings stay whole. Numbers too wide for the page together print
+    // in a smaller font, still whole and inside the margins.
+    void numberNeverBreaks_data()
+    {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("Italian") << 0 << u"321337771104452,400"_s;
+        QTest::newRow("English") << 1 << u"321337771104452.400"_s;
+        QTest::newRow("too wide, smaller font") << 0 << u"-32133777110445227334612,400 (S)"_s;
+    }
+
+    void numberNeverBreaks()
+    {
+        QFETCH(int, lingua);
+        QFETCH(QString, numero);
+        Report report(CRTara());
+        if (lingua == 1)
+            report.setEnglishTexts();
+        report.setPrintDateSuppressed(true);
+        ReportDatabase::Data data;
+        for (const QString &field : report.definition().resultsFields())
+            data.results.insert(field, u"119,680"_s);
+        data.results[u"REG_F"_s] = numero;
+        const bool wide = numero.size() > 20;
+        if (wide) {
+            for (const QString &field : {u"REG_DEV"_s, u"REG_VAR"_s, u"TOT_DEV"_s, u"CUR_F"_s})
+                data.results[field] = numero;
+        }
+        report.setData(data);
+
+        const Found f = find(report, numero);
+        QVERIFY2(f.page >= 0, qPrintable(allPages(report)));
+        QCOMPARE(f.item.fontScale < 1, wide);
+        QVERIFY2(misprinted(report).isEmpty(), qPrintable(misprinted(report)));
+        const auto whole = [&](const QString &word) {
+            for (const ReportItem &item : report.pages()[f.page].items) {
+                if (item.text.split(u' ').contains(word))
+                    return true;
+            }
+            return false;
+        };
+        for (const QString &word : lingua == 1 ? QStringList{u"Regression"_s, u"Curvature"_s, u"Variance"_s, u"Significance"_s}
+                                               : QStringList{u"Regressione"_s, u"Curvatura"_s, u"Varianza"_s, u"Signif."_s})
+            QVERIFY2(whole(word), qPrintable(word));
+        // The F column's number still shares its right edge with the column's heading.
+        double right = 0;
+        for (const ReportItem &item : report.pages()[f.page].items) {
+            if (item.text == numero)
+                right = std::max(right, inkRight(item));
+        }
+        QCOMPARE(right, inkRight(find(report, u"F"_s).item));
+        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS"))
+            stampaPdf(report, u"/tmp/CRTara-F-%1.pdf"_s.arg(QString::fromLatin1(QTest::currentDataTag())).replace(u' ', u'_'));
+    }
+
+    // A text row taller than a page (a method of thousands of words) starts where the page has
+    // got to and goes on over the pages between its lines: every word prints once, in order,
+    // nothing over another text or the foot, and the layout takes seconds even for 1 MB.
+    void longTextAcrossPages_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::newRow("6 000") << 6000;
+        QTest::newRow("60 000") << 60000;
+        QTest::newRow("1 000 000") << 1000000;
+    }
+
+    void longTextAcrossPages()
+    {
+        QFETCH(int, characters);
+        QStringList words;
+        for (int length = 0, i = 0; length < characters; ++i) {
+            words << u"m%1"_s.arg(i, i % 3 == 0 ? 3 : 9, 10, QChar(u'0'));
+            length += int(words.last().size()) + 1;
+        }
+        Report report(CRPrec());
+        report.setPrintDateSuppressed(true);
+        ReportDatabase::Data data;
+        for (const QString &field : report.definition().resultsFields())
+            data.results.insert(field, u"1,000"_s);
+        data.results[u"METODO"_s] = words.join(u' ');
+        data.results[u"CONCLUSIONI"_s] = u"Conclusione"_s;
+        for (int i = 1; i <= 6; ++i)
+            data.rows.append({{u"NDATI"_s, i}, {u"COLA"_s, u"1,00%1"_s.arg(i)}});
+        report.setData(data);
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(report.pageCount() > 1);
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+
+        QStringList printed;
+        Found start;
+        for (int p = 0; p < report.pageCount(); ++p) {
+            for (const ReportItem &item : report.pages()[p].items) {
+                if (item.kind == ReportItem::Kind::Text && item.font == ReportFont::Value
+                    && item.text.startsWith(u'm')) {
+                    printed += item.text.split(u' ');
+                    if (start.page < 0)
+                        start = {p, item};
+                }
+            }
+        }
+        QCOMPARE(printed.size(), words.size());
+        QVERIFY(printed == words);
+        // The method starts on the first page, under the title, beside its label.
+        const Found label = find(report, u"Metodo analitico"_s);
+        QCOMPARE(label.page, 0);
+        QCOMPARE(start.page, 0);
+        QCOMPARE(label.item.rect.top(), start.item.rect.top());
+        QVERIFY(find(report, u"Conclusione"_s).page == report.pageCount() - 1);
+        QVERIFY2(misprinted(report).isEmpty(), qPrintable(misprinted(report)));
+        QVERIFY(noHeadingLast(report));
+        if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS") && characters < 100000)
+            stampaPdf(report, u"/tmp/CRPrec-metodo-%1.pdf"_s.arg(characters));
     }
 
     // --- printing ---

@@ -138,7 +138,7 @@ void Report::paintPage(QPainter &painter, int page) const
     for (const ReportItem &item : pages()[page].items) {
         switch (item.kind) {
         case ReportItem::Kind::Text:
-            painter.setFont(reportFont(item.font));
+            painter.setFont(reportFont(item.font, item.fontScale));
             painter.drawText(item.rect, int(item.alignment | Qt::AlignTop | Qt::TextDontClip),
                              item.text);
             break;

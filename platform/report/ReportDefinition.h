@@ -20,6 +20,10 @@ struct ReportText {
 };
 
 // A column of a table or sheet: its heading (a text name), the field it prints and how.
+// A cell of a numeric column, or one whose text reads as a number, prints on one line: its
+// column widens, taking the room of the label column first, then the page's free width, then
+// the room other columns leave beside their texts; a table still too wide prints in a smaller
+// font. Headings and other texts wrap between their words.
 struct ReportColumn {
     QString heading;
     QString field;                  // a data-table field (tables) or unused (sheets)
@@ -43,6 +47,7 @@ struct ReportFieldsBlock {
     QString heading;                // text name, or empty
     QList<Row> rows;
     Qt::Alignment valueAlignment = Qt::AlignLeft;
+    bool keepWithNext = false;      // on the page of the block after it, while both fit on one
 };
 
 // The rows of the data table, one line each, with a heading row.
@@ -64,6 +69,7 @@ struct ReportSheetBlock {
     QString heading;                // text name, or empty
     QList<ReportColumn> columns;    // the first column holds the row labels
     QList<Row> rows;
+    bool keepWithNext = false;      // on the page of the block after it, while both fit on one
 };
 
 // A long text of the results record (the conclusions), wrapped and continued over pages.

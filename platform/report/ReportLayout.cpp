@@ -5,15 +5,17 @@
 
 #include <QFontMetricsF>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace P = ReportPageSize;
 
-QFont reportFont(ReportFont role)
+QFont reportFont(ReportFont role, double scale)
 {
     struct Style {
         int points;
@@ -34,7 +36,7 @@ QFont reportFont(ReportFont role)
     };
     const Style style = styles[int(role)];
     QFont font(u"DejaVu Sans"_s);
-    font.setPixelSize(style.points * 20);
+    font.setPixelSize(std::max(1, int(std::floor(style.points * 20 * scale + 1e-9))));
     font.setBold(style.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -91,48 +93,94 @@ private:
         m_pageHasContent = false;
     }
 
-    static double lineHeight(ReportFont role)
+    static double lineHeight(ReportFont role, double scale = 1)
     {
-        return std::ceil(QFontMetricsF(reportFont(role)).lineSpacing());
+        return std::ceil(QFontMetricsF(reportFont(role, scale)).lineSpacing());
     }
 
-    static double textWidth(const QString &text, ReportFont role)
+    static double textWidth(const QString &text, ReportFont role, double scale = 1)
     {
-        return QFontMetricsF(reportFont(role)).horizontalAdvance(text);
+        return QFontMetricsF(reportFont(role, scale)).horizontalAdvance(text);
     }
 
     // The text broken into lines no wider than width: at blanks where it can, inside a word
     // where a word alone is too wide. Blanks inside a line are kept as they are.
-    static QStringList wrap(const QString &text, ReportFont role, double width)
+    static QStringList wrap(const QString &text, ReportFont role, double width, double scale = 1)
     {
-        const QFontMetricsF fm(reportFont(role));
+        const QFontMetricsF fm(reportFont(role, scale));
+        // No line holds more characters than this: a longer part is never measured.
+        const qsizetype most = std::max<qsizetype>(64, qsizetype(8 * width / fm.averageCharWidth()));
         QStringList lines;
-        for (QString rest : splitLines(text)) {
-            while (fm.horizontalAdvance(rest) > width && rest.size() > 1) {
-                qsizetype fit = 1;
-                while (fit < rest.size() && fm.horizontalAdvance(rest.left(fit + 1)) <= width)
-                    ++fit;
-                qsizetype cut = rest.lastIndexOf(u' ', fit);
-                qsizetype next = cut;
-                if (cut <= 0) {
-                    cut = fit;
-                    next = fit;
-                } else {
-                    while (cut > 0 && rest[cut - 1] == u' ')
-                        --cut;
-                    while (next < rest.size() && rest[next] == u' ')
-                        ++next;
-                    if (cut == 0) {
-                        cut = fit;
-                        next = fit;
-                    }
-                }
-                lines << rest.left(cut);
-                rest = rest.mid(next);
+        for (const QString &paragraph : splitLines(text)) {
+            const qsizetype n = paragraph.size();
+            // Where each word ends; the paragraph's end (with its trailing blanks) comes last.
+            QList<qsizetype> ends;
+            for (qsizetype i = 1; i <= n; ++i) {
+                if (paragraph[i - 1] != u' ' && (i == n || paragraph[i] == u' '))
+                    ends << i;
             }
-            lines << rest;
+            if (ends.isEmpty() || ends.last() != n)
+                ends << n;
+            qsizetype pos = 0;
+            qsizetype next = 0;             // the first end after pos
+            const auto fits = [&](qsizetype end) {
+                return end - pos <= most
+                       && fm.horizontalAdvance(paragraph.mid(pos, end - pos)) <= width;
+            };
+            while (true) {
+                if (n - pos <= 1) {
+                    lines << paragraph.mid(pos);
+                    break;
+                }
+                while (ends[next] <= pos)
+                    ++next;
+                const qsizetype words = lastFitting(ends.size() - next, [&](qsizetype k) {
+                    return fits(ends[next + k - 1]);
+                });
+                qsizetype cut = words > 0 ? ends[next + words - 1] : 0;
+                if (cut == n) {
+                    lines << paragraph.mid(pos);
+                    break;
+                }
+                if (cut > 0) {
+                    lines << paragraph.mid(pos, cut - pos);
+                    while (cut < n && paragraph[cut] == u' ')
+                        ++cut;
+                } else {
+                    // A word wider than the line: broken where the width ends.
+                    cut = pos + std::max<qsizetype>(1, lastFitting(n - pos, [&](qsizetype m) {
+                              return fits(pos + m);
+                          }));
+                    lines << paragraph.mid(pos, cut - pos);
+                }
+                pos = cut;
+                if (pos == n)
+                    break;
+            }
         }
         return lines;
+    }
+
+    // The largest k in 1..count for which fits(k) holds, fits being true up to some k and false
+    // beyond it; 0 when fits(1) is false. It tries 1, 2, 4, ... and then halves the interval, so
+    // that it never looks much further than the answer.
+    template <typename Fits>
+    static qsizetype lastFitting(qsizetype count, Fits fits)
+    {
+        if (count < 1 || !fits(1))
+            return 0;
+        qsizetype good = 1;
+        qsizetype k = 2;
+        while (k <= count && fits(k)) {
+            good = k;
+            k *= 2;
+        }
+        qsizetype bad = std::min(k, count + 1);
+        while (bad - good > 1) {
+            const qsizetype middle = good + (bad - good) / 2;
+            (fits(middle) ? good : bad) = middle;
+        }
+        return good;
     }
 
     QString text(const QString &name) const { return m_report.text(name); }
@@ -243,25 +291,26 @@ private:
     };
 
     void put(Unit &unit, double x, double y, double width, const QString &text, ReportFont role,
-             Qt::Alignment alignment = Qt::AlignLeft) const
+             Qt::Alignment alignment = Qt::AlignLeft, double scale = 1) const
     {
         if (text.isEmpty())
             return;
         ReportItem item;
         item.kind = ReportItem::Kind::Text;
-        item.rect = QRectF(x, y, width, lineHeight(role));
+        item.rect = QRectF(x, y, width, lineHeight(role, scale));
         item.text = text;
         item.font = role;
+        item.fontScale = scale;
         item.alignment = alignment;
         unit.items.append(item);
     }
 
     double putLines(Unit &unit, double x, double y, double width, const QStringList &lines,
-                    ReportFont role, Qt::Alignment alignment = Qt::AlignLeft) const
+                    ReportFont role, Qt::Alignment alignment = Qt::AlignLeft, double scale = 1) const
     {
-        const double lh = lineHeight(role);
+        const double lh = lineHeight(role, scale);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            put(unit, x, y + i * lh, width, lines[i], role, alignment);
+            put(unit, x, y + i * lh, width, lines[i], role, alignment, scale);
         return lines.size() * lh;
     }
 
@@ -297,8 +346,9 @@ private:
     static double heightOf(const QList<Unit> &units) { return heightOf(units, 0, units.size()); }
 
     // Hands a block's units to the pages: a block that fits on a page is kept together;
-    // units at its end that go with what follows wait for the next block.
-    void submit(QList<Unit> units)
+    // units at its end that go with what follows wait for the next block, and so does the
+    // whole block when it is kept with the next.
+    void submit(QList<Unit> units, bool keepWithNext = false)
     {
         if (units.isEmpty())
             return;
@@ -306,6 +356,8 @@ private:
             for (qsizetype i = 0; i + 1 < units.size(); ++i)
                 units[i].together = true;
         }
+        if (keepWithNext)
+            units.last().keepWithNext = true;
         units.first().spaceBefore = m_blocks++ > 0 ? BlockGap : 0;
         m_pending += units;
         qsizetype hold = m_pending.size();
@@ -437,16 +489,24 @@ private:
         if (!block.heading.isEmpty())
             units << headingUnit(block.heading);
         for (const auto &row : block.rows) {
-            Unit unit;
             const QStringList label = wrap(text(row.label), ReportFont::Label, labelWidth - 2 * CellPadding);
             const QStringList value = wrap(resultsText(row.field), ReportFont::Value, valueWidth);
-            putLines(unit, P::MarginLeft, 0, labelWidth - 2 * CellPadding, label, ReportFont::Label);
-            putLines(unit, P::MarginLeft + labelWidth, 0, valueWidth, value, ReportFont::Value,
-                     right ? Qt::AlignRight : Qt::AlignLeft);
-            unit.height = std::max(label.size(), value.size()) * lh;
-            units << unit;
+            const qsizetype lines = std::max(label.size(), value.size());
+            // A row that fits on a page is one unit; a taller one is a unit a line, its label
+            // kept on the page of its first line.
+            const qsizetype perUnit = lines * lh <= PageCapacity ? lines : 1;
+            for (qsizetype first = 0; first < lines; first += perUnit) {
+                Unit unit;
+                putLines(unit, P::MarginLeft, 0, labelWidth - 2 * CellPadding,
+                         label.mid(first, perUnit), ReportFont::Label);
+                putLines(unit, P::MarginLeft + labelWidth, 0, valueWidth, value.mid(first, perUnit),
+                         ReportFont::Value, right ? Qt::AlignRight : Qt::AlignLeft);
+                unit.height = perUnit * lh;
+                unit.keepWithNext = first + perUnit < label.size();
+                units << unit;
+            }
         }
-        submit(units);
+        submit(units, block.keepWithNext);
     }
 
     void lay(const ReportTableBlock &block)
@@ -473,7 +533,7 @@ private:
             }
             rows << cells;
         }
-        grid(block.heading, block.columns, rows, true, 1);
+        grid(block.heading, block.columns, rows, true, 1, block.keepWithNext);
     }
 
     // A text whose lines are units: kept whole when it fits on a page, otherwise broken
@@ -515,30 +575,147 @@ private:
         submit(units);
     }
 
+    // A text printed on one line in a table: one that reads as a number, with or without its
+    // significance mark.
+    static bool readsAsNumber(const QString &text)
+    {
+        static const QRegularExpression number(
+            uR"(^\s*[-+]?(\d+([.,]\d*)?|[.,]\d+)([eE][-+]?\d+)?(\s*\((S|NS)\))?\s*$)"_s);
+        return number.match(text).hasMatch();
+    }
+
+    // The width of the widest word of text.
+    static double widestWord(const QString &text, ReportFont role, double scale)
+    {
+        const QFontMetricsF fm(reportFont(role, scale));
+        double widest = 0;
+        for (const QString &line : splitLines(text)) {
+            for (const QString &word : line.split(u' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, fm.horizontalAdvance(word));
+        }
+        return widest;
+    }
+
+    // The font of a table's cells in column c: labels in the first column of a sheet.
+    static ReportFont cellFont(bool firstColumnIsLabel, qsizetype c)
+    {
+        return firstColumnIsLabel && c == 0 ? ReportFont::Label : ReportFont::Cell;
+    }
+
+    struct ColumnFit {
+        QList<double> widths;
+        double scale = 1;               // of the table's font
+    };
+
+    // The widths of a table's columns such that no number breaks (see ReportColumn), and the
+    // scale of its font: the designed widths where every number fits.
+    ColumnFit fitColumns(const QList<ReportColumn> &columns, const QList<QStringList> &rows,
+                         bool firstColumnIsLabel) const
+    {
+        const qsizetype count = columns.size();
+        const auto role = [&](qsizetype c) { return cellFont(firstColumnIsLabel, c); };
+        // For each column at a scale: its widest unbreakable text and its widest word.
+        QList<double> whole(count);
+        QList<double> word(count);
+        const auto measure = [&](double scale) {
+            for (qsizetype c = 0; c < count; ++c) {
+                whole[c] = 0;
+                word[c] = widestWord(text(columns[c].heading), ReportFont::ColumnHeading, scale);
+            }
+            for (const QStringList &row : rows) {
+                for (qsizetype c = 0; c < count; ++c) {
+                    const QString cell = row.value(c);
+                    if (cell.isEmpty())
+                        continue;
+                    if (cell.size() <= 64 && (columns[c].numeric || readsAsNumber(cell)))
+                        whole[c] = std::max(whole[c], textWidth(cell, role(c), scale));
+                    else
+                        word[c] = std::max(word[c], widestWord(cell, role(c), scale));
+                }
+            }
+        };
+        const auto least = [&](qsizetype c) { return std::max(whole[c], word[c]) + 2 * CellPadding; };
+        const auto sum = [](const QList<double> &widths) {
+            return std::accumulate(widths.begin(), widths.end(), 0.0);
+        };
+
+        QList<double> designed;
+        for (const ReportColumn &column : columns)
+            designed << column.width;
+        ColumnFit fit{designed};
+        measure(1);
+        bool widened = false;
+        for (qsizetype c = 0; c < count; ++c) {
+            if (whole[c] + 2 * CellPadding > fit.widths[c]) {
+                fit.widths[c] = whole[c] + 2 * CellPadding;
+                widened = true;
+            }
+        }
+        if (!widened)
+            return fit;
+        double over = sum(fit.widths) - sum(designed);
+        // The label column first, down to its widest word.
+        if (firstColumnIsLabel && over > 0) {
+            const double give = std::min(over, std::max(0.0, fit.widths[0] - least(0)));
+            fit.widths[0] -= give;
+        }
+        // Then the page's free width, then the room other columns leave beside their texts.
+        over = sum(fit.widths) - P::ContentWidth;
+        if (over > 0) {
+            QList<double> room(count);
+            for (qsizetype c = 0; c < count; ++c)
+                room[c] = std::max(0.0, fit.widths[c] - least(c));
+            const double spare = sum(room);
+            const double take = std::min(over, spare);
+            for (qsizetype c = 0; c < count && spare > 0; ++c)
+                fit.widths[c] -= room[c] * take / spare;
+            over -= take;
+        }
+        if (over <= 0)
+            return fit;
+        // A smaller font: every column as wide as its widest text, the rest shared out.
+        double textsWidth = 0;
+        for (qsizetype c = 0; c < count; ++c)
+            textsWidth += least(c) - 2 * CellPadding;
+        fit.scale = std::clamp((P::ContentWidth - 2 * CellPadding * count) / textsWidth, 0.3, 1.0);
+        while (true) {
+            measure(fit.scale);
+            for (qsizetype c = 0; c < count; ++c)
+                fit.widths[c] = least(c);
+            if (sum(fit.widths) <= P::ContentWidth || fit.scale <= 0.3)
+                break;
+            fit.scale = std::max(0.3, fit.scale - 0.01);
+        }
+        const double spare = std::max(0.0, P::ContentWidth - sum(fit.widths));
+        const double total = sum(designed);
+        for (qsizetype c = 0; c < count && total > 0; ++c)
+            fit.widths[c] += spare * designed[c] / total;
+        return fit;
+    }
+
     // A table of cells under a heading row, in column groups side by side: rows flow down the
     // first group, then the next; the heading row is repeated on every page the table takes.
     void grid(const QString &title, const QList<ReportColumn> &columns, const QList<QStringList> &rows,
-              bool firstColumnIsLabel, int groups)
+              bool firstColumnIsLabel, int groups, bool keepWithNext = false)
     {
-        double groupWidth = 0;
-        for (const ReportColumn &column : columns)
-            groupWidth += column.width;
+        const ColumnFit fit = fitColumns(columns, rows, firstColumnIsLabel);
+        const QList<double> &widths = fit.widths;
+        const double scale = fit.scale;
+        double groupWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
         groupWidth = std::min(groupWidth, P::ContentWidth);
         while (groups > 1 && groups * groupWidth + (groups - 1) * GroupGap > P::ContentWidth)
             --groups;
 
         const auto cellLines = [&](int c, const QString &cell, ReportFont role) {
-            return wrap(cell, role, std::max(columns[c].width - 2 * CellPadding, 200.0));
+            return wrap(cell, role, std::max(widths[c] - 2 * CellPadding, 200.0), scale);
         };
-        const auto cellRole = [&](int c) {
-            return firstColumnIsLabel && c == 0 ? ReportFont::Label : ReportFont::Cell;
-        };
+        const auto cellRole = [&](int c) { return cellFont(firstColumnIsLabel, c); };
 
         QList<QStringList> headings;
         double columnHead = 0;
         for (int c = 0; c < columns.size(); ++c) {
             headings << cellLines(c, text(columns[c].heading), ReportFont::ColumnHeading);
-            columnHead = std::max(columnHead, headings.last().size() * lineHeight(ReportFont::ColumnHeading));
+            columnHead = std::max(columnHead, headings.last().size() * lineHeight(ReportFont::ColumnHeading, scale));
         }
         columnHead += 2 * RuleGap;
 
@@ -546,10 +723,10 @@ private:
         QList<double> rowHeight;
         for (const QStringList &row : rows) {
             QList<QStringList> cells;
-            double h = lineHeight(ReportFont::Cell);
+            double h = lineHeight(ReportFont::Cell, scale);
             for (int c = 0; c < columns.size(); ++c) {
                 cells << cellLines(c, row.value(c), cellRole(c));
-                h = std::max(h, cells.last().size() * lineHeight(cellRole(c)));
+                h = std::max(h, cells.last().size() * lineHeight(cellRole(c), scale));
             }
             rowLines << cells;
             rowHeight << h;
@@ -562,9 +739,9 @@ private:
                 double x = P::MarginLeft + g * (groupWidth + GroupGap);
                 const double x0 = x;
                 for (int c = 0; c < columns.size(); ++c) {
-                    putLines(unit, x + CellPadding, RuleGap, columns[c].width - 2 * CellPadding,
-                             headings[c], ReportFont::ColumnHeading, columns[c].alignment);
-                    x += columns[c].width;
+                    putLines(unit, x + CellPadding, RuleGap, widths[c] - 2 * CellPadding,
+                             headings[c], ReportFont::ColumnHeading, columns[c].alignment, scale);
+                    x += widths[c];
                 }
                 putRule(unit, x0, x0 + groupWidth, columnHead - RuleGap / 2);
             }
@@ -602,9 +779,9 @@ private:
                         continue;
                     double x = P::MarginLeft + g * (groupWidth + GroupGap);
                     for (int c = 0; c < columns.size(); ++c) {
-                        putLines(unit, x + CellPadding, y, columns[c].width - 2 * CellPadding,
-                                 rowLines[start + r][c], cellRole(c), columns[c].alignment);
-                        x += columns[c].width;
+                        putLines(unit, x + CellPadding, y, widths[c] - 2 * CellPadding,
+                                 rowLines[start + r][c], cellRole(c), columns[c].alignment, scale);
+                        x += widths[c];
                     }
                 }
                 y += lineOfRowsHeight(start, m, line);
@@ -643,7 +820,7 @@ private:
                 unit.keepWithNext = n > 2 && r == n - 2;
                 units << unit;
             }
-            submit(units);
+            submit(units, keepWithNext);
             return;
         }
 
@@ -651,7 +828,7 @@ private:
         // each with its heading row, the first filling what is left of the current page.
         if (heightOf(units) + (columnHead + rowsHeight(0, n)) <= PageCapacity) {
             units << groupsUnit(0, n);
-            submit(units);
+            submit(units, keepWithNext);
             return;
         }
         double room = roomForNextBlock() - heightOf(units) - columnHead;
@@ -668,7 +845,7 @@ private:
             start += m;
             room = PageCapacity - columnHead;
         }
-        submit(units);
+        submit(units, keepWithNext);
     }
 
     // The height left on the current page for the next block, after the units waiting for it.

@@ -25,8 +25,8 @@ enum class ReportFont {
 };
 
 // The font of a role, sized in twips (pixel size = points × 20) so that layout and painting
-// agree on every device.
-QFont reportFont(ReportFont role);
+// agree on every device; scale below 1 shrinks it (a table too wide for the page).
+QFont reportFont(ReportFont role, double scale = 1);
 
 struct ReportItem {
     enum class Kind { Text, Picture, Rule };
@@ -34,6 +34,7 @@ struct ReportItem {
     QRectF rect;                        // text line, picture object, or rule (its top edge)
     QString text;
     ReportFont font = ReportFont::Value;
+    double fontScale = 1;               // the role's font shrunk by this factor
     Qt::Alignment alignment = Qt::AlignLeft;
     QImage picture;
     QRectF pictureRect;                 // where the picture is drawn inside rect

@@ -73,14 +73,20 @@ ReportDefinition CRSpec()
     };
     dati.groupsOverThreshold = 2;
 
+    // The results heading, the sheet of the two groups, the test and its verdict on one page.
+    ReportSheetBlock risultati = BloccoFoglioReport(gruppi);
+    risultati.keepWithNext = true;
+    ReportFieldsBlock test = BloccoRisultatiReport(QString(), descrizione.righe);
+    test.keepWithNext = true;
+
     d.blocks = {
         ReportTitleBlock{{u"Titolo"_s, u"NomeTest"_s}},
         BloccoDescrizioneReport(false),
         ReportFieldsBlock{u"LblGruppoA"_s, {{u"DescrGruppoA"_s, u"NDETA"_s}}, Qt::AlignRight},
         ReportFieldsBlock{u"LblGruppoB"_s, {{u"DescrGruppoB"_s, u"NDETB"_s}}, Qt::AlignRight},
         dati,
-        BloccoFoglioReport(gruppi),
-        BloccoRisultatiReport(QString(), descrizione.righe),
+        risultati,
+        test,
         ReportFieldsBlock{{}, {{u"LblGiudizio"_s, u"GIUDIZIO"_s}}},
         BloccoConclusioniReport(),
     };
