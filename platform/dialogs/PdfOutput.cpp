@@ -1,6 +1,6 @@
 #include "platform/dialogs/PdfOutput.h"
 
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
