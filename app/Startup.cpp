@@ -3,7 +3,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/Dialogs.h"

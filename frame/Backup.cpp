@@ -1,8 +1,8 @@
 #include "frame/Backup.h"
 
 #include "frame/Define.h"
-#include "frame/ScritturaFile.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>

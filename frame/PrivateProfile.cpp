@@ -1,7 +1,7 @@
 #include "frame/PrivateProfile.h"
 
 #include "frame/Cp1252.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QFile>
 #include <QStringList>

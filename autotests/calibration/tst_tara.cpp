@@ -3,7 +3,7 @@
 #include "autotests/OnModal.h"
 #include "frame/Define.h"
 #include "frame/FormNumero.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
 #include "platform/chart/Contrast.h"

@@ -310,13 +310,17 @@ void TestTaraCalc::documentoNuovo()
                         "4.000\r\n5.000\r\n 1,0.000,0.000,0.000,0.000,0.000\r\n"
                         "2,0.000,0.000,,0.000,0.000\r\n3,0.000,0.000,0.000,0.000,\r\n"));
     define().SepDecimale = u","_s;
-    const LetturaTara l = ReadTaraDocument(file);
+    LetturaTara l = ReadTaraDocument(file);
     QVERIFY(l.esito.riuscito());
     QCOMPARE(l.documento.intestazione.metodo, doc.intestazione.metodo);
     QCOMPARE(l.documento.intestazione.unita, u"µg/ml"_s);
     QCOMPARE(l.documento.conc, (std::vector<double>{1, 2, 3, 4, 5}));
     for (std::size_t i = 0; i < 15; ++i)
         QCOMPARE(std::isnan(l.documento.dati[i]), i == 7 || i == 14);
+    // The same document, its empty cells in the same places: not a modified one.
+    QVERIFY(l.documento == doc);
+    l.documento.dati[7] = 0.0;
+    QVERIFY(!(l.documento == doc));
 }
 
 // An older document starts with the fields per line and has LF line ends: number format 7 and 3.

@@ -1,6 +1,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
+#include "frame/NumberFormat.h"
 #include "app/Startup.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -42,6 +44,65 @@ const QMap<QString, Lettore> &lettori()
     };
     return map;
 }
+
+// A document read and written again with its own number format, as the window saves it, and
+// that text read once more.
+struct Riscrittura {
+    EsitoFile esito = {};         // the first reading's, then the second's
+    QByteArray scritto = {};
+    bool stessoDocumento = false; // the second reading gives the document of the first
+};
+
+template <class Documento, class Scrivi>
+Riscrittura riscrivi(const QByteArray &bytes, LetturaDocumento<Documento> (*leggi)(const QByteArray &),
+                     Scrivi scrivi)
+{
+    const LetturaDocumento<Documento> prima = leggi(bytes);
+    if (!prima.esito.riuscito())
+        return {prima.esito};
+    Riscrittura r{.scritto = scrivi(prima.documento)};
+    const LetturaDocumento<Documento> dopo = leggi(r.scritto);
+    r.esito = dopo.esito;
+    r.stessoDocumento = dopo.documento == prima.documento;
+    return r;
+}
+
+QString formato(const DocumentoBase &doc)
+{
+    return CreaFormatoNumeri(doc.interi, doc.decimali);
+}
+
+// The rewriting of each document type, by the extension of its fixtures.
+const QMap<QString, std::function<Riscrittura(const QByteArray &)>> &riscrittori()
+{
+    const auto serie = [](const QByteArray &b) {
+        return riscrivi(b, &LeggiDocumentoSerie,
+                        [](const DocumentoSerie &d) { return ScriviDocumentoSerie(d, formato(d)); });
+    };
+    static const QMap<QString, std::function<Riscrittura(const QByteArray &)>> map = {
+        {u"LIM"_s, [](const QByteArray &b) {
+             return riscrivi(b, &LeggiDocumentoLimi,
+                             [](const DocumentoLimi &d) { return ScriviDocumentoLimi(d, formato(d)); });
+         }},
+        {u"PRE"_s, [](const QByteArray &b) {
+             return riscrivi(b, &LeggiDocumentoPrec,
+                             [](const DocumentoPrec &d) { return ScriviDocumentoPrec(d, formato(d)); });
+         }},
+        {u"PRI"_s, serie},
+        {u"RIP"_s, serie},
+        {u"SPC"_s, [](const QByteArray &b) {
+             return riscrivi(b, &LeggiDocumentoSpec,
+                             [](const DocumentoSpec &d) { return ScriviDocumentoSpec(d, formato(d)); });
+         }},
+        {u"ACC"_s, [](const QByteArray &b) { return riscrivi(b, &LeggiDocumentoAccu, &ScriviDocumentoAccu); }},
+        {u"TAR"_s, [](const QByteArray &b) { return riscrivi(b, &LeggiDocumentoTara, &ScriviDocumentoTara); }},
+    };
+    return map;
+}
+
+// Fixtures of this program's format that it writes otherwise: a reserved item that is not
+// empty, values without their decimals.
+const QStringList ScrittiAltrimenti = {u"limits/original.LIM"_s, u"intermediate/prin_altro_spazio.PRI"_s};
 
 // The seven test windows and a fixture document of each.
 const QList<std::pair<QString, QString>> Finestre = {
@@ -384,6 +445,43 @@ private slots:
         QVERIFY2(esito.errore.contains(motivo), qPrintable(esito.errore));
         QVERIFY(!esito.errore.contains(u"non è un documento"_s));
         QVERIFY(esito.errore.size() < 200);
+    }
+
+    void riscrittura_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        const QDir data(dataPath(QString()));
+        QDirIterator it(data.path(), QDir::Files, QDirIterator::Subdirectories);
+        QStringList fixtures;
+        while (it.hasNext()) {
+            const QString file = data.relativeFilePath(it.next());
+            if (riscrittori().contains(QFileInfo(file).suffix()))
+                fixtures << file;
+        }
+        fixtures.sort();
+        QVERIFY(fixtures.size() >= 16);
+        for (const QString &file : std::as_const(fixtures))
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    // Every fixture document reads, and written again it reads as the same document. One
+    // written by this program is written again byte for byte; an older one, or one the program
+    // writes otherwise, once written is written again byte for byte.
+    void riscrittura()
+    {
+        QFETCH(QString, fixture);
+        const auto riscrivi = riscrittori().value(QFileInfo(fixture).suffix());
+        const QByteArray bytes = readAll(dataPath(fixture));
+        const Riscrittura r = riscrivi(bytes);
+        QVERIFY2(r.esito.riuscito(), qPrintable(r.esito.errore));
+        QVERIFY(r.stessoDocumento);
+        const bool vecchio = !bytes.startsWith(define().NomeProgramma.toLatin1() + "\r\n");
+        if (vecchio || ScrittiAltrimenti.contains(fixture)) {
+            QVERIFY(r.scritto != bytes);
+            QCOMPARE(riscrivi(r.scritto).scritto, r.scritto);
+        } else {
+            QCOMPARE(r.scritto, bytes);
+        }
     }
 
     // A document with a huge line gives a message of a few lines, which the screen can show.

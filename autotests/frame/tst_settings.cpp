@@ -1,7 +1,7 @@
 #include "autotests/TestSupport.h"
 #include "frame/Cp1252.h"
 #include "frame/IniManager.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>

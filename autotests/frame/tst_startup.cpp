@@ -1,7 +1,7 @@
 #include "autotests/TestSupport.h"
 #include "frame/Backup.h"
 #include "frame/Define.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 #include "app/Startup.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/ScriptedDialogs.h"

@@ -376,7 +376,7 @@ void TestLimits::typeAndCalculate()
     QVERIFY(w.cConcl->toPlainText().endsWith(u"( mg/L ) dell'analita che può essere distinta "
                                              u"dal bianco con il 95% di probabilità è pari a :\n\n"_s
                                              + shown(u"3.162"_s)));
-    QVERIFY(w.TestoConclusioni[3].endsWith(shown(u"15.811"_s)));
+    QVERIFY(w.TestoConclusioniLimiti[3].endsWith(shown(u"15.811"_s)));
     QCOMPARE(w.StDev->toolTip(), w.StDev->text());
     QVERIFY(dialogs->messages.isEmpty());
 

@@ -6,7 +6,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/Help.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 #include "app/Startup.h"
 #include "frame/WinGui.h"
 #include "frame/WindowUtils.h"

@@ -3,7 +3,7 @@
 #include "autotests/ReportTestSupport.h"
 #include "frame/Anagrafica.h"
 #include "frame/Define.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 #include "platform/db/Database.h"
 #include "platform/dialogs/PdfOutput.h"
 #include "platform/dialogs/ScriptedDialogs.h"

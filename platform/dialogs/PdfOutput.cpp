@@ -1,7 +1,7 @@
 #include "platform/dialogs/PdfOutput.h"
 
-#include "frame/ScritturaFile.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileWrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +16,7 @@
 // restarting in every block) and the weighed amount, the amount found and the recovery after
 // commas. Every block is written whatever the mode. A document without the first three lines
 // (an older one) is read with 7 integer digits and 3 decimals. Results are not stored.
-struct DocumentoAccu {
+struct DocumentoAccu : DocumentoBase {
     static constexpr int MinDeterminazioni = 2;   // older documents may hold 2
     static constexpr int MaxDeterminazioni = 99;
     static constexpr int Campi = 4;
@@ -24,19 +24,16 @@ struct DocumentoAccu {
     // One data row: weighed, found, recovery; nothing for an empty cell.
     using Riga = std::array<std::optional<double>, 3>;
 
-    int interi = 7;            // integer digits of the number format
-    int decimali = 3;          // decimals
-    Intestazione intestazione;
+    DocumentoAccu() : DocumentoBase(7, 3) {}   // also an older document's format
+
     int nDet = 3;              // determinations per level
     int modo = 1;              // 1 or 3 levels; 0 for any other item, which keeps the window's mode
     std::array<std::vector<Riga>, 3> livelli;  // n rows per level grid
+
+    bool operator==(const DocumentoAccu &) const = default;
 };
 
-struct LetturaAccu {
-    DocumentoAccu documento;
-    EsitoFile esito;
-    bool vecchioFormato = false;  // read without the title line and the number format
-};
+using LetturaAccu = LetturaDocumento<DocumentoAccu>;
 
 // The document's text; values formatted with the document's own number format and ".";
 // an empty cell is an empty field.

@@ -2,6 +2,7 @@
 
 #include "frame/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -12,121 +13,118 @@ namespace {
 
 constexpr double Nessuno = std::numeric_limits<double>::quiet_NaN();
 
-QString valore(double v, const QString &pattern)
+const ModelloDocumento &modello()
 {
-    return std::isfinite(v) ? NumeroPerDocumento(v, pattern) : QString();
+    static const ModelloDocumento m{.tipo = u"un documento Taratura"_s, .primoCampo = true};
+    return m;
+}
+
+std::optional<double> valore(double v)
+{
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// The four size items, each a whole line, the concentrations one a line (an empty line is no
+// concentration) and the data lines: the label, then one response per level; an empty field is
+// an empty cell.
+EsitoFile leggiCorpo(RigheLette &righe, const AperturaDocumento &apertura, DocumentoTara &doc)
+{
+    if (const EsitoFile esito = righe.conteggio(u"il numero di dati per gruppo"_s,
+                                                DocumentoTara::MinRepliche,
+                                                DocumentoTara::MaxRepliche, doc.n);
+        !esito.riuscito())
+        return esito;
+    if (const EsitoFile esito = righe.conteggio(u"il numero di gruppi (concentrazioni)"_s,
+                                                DocumentoTara::MinLivelli,
+                                                DocumentoTara::MaxLivelli, doc.k);
+        !esito.riuscito())
+        return esito;
+    QStringList items;
+    QList<int> itemLine;
+    if (const EsitoFile esito = LeggiVoci(righe, 2, items, itemLine); !esito.riuscito())
+        return esito; // the total and the empty item
+    if (apertura.campi != doc.k + 1)
+        return {u"i campi per riga alla riga %1 (%2) non corrispondono ai %3 gruppi"_s
+                    .arg(apertura.inizio.riga)
+                    .arg(apertura.campi)
+                    .arg(doc.k)};
+
+    QString text;
+    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+        return esito;
+    const int line = righe.ultima();
+    const std::optional<int> nConc = InteroDocumento(text.section(u',', 0, 0));
+    if (!nConc)
+        return {RigaNonIntera(line, text)};
+    if (*nConc != doc.k)
+        return {u"il numero di concentrazioni alla riga %1 (%2) non corrisponde ai %3 gruppi"_s
+                    .arg(line)
+                    .arg(*nConc)
+                    .arg(doc.k)};
+    doc.conc.assign(std::size_t(doc.k), Nessuno);
+    const RegoleCella concentrazione{.conSegno = true, .nil = false, .vuota = true};
+    for (int j = 0; j < doc.k; ++j) {
+        std::optional<double> v;
+        if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
+            return esito;
+        if (const EsitoFile esito = righe.cella(text, u"la concentrazione %1"_s.arg(j + 1), concentrazione, v);
+            !esito.riuscito())
+            return esito;
+        doc.conc[std::size_t(j)] = v.value_or(Nessuno);
+    }
+
+    const RegoleCella risposta{.conSegno = true, .nil = false, .vuota = true};
+    for (int i = 0; i < doc.n; ++i) {
+        QList<std::optional<double>> riga;
+        const auto nome = [i](int j) { return u"la risposta %1 del gruppo %2"_s.arg(i + 1).arg(j); };
+        if (const EsitoFile esito = LeggiRigaDati(righe, doc.k, risposta, nome, riga); !esito.riuscito())
+            return esito;
+        for (const std::optional<double> &v : riga)
+            doc.dati.push_back(v.value_or(Nessuno));
+    }
+    return {};
+}
+
+// Equal values, or both no value.
+bool stessoValore(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace
 
+bool DocumentoTara::operator==(const DocumentoTara &altro) const
+{
+    return static_cast<const DocumentoBase &>(*this) == altro && k == altro.k && n == altro.n
+           && std::ranges::equal(conc, altro.conc, stessoValore)
+           && std::ranges::equal(dati, altro.dati, stessoValore);
+}
+
 QByteArray ScriviDocumentoTara(const DocumentoTara &doc)
 {
     const QString pattern = ModelloNumero(doc.interi, doc.decimali);
-    ScrittoreDocumento w;
-    ScriviInizioDocumento(w, doc.interi, doc.decimali, doc.k + 1);
-    ScriviIntestazione(w, doc.intestazione);
+    ScrittoreDocumento w = ScriviAperturaTest(doc, modello(), doc.k + 1);
     w.riga(QString::number(doc.n));
     w.riga(QString::number(doc.k));
     w.riga(QString::number(doc.k * doc.n));
     w.riga(QString()); // the empty item
     w.riga(QString::number(doc.k));
-    for (int j = 0; j < doc.k; ++j)
-        w.riga(valore(doc.conc.at(std::size_t(j)), pattern));
+    for (int j = 0; j < doc.k; ++j) {
+        const double c = doc.conc.at(std::size_t(j));
+        w.riga(std::isfinite(c) ? NumeroPerDocumento(c, pattern) : QString());
+    }
     for (int i = 0; i < doc.n; ++i) {
-        QString line = i == 0 ? u" 1"_s : QString::number(i + 1);
+        QList<std::optional<double>> riga;
         for (int j = 0; j < doc.k; ++j)
-            line += u',' + valore(doc.dati.at(std::size_t(i) * std::size_t(doc.k) + std::size_t(j)), pattern);
-        w.riga(line);
+            riga.append(valore(doc.dati.at(std::size_t(i) * std::size_t(doc.k) + std::size_t(j))));
+        ScriviRigaDati(w, i + 1, riga, pattern);
     }
     return w.dati();
 }
 
 LetturaTara LeggiDocumentoTara(const QByteArray &bytes)
 {
-    LetturaTara result;
-    DocumentoTara &doc = result.documento;
-    const auto fail = LetturaFallita(result);
-
-    RigheLette righe(RigheDocumento(bytes));
-    AperturaDocumento apertura;
-    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Taratura"_s, true, apertura);
-        !esito.riuscito())
-        return fail(esito.errore);
-    const InizioDocumento &inizio = apertura.inizio;
-    // An older document is read with 7 integer digits and 3 decimals.
-    result.vecchioFormato = inizio.vecchio;
-    apertura.formato(doc.interi, doc.decimali);
-    const int campi = apertura.campi;
-    int line = 0;
-    QString text;
-
-    // The description and the four size items, each a whole line.
-    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
-        return fail(esito.errore);
-    if (const EsitoFile esito = righe.conteggio(u"il numero di dati per gruppo"_s,
-                                                DocumentoTara::MinRepliche,
-                                                DocumentoTara::MaxRepliche, doc.n);
-        !esito.riuscito())
-        return fail(esito.errore);
-    if (const EsitoFile esito = righe.conteggio(u"il numero di gruppi (concentrazioni)"_s,
-                                                DocumentoTara::MinLivelli,
-                                                DocumentoTara::MaxLivelli, doc.k);
-        !esito.riuscito())
-        return fail(esito.errore);
-    QStringList items;
-    QList<int> itemLine;
-    if (const EsitoFile esito = LeggiVoci(righe, 2, items, itemLine); !esito.riuscito())
-        return fail(esito.errore); // the total and the empty item
-    if (campi != doc.k + 1)
-        return fail(u"i campi per riga alla riga %1 (%2) non corrispondono ai %3 gruppi"_s
-                        .arg(inizio.riga)
-                        .arg(campi)
-                        .arg(doc.k));
-
-    // The concentrations, one a line; an empty line is no concentration.
-    if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
-        return fail(esito.errore);
-    line = righe.ultima();
-    const std::optional<int> nConc = InteroDocumento(text.section(u',', 0, 0));
-    if (!nConc)
-        return fail(RigaNonIntera(line, text));
-    if (*nConc != doc.k)
-        return fail(u"il numero di concentrazioni alla riga %1 (%2) non corrisponde ai %3 gruppi"_s
-                        .arg(line)
-                        .arg(*nConc)
-                        .arg(doc.k));
-    doc.conc.assign(std::size_t(doc.k), Nessuno);
-    const RegoleCella concentrazione{.conSegno = true, .nil = false, .vuota = true};
-    for (int j = 0; j < doc.k; ++j) {
-        std::optional<double> v;
-        if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
-            return fail(esito.errore);
-        if (const EsitoFile esito = righe.cella(text, u"la concentrazione %1"_s.arg(j + 1), concentrazione, v);
-            !esito.riuscito())
-            return fail(esito.errore);
-        if (v)
-            doc.conc[std::size_t(j)] = *v;
-    }
-
-    // The data lines: the label, then one response per level; an empty field is an empty cell.
-    doc.dati.assign(std::size_t(doc.k) * std::size_t(doc.n), Nessuno);
-    const RegoleCella risposta{.conSegno = true, .nil = false, .vuota = true};
-    for (int i = 0; i < doc.n; ++i) {
-        QStringList fields;
-        if (const EsitoFile esito = righe.campi(doc.k + 1, fields); !esito.riuscito())
-            return fail(esito.errore);
-        for (int j = 0; j < doc.k; ++j) {
-            std::optional<double> v;
-            if (const EsitoFile esito = righe.cella(fields.at(j + 1),
-                                                    u"la risposta %1 del gruppo %2"_s.arg(i + 1).arg(j + 1),
-                                                    risposta, v);
-                !esito.riuscito())
-                return fail(esito.errore);
-            if (v)
-                doc.dati[std::size_t(i) * std::size_t(doc.k) + std::size_t(j)] = *v;
-        }
-    }
-    return result;
+    return LeggiDocumento(bytes, modello(), &leggiCorpo);
 }
 
 LetturaTara ReadTaraDocument(const QString &fileName)

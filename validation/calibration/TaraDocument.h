@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,26 +13,24 @@
 // concentrations one a line, and n data lines: a label (" 1", then 2, 3, ...) and the k
 // responses after commas. A document without the first three lines (an older one) is read
 // with 7 integer digits and 3 decimals. Results are not stored: opening recalculates.
-struct DocumentoTara {
+struct DocumentoTara : DocumentoBase {
     static constexpr int MinLivelli = 3;
     static constexpr int MaxLivelli = 15;
     static constexpr int MinRepliche = 3;
     static constexpr int MaxRepliche = 40;
 
-    int interi = 7;             // integer digits of the number format
-    int decimali = 3;           // decimals of the number format
-    Intestazione intestazione;
+    DocumentoTara() : DocumentoBase(7, 3) {}   // also an older document's format
+
     int k = 5;                  // concentration levels
     int n = 3;                  // replicates per level
     std::vector<double> conc;   // k concentrations; NaN where there is none
     std::vector<double> dati;   // n × k responses, row by row; NaN for an empty cell
+
+    // Empty cells (NaN) in the same places count as equal.
+    bool operator==(const DocumentoTara &altro) const;
 };
 
-struct LetturaTara {
-    DocumentoTara documento;
-    EsitoFile esito;
-    bool vecchioFormato = false; // read without the title line and the number format
-};
+using LetturaTara = LetturaDocumento<DocumentoTara>;
 
 // The document's text; values are formatted with the document's own number format and ".".
 // An empty cell is an empty field.

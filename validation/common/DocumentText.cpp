@@ -3,7 +3,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -113,22 +113,6 @@ struct AperturaDocumento {
 EsitoFile LeggiAperturaDocumento(RigheLette &righe, const QString &tipo, bool primoCampo,
                                  AperturaDocumento &apertura);
 
-// A reader's way out on a reason: the document as a fresh one, the reason in esito, the rest
-// of the result as read so far. Lettura has the fields documento and esito.
-//
-//     const auto fail = LetturaFallita(result);
-//     ...
-//         return fail(esito.errore);
-template <class Lettura>
-auto LetturaFallita(Lettura &lettura)
-{
-    return [&lettura](const QString &reason) {
-        lettura.documento = decltype(lettura.documento){};
-        lettura.esito.errore = reason;
-        return lettura;
-    };
-}
-
 // Builds a document line by line.
 class ScrittoreDocumento
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 #include "validation/intermediate/SerieCalc.h"
 
 #include <QList>
@@ -11,10 +11,9 @@
 // The series document (.PRI, .RIP): number format, description, the sizes, the option the
 // results come from, and the results one grid row per line. Results are not stored: opening
 // a document recalculates it.
-struct DocumentoSerie {
-    int interi = 3;                  // integer digits of the number format (3 in older documents)
-    int decimali = 3;                // decimals of the number format
-    Intestazione intestazione;
+struct DocumentoSerie : DocumentoBase {
+    DocumentoSerie() : DocumentoBase(3, 3) {}   // also an older document's format
+
     int n = 3;                       // results per series: the grid's rows, 2 to 40
     int k = 3;                       // series: the grid's columns, 3 to 20
     QString totale;                  // "N. dati totali" as written; the window recomputes it
@@ -22,12 +21,11 @@ struct DocumentoSerie {
     // n × k values row by row (row i, series j at i·k + j); an empty cell (nullopt) is an
     // empty field.
     QList<std::optional<double>> valori;
+
+    bool operator==(const DocumentoSerie &) const = default;
 };
 
-struct LetturaSerie {
-    DocumentoSerie documento;
-    EsitoFile esito;
-};
+using LetturaSerie = LetturaDocumento<DocumentoSerie>;
 
 // The document's text; values are written with pattern (the window's FormatoNumeri) and ".".
 QByteArray ScriviDocumentoSerie(const DocumentoSerie &doc, const QString &pattern);

@@ -189,7 +189,7 @@ void Limi::OptionRilDet_Click(int index)
 
 void Limi::mostraConclusione(int index)
 {
-    cConcl->setPlainText(TestoPerCasella(ConclusioneLimiMostrata(TestoConclusioni.at(index))));
+    cConcl->setPlainText(TestoPerCasella(ConclusioneLimiMostrata(TestoConclusioniLimiti.at(index))));
 }
 
 // The box shows the conclusion of the chosen limit.
@@ -219,7 +219,7 @@ EsitoCalcolo Limi::calcolaRisultati()
     }
 
     const QString &formato = FormatoNumeri;
-    TestoConclusioni = TestiConclusioniLimi(aInputData.at(3)->text().trimmed(), r, formato);
+    TestoConclusioniLimiti = TestiConclusioniLimi(aInputData.at(3)->text().trimmed(), r, formato);
     EsitoCalcolo esito;
     esito.testi = {{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
                    {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
@@ -292,7 +292,7 @@ QList<CampiStaging> Limi::righeReport() const
 // The report states both limits, in the report's language.
 QString Limi::conclusioneReport(int lingua) const
 {
-    return ConclusioniReportLimi(TestoConclusioni, lingua);
+    return ConclusioniReportLimi(TestoConclusioniLimiti, lingua);
 }
 
 bool Limi::sogliaReport() const

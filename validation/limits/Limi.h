@@ -45,9 +45,10 @@ public:
     void OptionRilDet_Click(int index);
 
     // The four conclusion texts of the last calculation: Italian detection and quantitation,
-    // English detection and quantitation. New leaves them as they are. They stand for the
-    // frame's two: the box shows the chosen limit's, the report both limits'.
-    std::array<QString, 4> TestoConclusioni;
+    // English detection and quantitation. New leaves them as they are. They take the place of
+    // the kit's two TestoConclusioni, which stay empty here: the box shows the chosen limit's,
+    // the report both limits'.
+    std::array<QString, 4> TestoConclusioniLimiti;
 
     SpreadGrid *GridData = nullptr;
     QList<QLabel *> LabelInfo;

@@ -6,71 +6,65 @@ namespace {
 
 constexpr QStringView Vero = u"Vero";
 constexpr QStringView Falso = u"Falso";
+constexpr int CampiRiga = 2;   // the row label and the measurement
 
-} // namespace
-
-QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
+const ModelloDocumento &modello()
 {
-    ScrittoreDocumento w;
-    ScriviInizioDocumento(w, doc.interi, doc.decimali, 2);
-    ScriviIntestazione(w, doc.intestazione);
-    w.riga(QString::number(doc.nDet));
-    w.riga((doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso).toString());
-    for (int i = 0; i < doc.misure.size(); ++i) {
-        const QString label = i == 0 ? u" 1"_s : QString::number(i + 1);
-        const std::optional<double> &v = doc.misure.at(i);
-        w.riga(label + u","_s + (v ? NumeroPerDocumento(*v, pattern) : u"NIL      "_s));
-    }
-    return w.dati();
+    static const ModelloDocumento m{.tipo = u"un documento Limiti"_s};
+    return m;
 }
 
-LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
+// The number of measurements, the chosen limit and the data lines: label (ignored), comma,
+// value or NIL. Lines after the n-th are not read.
+EsitoFile leggiCorpo(RigheLette &righe, const AperturaDocumento &, DocumentoLimi &doc)
 {
-    LetturaLimi result;
-    DocumentoLimi &doc = result.documento;
-    const auto fail = LetturaFallita(result);
-
-    RigheLette righe(RigheDocumento(bytes));
-    AperturaDocumento apertura;
-    if (const EsitoFile esito = LeggiAperturaDocumento(righe, u"un documento Limiti"_s, false, apertura);
-        !esito.riuscito())
-        return fail(esito.errore);
-    apertura.formato(doc.interi, doc.decimali);
-    QString text;
-
-    // The description, the number of measurements and the chosen limit, each a whole line.
-    if (const EsitoFile esito = LeggiIntestazione(righe, doc.intestazione); !esito.riuscito())
-        return fail(esito.errore);
     if (const EsitoFile esito = righe.conteggio(u"il numero delle misure"_s, DocumentoLimi::MinMisure,
                                                 DocumentoLimi::MaxMisure, doc.nDet);
         !esito.riuscito())
-        return fail(esito.errore);
+        return esito;
+    QString text;
     if (const EsitoFile esito = righe.riga(text); !esito.riuscito())
-        return fail(esito.errore);
+        return esito;
     const QString chosen = text.trimmed();
     doc.limite = chosen == Vero    ? DocumentoLimi::Limite::Rilevazione
                  : chosen == Falso ? DocumentoLimi::Limite::Determinazione
                                    : DocumentoLimi::Limite::Nessuno;
 
-    // The data lines: label (ignored), comma, value or NIL. Lines after the n-th are not read.
     const RegoleCella misura{.conSegno = false, .nil = true, .vuota = false};
     for (int row = 1; row <= doc.nDet; ++row) {
         if (righe.fine())
-            return fail(DatiIncompleti(righe.numero(), row - 1, doc.nDet, u"misure"_s));
+            return {DatiIncompleti(righe.numero(), row - 1, doc.nDet, u"misure"_s)};
         text = righe.leggi();
         const qsizetype comma = text.indexOf(u',');
         if (comma < 0)
-            return fail(u"alla riga %1 (%2) manca il valore della misura %3"_s.arg(righe.ultima())
-                            .arg(TestoCitato(text))
-                            .arg(row));
+            return {u"alla riga %1 (%2) manca il valore della misura %3"_s.arg(righe.ultima())
+                        .arg(TestoCitato(text))
+                        .arg(row)};
         // The whole rest of the line is the value: "1,2,5" holds the value "2,5", which is none.
         std::optional<double> v;
         if (const EsitoFile esito = righe.cella(text.mid(comma + 1), u"la misura %1"_s.arg(row), misura, v);
             !esito.riuscito())
-            return fail(esito.errore);
+            return esito;
         doc.misure.append(v);
     }
-    return result;
+    return {};
+}
+
+} // namespace
+
+QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern)
+{
+    ScrittoreDocumento w = ScriviAperturaTest(doc, modello(), CampiRiga);
+    w.riga(QString::number(doc.nDet));
+    w.riga((doc.limite == DocumentoLimi::Limite::Rilevazione ? Vero : Falso).toString());
+    for (int i = 0; i < doc.misure.size(); ++i)
+        ScriviRigaDati(w, i + 1, {doc.misure.at(i)}, pattern, CampoNil);
+    return w.dati();
+}
+
+LetturaLimi LeggiDocumentoLimi(const QByteArray &bytes)
+{
+    return LeggiDocumento(bytes, modello(), &leggiCorpo);
 }
 
 LetturaLimi ReadLimiDocument(const QString &fileName)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 
 #include <QList>
 #include <QString>
@@ -9,24 +9,22 @@
 
 // The limits document (.LIM): number format, description, number of measurements, chosen
 // limit and the measured values. Results are not stored: opening a document recalculates it.
-struct DocumentoLimi {
+struct DocumentoLimi : DocumentoBase {
     enum class Limite { Rilevazione, Determinazione, Nessuno };
 
     static constexpr int MinMisure = 5;
     static constexpr int MaxMisure = 99;
 
-    int interi = 3;                  // integer digits of the number format
-    int decimali = 3;                // decimals of the number format
-    Intestazione intestazione;
+    DocumentoLimi() : DocumentoBase(3, 3) {}   // also an older document's format
+
     int nDet = 10;                   // number of measurements: the grid's rows
     Limite limite = Limite::Rilevazione;
     QList<std::optional<double>> misure; // rows 1 to nDet; empty for a blank cell
+
+    bool operator==(const DocumentoLimi &) const = default;
 };
 
-struct LetturaLimi {
-    DocumentoLimi documento;
-    EsitoFile esito;
-};
+using LetturaLimi = LetturaDocumento<DocumentoLimi>;
 
 // The document's text; values are written with pattern (the window's FormatoNumeri) and ".".
 QByteArray ScriviDocumentoLimi(const DocumentoLimi &doc, const QString &pattern);

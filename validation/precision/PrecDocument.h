@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 
 #include <QList>
 #include <QString>
@@ -9,21 +9,19 @@
 
 // The repeatability document (.PRE): number format, description (no unit), number of
 // determinations and the determinations. Results are not stored: opening recalculates.
-struct DocumentoPrec {
+struct DocumentoPrec : DocumentoBase {
     static constexpr int MinDet = 3;
     static constexpr int MaxDet = 99;
 
-    int interi = 3;                  // integer digits of the number format
-    int decimali = 3;                // decimals of the number format
-    Intestazione intestazione;       // the unit stays empty
+    DocumentoPrec() : DocumentoBase(3, 3) {}   // also an older document's format; no unit
+
     int nDet = 6;                    // number of determinations: the grid's rows
     QList<std::optional<double>> dati; // rows 1 to nDet; empty for a blank cell
+
+    bool operator==(const DocumentoPrec &) const = default;
 };
 
-struct LetturaPrec {
-    DocumentoPrec documento;
-    EsitoFile esito;
-};
+using LetturaPrec = LetturaDocumento<DocumentoPrec>;
 
 // The document's text; values are written with pattern (the window's FormatoNumeri) and ".",
 // a blank cell as "NIL      ".

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "validation/common/DocumentText.h"
+#include "validation/common/DocumentoBase.h"
 
 #include <QList>
 #include <QString>
@@ -10,27 +10,25 @@
 // The specificity document (.SPC): number format, description, the two group sizes and the
 // grid's rows, group A and group B side by side. Results are not stored: opening a document
 // recalculates it.
-struct DocumentoSpec {
+struct DocumentoSpec : DocumentoBase {
     // A size the window keeps on leaving its field, and the sizes a document may bring
     // (a smaller one stays until the user edits the field; two values make a variance).
     static constexpr int MinGruppo = 5;
     static constexpr int MinGruppoDocumento = 2;
     static constexpr int MaxGruppo = 99;
 
-    int interi = 6;                   // integer digits of the number format
-    int decimali = 3;                 // decimals of the number format
-    Intestazione intestazione;        // method, analyte, sample; no unit
+    DocumentoSpec() : DocumentoBase(6, 3) {}   // also an older document's format; no unit
+
     int nA = 5;                       // size of group A
     int nB = 5;                       // size of group B
     // Rows 1 to max(nA, nB) of each column; empty for an empty cell and below a group's size.
     QList<std::optional<double>> colA;
     QList<std::optional<double>> colB;
+
+    bool operator==(const DocumentoSpec &) const = default;
 };
 
-struct LetturaSpec {
-    DocumentoSpec documento;
-    EsitoFile esito;
-};
+using LetturaSpec = LetturaDocumento<DocumentoSpec>;
 
 // The document's text; values are written with pattern (the window's FormatoNumeri) and ".",
 // an empty cell as "NIL      ".

@@ -1,4 +1,4 @@
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "autotests/TestSupport.h"
-#include "frame/ScritturaFile.h"
+#include "platform/files/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
