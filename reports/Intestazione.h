@@ -9,4 +9,5 @@ struct Intestazione {
     QString analita;    // aInputData(1)
     QString campione;   // aInputData(2)
     QString unita;      // aInputData(3)
+    bool operator==(const Intestazione &) const = default;
 };

@@ -30,6 +30,7 @@ struct DocumentoAccu {
     int nDet = 3;              // determinations per level
     int modo = 1;              // 1 or 3 levels; 0 for any other item, which keeps the window's mode
     std::array<std::vector<Riga>, 3> livelli;  // n rows per level grid
+    bool operator==(const DocumentoAccu &) const = default;
 };
 
 struct LetturaAccu {

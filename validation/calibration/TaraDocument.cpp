@@ -2,6 +2,7 @@
 
 #include "frame/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -17,7 +18,22 @@ QString valore(double v, const QString &pattern)
     return std::isfinite(v) ? NumeroPerDocumento(v, pattern) : QString();
 }
 
+// Equal values, or both empty (NaN).
+bool stessiValori(const std::vector<double> &a, const std::vector<double> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+        return x == y || (std::isnan(x) && std::isnan(y));
+    });
+}
+
 } // namespace
+
+bool DocumentoTara::operator==(const DocumentoTara &other) const
+{
+    return interi == other.interi && decimali == other.decimali
+           && intestazione == other.intestazione && k == other.k && n == other.n
+           && stessiValori(conc, other.conc) && stessiValori(dati, other.dati);
+}
 
 QByteArray ScriviDocumentoTara(const DocumentoTara &doc)
 {

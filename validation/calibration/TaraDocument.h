@@ -26,6 +26,8 @@ struct DocumentoTara {
     int n = 3;                  // replicates per level
     std::vector<double> conc;   // k concentrations; NaN where there is none
     std::vector<double> dati;   // n × k responses, row by row; NaN for an empty cell
+    // Equal items; an empty cell or concentration (NaN) equals another empty one.
+    bool operator==(const DocumentoTara &other) const;
 };
 
 struct LetturaTara {

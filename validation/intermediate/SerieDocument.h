@@ -22,6 +22,7 @@ struct DocumentoSerie {
     // n × k values row by row (row i, series j at i·k + j); an empty cell (nullopt) is an
     // empty field.
     QList<std::optional<double>> valori;
+    bool operator==(const DocumentoSerie &) const = default;
 };
 
 struct LetturaSerie {

@@ -21,6 +21,7 @@ struct DocumentoLimi {
     int nDet = 10;                   // number of measurements: the grid's rows
     Limite limite = Limite::Rilevazione;
     QList<std::optional<double>> misure; // rows 1 to nDet; empty for a blank cell
+    bool operator==(const DocumentoLimi &) const = default;
 };
 
 struct LetturaLimi {

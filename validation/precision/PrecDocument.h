@@ -18,6 +18,7 @@ struct DocumentoPrec {
     Intestazione intestazione;       // the unit stays empty
     int nDet = 6;                    // number of determinations: the grid's rows
     QList<std::optional<double>> dati; // rows 1 to nDet; empty for a blank cell
+    bool operator==(const DocumentoPrec &) const = default;
 };
 
 struct LetturaPrec {

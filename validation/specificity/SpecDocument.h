@@ -25,6 +25,7 @@ struct DocumentoSpec {
     // Rows 1 to max(nA, nB) of each column; empty for an empty cell and below a group's size.
     QList<std::optional<double>> colA;
     QList<std::optional<double>> colB;
+    bool operator==(const DocumentoSpec &) const = default;
 };
 
 struct LetturaSpec {
