@@ -146,6 +146,11 @@ private slots:
         QTest::newRow("Trovati") << QRect(2, 2, 1, 1) << vuoto(u"Trovati"_s);
         QTest::newRow("Pesati") << QRect(1, 2, 1, 1) << vuoto(u"Pesati"_s);
         QTest::newRow("the whole row") << QRect(1, 2, 3, 1) << vuoto(u"Pesati"_s);
+        // Nothing deleted: "Pesati" typed as 0 leaves "%" empty.
+        QTest::newRow("Pesati zero")
+            << QRect(1, 2, 0, 0)
+            << u"Il valore \"Pesati\" della riga 2 del livello centrale è zero: il recupero non si può "
+               u"calcolare.\nInserire il valore e ripetere il calcolo."_s;
     }
 
     // Deleting an amount empties the row's "%": the calculation then stops on that cell.
@@ -157,9 +162,13 @@ private slots:
         digitaLivelli({{99, 100, 101}});
         SpreadGrid *grid = w.GridData[1];
         QCOMPARE(grid->cellText(3, 2), u"100.000"_s);
-        grid->setFocus();
-        grid->selectBlock(cancellati);
-        QTest::keyClick(grid, Qt::Key_Delete);
+        if (cancellati.isEmpty()) {
+            digitaCella(grid, 1, 2, u"0"_s);
+        } else {
+            grid->setFocus();
+            grid->selectBlock(cancellati);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
         QCOMPARE(grid->cellText(3, 2), QString());
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         ScriptedDialogsGuard dialogs;
