@@ -4,7 +4,9 @@
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
+#include "frame/TestWindowRegistry.h"
 #include "platform/grid/SpreadGrid.h"
+#include "validation/common/FinestraTest.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -16,6 +18,28 @@ void digitaCella(SpreadGrid *grid, int col, int row, const QString &text)
     grid->setActiveCell(col, row);
     QTest::keyClicks(grid, text);
     QTest::keyClick(grid, Qt::Key_Return);
+}
+
+void digitaTesto(QWidget *field, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+std::unique_ptr<FinestraTest> finestraProva(const QString &nome)
+{
+    std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(nome)));
+    if (w) {
+        w->resize(1200, 800);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            w.reset();
+    }
+    return w;
 }
 
 void digitaColonna(SpreadGrid *grid, int col, const QStringList &values)

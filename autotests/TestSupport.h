@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class FinestraTest;
 class QLineEdit;
+class QWidget;
 class QTemporaryDir;
 class SpreadGrid;
 
@@ -65,6 +69,13 @@ void digitaCella(SpreadGrid *grid, int col, int row, const QString &text);
 
 // Types each value into the next cell of column col from row 1 down, as a user does.
 void digitaColonna(SpreadGrid *grid, int col, const QStringList &values);
+
+// Types text key by key, as a keyboard does whose keys give the characters beyond ASCII.
+void digitaTesto(QWidget *field, const QString &text);
+
+// A new test window of the registry (nome "Prec", "Tara", ...) on the screen, 1200 × 800;
+// empty when it cannot be shown.
+std::unique_ptr<FinestraTest> finestraProva(const QString &nome);
 
 // Types a size over the field's whole text, key by key.
 void digitaDimensione(QLineEdit *field, const QString &text);

@@ -13,22 +13,27 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool copyReplacing(const QString &from, const QString &to)
+// Copies from over to; empty when it succeeded, otherwise why not, as a phrase for a message.
+QString copyReplacing(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return false;
+        return u"il file non può essere letto (%1)"_s.arg(source.errorString());
     ScritturaFile target(to);
     if (!target.apri())
-        return false;
+        return target.errore();
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() || !target.scrivi(chunk)) {
+        if (chunk.isEmpty()) {
             target.annulla();
-            return false;
+            return u"il file non può essere letto (%1)"_s.arg(source.errorString());
+        }
+        if (!target.scrivi(chunk)) {
+            target.annulla();
+            return target.errore();
         }
     }
-    return target.chiudi();
+    return target.chiudi() ? QString() : target.errore();
 }
 
 QString canonical(const QString &folder)
@@ -61,8 +66,9 @@ QStringList copiaDocumenti(const QString &documents, const QString &backup)
     const QDir dir(documents);
     const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
-        if (!copyReplacing(dir.filePath(name), QDir(backup).filePath(name)))
-            failed << name;
+        if (const QString motivo = copyReplacing(dir.filePath(name), QDir(backup).filePath(name));
+            !motivo.isEmpty())
+            failed << u"%1: %2"_s.arg(name, motivo);
         QCoreApplication::processEvents();
     }
     return failed;

@@ -10,7 +10,7 @@
 // reported by name, silent or not.
 void BackupDati(const bool &silent);
 
-// The copy itself: the names of the files that could not be copied.
+// The copy itself: the files that could not be copied, each as its name, ": " and why.
 QStringList copiaDocumenti(const QString &documents, const QString &backup);
 
 // True when folder is the documents folder itself or lies inside it.

@@ -1,5 +1,7 @@
 #include "frame/Cp1252.h"
 
+#include <QSet>
+
 #include <array>
 #include <optional>
 
@@ -61,9 +63,14 @@ QByteArray toCp1252(const QString &text)
 QList<char32_t> caratteriNonCp1252(const QString &text)
 {
     QList<char32_t> lost;
+    QSet<char32_t> seen;
     for (const uint u : QStringView(text).toUcs4()) {
-        if (!byteOf(u) && !lost.contains(u))
+        if (byteOf(u))
+            continue;
+        if (!seen.contains(u)) {
+            seen.insert(u);
             lost.append(u);
+        }
     }
     return lost;
 }

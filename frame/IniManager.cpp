@@ -24,9 +24,12 @@ bool IniManager::SetValue(const QString &keyName, const QString &strValue) const
     const auto hasLineBreak = [](const QString &s) {
         return s.contains(u'\n') || s.contains(u'\r');
     };
-    if (hasLineBreak(keyName) || hasLineBreak(strValue))
+    m_errore.clear();
+    if (hasLineBreak(keyName) || hasLineBreak(strValue)) {
+        m_errore = u"un valore contiene un a capo"_s;
         return false;
-    return PrivateProfile::writeString(m_fileName, m_applicationKey, keyName, strValue);
+    }
+    return PrivateProfile::writeString(m_fileName, m_applicationKey, keyName, strValue, &m_errore);
 }
 
 QString IniManager::CleanValue(const QString &text)

@@ -30,10 +30,13 @@ public:
     // Writes keyName=strValue. False when the file cannot be written, and for a key or value
     // holding a line break, which would add lines to the file.
     bool SetValue(const QString &keyName, const QString &strValue) const;
+    // Why the last SetValue failed, as a phrase for a message; empty after one that succeeded.
+    QString Errore() const { return m_errore; }
 
 private:
     static QString CleanValue(const QString &text);
 
     QString m_fileName;
     QString m_applicationKey;
+    mutable QString m_errore;
 };

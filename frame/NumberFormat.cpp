@@ -155,6 +155,16 @@ QString CreaFormatoNumeri(int interi, int decimali)
     return define().FormatoCorrente;
 }
 
+QString FormatoProbabilita(const QString &pattern)
+{
+    constexpr qsizetype MinDecimali = 3;
+    const qsizetype punto = pattern.indexOf(u'.');
+    const qsizetype decimali = punto < 0 ? 0 : pattern.size() - punto - 1;
+    if (decimali >= MinDecimali)
+        return pattern;
+    return (punto < 0 ? pattern : pattern.left(punto)) + u'.' + QString(MinDecimali, u'0');
+}
+
 QString AltroSeparatore(const QString &separatore)
 {
     return separatore == u","_s ? u"."_s : u","_s;

@@ -32,6 +32,10 @@ QString ModelloNumero(int interi, int decimali, QChar separatore = u'.');
 // The pattern of the format ("##0.000"), which also becomes the program-wide FormatoCorrente.
 QString CreaFormatoNumeri(int interi, int decimali);
 
+// The pattern of a probability: pattern with at least three decimals ("##0.0" → "##0.000"), so
+// that 0.05 or 0.017 never reads as "0.1" or "0.0"; a pattern with more keeps them.
+QString FormatoProbabilita(const QString &pattern);
+
 // "." for ",", "," for anything else: the grouping character that goes with a decimal one.
 QString AltroSeparatore(const QString &separatore);
 

@@ -139,12 +139,17 @@ Value readString(const QString &fileName, const QString &section, const QString 
 }
 
 bool writeString(const QString &fileName, const QString &section, const QString &key,
-                 const QString &value)
+                 const QString &value, QString *errore)
 {
+    const auto fallito = [errore](const QString &motivo) {
+        if (errore)
+            *errore = motivo;
+        return false;
+    };
     bool readable = false;
     QStringList lines = readLines(fileName, &readable);
-    if (!readable)
-        return false;   // writing would lose every other line
+    if (!readable)   // writing would lose every other line
+        return fallito(u"il file esiste ma non può essere letto: permessi insufficienti"_s);
     const Place place = locate(lines, section, key);
     const QString entry = key + u'=' + value;
     if (place.keyLine >= 0) {
@@ -155,7 +160,8 @@ bool writeString(const QString &fileName, const QString &section, const QString 
         lines << u'[' + section + u']' << entry;
     }
 
-    return ScriviFile(fileName, encode(lines.join(u"\r\n"_s) + u"\r\n"_s)).isEmpty();
+    const QString motivo = ScriviFile(fileName, encode(lines.join(u"\r\n"_s) + u"\r\n"_s));
+    return motivo.isEmpty() || fallito(motivo);
 }
 
 } // namespace PrivateProfile

@@ -20,8 +20,9 @@ Value readString(const QString &fileName, const QString &section, const QString 
                  const QString &defaultValue, int bufferSize);
 
 // Writes key=value into section, creating the file, the section or the key when missing.
-// False when the file cannot be read or written; the file is then left as it was.
+// False when the file cannot be read or written; the file is then left as it was, and errore
+// (when given) says why, as a phrase for a message.
 bool writeString(const QString &fileName, const QString &section, const QString &key,
-                 const QString &value);
+                 const QString &value, QString *errore = nullptr);
 
 } // namespace PrivateProfile

@@ -82,10 +82,18 @@ void frmOpzioni::cmdOK_Click()
     IniManager ini;
     ini.setFileName(define().FileIni);
     ini.setApplicationKey(u"Percorsi"_s);
-    bool scritto = ini.SetValue(u"OpenSave"_s, documenti);
-    scritto = ini.SetValue(u"Backup"_s, backup) && scritto;
+    QString motivo;
+    const auto scrivi = [&ini, &motivo](const QString &chiave, const QString &valore) {
+        if (ini.SetValue(chiave, valore))
+            return true;
+        if (motivo.isEmpty())
+            motivo = ini.Errore();
+        return false;
+    };
+    bool scritto = scrivi(u"OpenSave"_s, documenti);
+    scritto = scrivi(u"Backup"_s, backup) && scritto;
     ini.setApplicationKey(u"Parametri"_s);
-    scritto = ini.SetValue(u"BkAutoSave"_s, automatico) && scritto;
+    scritto = scrivi(u"BkAutoSave"_s, automatico) && scritto;
 
     Define &d = define();
     d.CartellaDoc = documenti;
@@ -94,9 +102,9 @@ void frmOpzioni::cmdOK_Click()
     if (!scritto) {
         // The choices hold for this session all the same; the user must know they are not kept.
         Dialogs::message(this, Dialogs::Icon::Exclamation, d.TitoloMsg,
-                         u"Impossibile salvare le impostazioni nel file %1.\r\n"
+                         u"Impossibile salvare le impostazioni nel file %1: %2.\r\n"
                          "Le scelte valgono fino alla chiusura del programma."_s
-                             .arg(QDir::toNativeSeparators(d.FileIni)));
+                             .arg(QDir::toNativeSeparators(d.FileIni), motivo));
     }
     accept();
 }

@@ -138,29 +138,45 @@ private slots:
     void recuperoSegueIDati_data()
     {
         QTest::addColumn<QRect>("cancellati");   // the block deleted (column, row, width, height)
-        QTest::newRow("Trovati") << QRect(2, 2, 1, 1);
-        QTest::newRow("Pesati") << QRect(1, 2, 1, 1);
-        QTest::newRow("the whole row") << QRect(1, 2, 3, 1);
+        QTest::addColumn<QString>("messaggio");
+        const auto vuoto = [](const QString &valore) {
+            return u"Il valore \"%1\" della riga 2 del livello centrale è vuoto o non contiene un "
+                   u"numero.\nInserire il valore e ripetere il calcolo."_s.arg(valore);
+        };
+        QTest::newRow("Trovati") << QRect(2, 2, 1, 1) << vuoto(u"Trovati"_s);
+        QTest::newRow("Pesati") << QRect(1, 2, 1, 1) << vuoto(u"Pesati"_s);
+        QTest::newRow("the whole row") << QRect(1, 2, 3, 1) << vuoto(u"Pesati"_s);
+        // Nothing deleted: "Pesati" typed as 0 leaves "%" empty.
+        QTest::newRow("Pesati zero")
+            << QRect(1, 2, 0, 0)
+            << u"Il valore \"Pesati\" della riga 2 del livello centrale è zero: il recupero non si può "
+               u"calcolare.\nInserire il valore e ripetere il calcolo."_s;
     }
 
     // Deleting an amount empties the row's "%": the calculation then stops on that cell.
     void recuperoSegueIDati()
     {
         QFETCH(QRect, cancellati);
+        QFETCH(QString, messaggio);
         Accu &w = *m_accu;
         digitaLivelli({{99, 100, 101}});
         SpreadGrid *grid = w.GridData[1];
         QCOMPARE(grid->cellText(3, 2), u"100.000"_s);
-        grid->setFocus();
-        grid->selectBlock(cancellati);
-        QTest::keyClick(grid, Qt::Key_Delete);
+        if (cancellati.isEmpty()) {
+            digitaCella(grid, 1, 2, u"0"_s);
+        } else {
+            grid->setFocus();
+            grid->selectBlock(cancellati);
+            QTest::keyClick(grid, Qt::Key_Delete);
+        }
         QCOMPARE(grid->cellText(3, 2), QString());
         QCOMPARE(grid->cellText(3, 1), u"99.000"_s);
         ScriptedDialogsGuard dialogs;
         w.StrumentiCalcola->trigger();
         QCOMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(dialogs->messages[0].text,
-                 u"Il recupero della riga 2 del livello centrale è vuoto o non contiene un numero."_s);
+        QCOMPARE(dialogs->messages[0].text, messaggio);
+        QCOMPARE(grid->ActiveCol(), cancellati.x());
+        QCOMPARE(grid->ActiveRow(), 2);
         QCOMPARE(w.AccuOne->text(), u"0"_s);
     }
 
@@ -311,7 +327,8 @@ private slots:
             QCOMPARE(grid->decimals(), 1);
         QCOMPARE(w.GridData[2]->cellText(2, 3), u"102.5"_s);
         QCOMPARE(w.AccuCen->text(), u"100.0 ± 2.5"_s);
-        QVERIFY(!w.modificato());
+        // The document stores its number format: another one is a change.
+        QVERIFY(w.modificato());
     }
 
     // A "%" cell without a number is reported and nothing is calculated; a level of zeros
@@ -328,7 +345,8 @@ private slots:
             QCOMPARE(dialogs->messages.size(), 1);
             QCOMPARE(dialogs->messages[0].title, u"Quorin 2006"_s);
             QCOMPARE(dialogs->messages[0].text,
-                     u"Il recupero della riga 2 del livello inferiore è vuoto o non contiene un numero."_s);
+                     u"Il recupero (\"%\") della riga 2 del livello inferiore è vuoto o non contiene un "
+                     u"numero.\nInserire il valore e ripetere il calcolo."_s);
             QCOMPARE(w.AccuSup->text(), u"0"_s);
             // The cell to mend is the inferior grid's active cell.
             QCOMPARE(w.GridData[2]->ActiveCol(), 3);
@@ -397,7 +415,7 @@ private slots:
         QVERIFY(!w.modificato());
     }
 
-    // The unit in the level captions; switching the mode changes no flag.
+    // The unit in the level captions; the mode is part of the document.
     void unitaEModo()
     {
         Accu &w = *m_accu;
@@ -409,7 +427,8 @@ private slots:
         w.Option3->click();
         QVERIFY(w.FrameVarianza->isVisible());
         QVERIFY(w.GridData[0]->isVisible());
-        QVERIFY(!w.modificato());
+        QVERIFY(w.modificato());
+        w.azzeraModifiche();
     }
 
     // Open, save and the three change flags.
@@ -427,10 +446,11 @@ private slots:
         QCOMPARE(w.AccuSup->text(), u"98.000 ± 2.484"_s);
         QVERIFY(!w.modificato());
 
-        // An edit of the inferior grid alone counts.
+        // An edit of the inferior grid alone counts; typed back, it is no change.
         digitaCella(w.GridData[2], 1, 1, u"26"_s);
-        digitaCella(w.GridData[2], 1, 1, u"25"_s);
         QVERIFY(w.modificato());
+        digitaCella(w.GridData[2], 1, 1, u"25"_s);
+        QVERIFY(!w.modificato());
         const QString copia = m_dir.filePath(u"copia.ACC"_s);
         dialogs->fileNames.enqueue(copia);
         w.FileSalvaNome_Click();

@@ -278,12 +278,12 @@ void TestTara::datiNonCalcolabili_data()
     QTest::newRow("empty response")
         << std::function<void(Tara &)>([](Tara &w) { w.GridData->clearCell(2, 3); })
         << u"La risposta 3 del livello 2 (concentrazione 2,000) è vuota o non contiene un "
-           u"numero.\nImpossibile calcolare i risultati"_s;
+           u"numero.\nInserire il valore e ripetere il calcolo."_s;
     QTest::newRow("two empty responses") << std::function<void(Tara &)>([](Tara &w) {
         w.GridData->clearCell(3, 1);
         w.GridData->clearCell(3, 2);
     }) << u"La risposta 1 del livello 3 (concentrazione 3,000) è vuota o non contiene un "
-          u"numero.\nImpossibile calcolare i risultati"_s;
+          u"numero.\nInserire il valore e ripetere il calcolo."_s;
     QTest::newRow("all responses 0") << std::function<void(Tara &)>([](Tara &w) {
         for (int j = 1; j <= 3; ++j)
             for (int i = 1; i <= 3; ++i)
@@ -308,20 +308,18 @@ void TestTara::datiNonCalcolabili()
     Tara &w = *m_tara;
     ScriptedDialogsGuard dialogs;
     QVERIFY(apri(dataPath(u"tara_curvaesatta.TAR"_s), *dialogs));
-    const QString regr = w.Regr->text();
-    const QString cella = w.SprLinearita->cellText(2, 3);
-    const QString concl = w.cConcl->toPlainText();
+    QVERIFY(w.Regr->text() != u"0,000"_s);
     modifica(w);
     w.StrumentiCalcola_Click();
     QCOMPARE(dialogs->messages.size(), 1);
     QCOMPARE(dialogs->messages.first().text, messaggio);
     QCOMPARE(dialogs->messages.first().title, u"Quorin 2006"_s);
     QCOMPARE(dialogs->messages.first().icon, Dialogs::Icon::Exclamation);
-    QCOMPARE(w.Regr->text(), regr);
-    QCOMPARE(w.SprLinearita->cellText(2, 3), cella);
-    QCOMPARE(w.cConcl->toPlainText(), concl);
-    QCOMPARE(w.VtGrafRegr->title(), u"Regressione"_s);
-    QCOMPARE(puntiMisurati(w.VtGrafRegr).size(), 9);
+    // The results are those of a new document: none belongs to other data.
+    QCOMPARE(w.Regr->text(), u"0,000"_s);
+    QCOMPARE(w.SprLinearita->cellText(2, 3), u"0"_s);
+    QCOMPARE(w.cConcl->toPlainText(), QString());
+    QCOMPARE(puntiMisurati(w.VtGrafRegr).size(), 0);
     QVERIFY(w.cursor().shape() != Qt::WaitCursor);
     static const QRegularExpression cellaNominata(u"^La risposta (\\d) del livello (\\d)"_s);
     if (const QRegularExpressionMatch m = cellaNominata.match(messaggio); m.hasMatch()) {
@@ -387,7 +385,8 @@ void TestTara::formatoNumeri()
     QCOMPARE(w.GridData->cellText(1, 1), u"2,02"_s);
     QCOMPARE(w.CoeffB->text(), u"2,00"_s);
     QCOMPARE(w.StatusBar1->text(u"StatusBar"_s), u"Formato numeri: Interi 3  Decimali 2"_s);
-    QVERIFY(!w.modificato());
+    // The document stores its number format: another one is a change.
+    QVERIFY(w.modificato());
     WConc dialog(&w, &w);
     QCOMPARE(dialog.GridConc->cellText(1, 2), u"2,00"_s);
 }

@@ -44,8 +44,10 @@ std::unique_ptr<FinestraTest> apri(const QString &nome)
     if (!QTest::qWaitForWindowExposed(w.get()))
         return {};
     // The accuracy window shows its three level grids.
-    if (auto *tre = w->findChild<QRadioButton *>(u"Option3"_s))
+    if (auto *tre = w->findChild<QRadioButton *>(u"Option3"_s)) {
         QTest::mouseClick(tre, Qt::LeftButton);
+        w->azzeraModifiche();
+    }
     return w;
 }
 

@@ -112,17 +112,6 @@ const QList<std::pair<QString, QString>> Finestre = {
     {u"Accu"_s, u"accuracy/tre_livelli.ACC"_s},
 };
 
-// Types text key by key, as a keyboard does whose keys give the characters beyond ASCII.
-void digitaTesto(QWidget *field, const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(field, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // The text as UTF-16, little-endian, with or without its byte-order mark.
 QByteArray utf16(const QByteArray &ascii, bool bom)
 {
@@ -155,17 +144,7 @@ private:
     int m_file = 0;
 
     // A new test window on the screen.
-    std::unique_ptr<FinestraTest> finestra(const QString &nome)
-    {
-        std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(nome)));
-        if (w) {
-            w->resize(1200, 800);
-            w->show();
-            if (!QTest::qWaitForWindowExposed(w.get()))
-                w.reset();
-        }
-        return w;
-    }
+    std::unique_ptr<FinestraTest> finestra(const QString &nome) { return finestraProva(nome); }
 
     QString nuovoFile(const QString &estensione)
     {
@@ -273,7 +252,8 @@ private slots:
         QCOMPARE(w->griglieDati().at(1)->cellText(2, 2), u"101.000"_s);
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages.at(0).text,
-                 u"Il recupero della riga 2 del livello centrale è vuoto o non contiene un numero."_s);
+                 u"Il recupero (\"%\") della riga 2 del livello centrale è vuoto o non contiene un "
+                 u"numero.\nInserire il valore e ripetere il calcolo."_s);
     }
 
     void micro_data() { finestre(); }
@@ -421,6 +401,13 @@ private slots:
         QTest::newRow("UTF-16 without its mark") << u"Prec"_s << utf16(titolo + "2\r\n", false) << u"UTF-16"_s;
         QTest::newRow("CR line ends") << u"Limi"_s << QByteArray(limi).replace("\r\n", "\r")
                                       << u"terminano con il solo ritorno carrello (CR)"_s;
+        QTest::newRow("CR CR LF line ends") << u"Limi"_s << QByteArray(limi).replace("\r\n", "\r\r\n")
+                                            << u"terminano con CR CR LF (un ritorno carrello in più)"_s;
+        QTest::newRow("first line a NUL byte") << u"Prec"_s << QByteArray("\0\r\n", 3) + limi
+                                               << u"la prima riga del file contiene il carattere nullo (NUL)"_s;
+        QTest::newRow("negative decimals") << u"Tara"_s << QByteArray("Quorin for Windows\r\n7\r\n-1\r\n6\r\n")
+                                           << u"(7 interi, -1 decimali) non è valido: i decimali non "
+                                              u"possono essere negativi"_s;
 
         // A quoted text is cut to 40 characters, its control characters shown as "?".
         const QByteArray enorme = "\x01\t" + QByteArray(900000, '7');

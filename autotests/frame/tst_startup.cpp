@@ -284,7 +284,8 @@ void TestStartup::backupReportsFilesNotCopied()
     BackupDati(false);
     QCOMPARE((*m_dialogs)->messages.size(), 1);
     QCOMPARE((*m_dialogs)->messages.first().text,
-             u"Backup non completato. Non è stato possibile copiare:\r\na.TAR"_s);
+             u"Backup non completato. Non è stato possibile copiare:\r\n"
+               u"a.TAR: il nome indica una cartella, non un file"_s);
     QCOMPARE(readAll(define().CartellaBackup + u"b.TAR"_s), QByteArray("b"));
 }
 
@@ -383,7 +384,9 @@ void TestStartup::backupFailures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("silent");
     QTest::addColumn<QString>("message");
-    const QString notCopied = u"Backup non completato. Non è stato possibile copiare:\r\na.TAR"_s;
+    const QString notCopied = u"Backup non completato. Non è stato possibile copiare:\r\na.TAR: il "
+                              u"file non è stato scritto per intero: forse il disco è pieno "
+                              u"(scritti 8 byte su 41)"_s;
     QTest::newRow("disk full") << u"full"_s << false << notCopied;
     QTest::newRow("disk full at closing") << u"full"_s << true << notCopied;
     const QString missing = u"La cartella dei documenti DOC non esiste o non può essere letta: "

@@ -27,6 +27,7 @@ private slots:
     void minMax();
     void cp1252RoundTrip();
     void cp1252Lossy();
+    void cp1252PersiLunghi();
 };
 
 void TestTextUtils::formattaNumero_data()
@@ -208,4 +209,21 @@ void TestTextUtils::cp1252Lossy()
 }
 
 QTEST_GUILESS_MAIN(TestTextUtils)
+// A long pasted text with tens of thousands of distinct characters the code page cannot hold
+// is checked in a moment, each character named once in order.
+void TestTextUtils::cp1252PersiLunghi()
+{
+    QString testo;
+    testo.reserve(1'000'000);
+    while (testo.size() < 1'000'000)
+        testo += QChar(char16_t(0x3400 + testo.size() % 40'000));
+    QElapsedTimer timer;
+    timer.start();
+    const QList<char32_t> persi = caratteriNonCp1252(testo);
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(persi.size(), 40'000);
+    QCOMPARE(persi.first(), char32_t(0x3400));
+    QCOMPARE(persi.last(), char32_t(0x3400 + 39'999));
+}
+
 #include "tst_textutils.moc"

@@ -279,7 +279,7 @@ private slots:
         QVERIFY(!w.StrumentiCalcola->isEnabled());
     }
 
-    // An empty cell is named and made active; every result of the last calculation stays.
+    // An empty cell is named and made active; the results are emptied as in a new document.
     void cellaVuota()
     {
         Ripr w;
@@ -290,20 +290,20 @@ private slots:
         w.StrumentiCalcola_Click();
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(dialogs->messages.first().text,
-                 u"Il valore 3 della serie 2 è vuoto o non contiene un numero."_s);
+                 u"Il valore 3 della serie 2 è vuoto o non contiene un numero.\nInserire il valore e ripetere il calcolo."_s);
         QCOMPARE(dialogs->messages.first().title, u"Quorin 2006"_s);
         QCOMPARE(dialogs->messages.first().icon, Dialogs::Icon::Exclamation);
         QCOMPARE(w.GridData->ActiveCol(), 2);
         QCOMPARE(w.GridData->ActiveRow(), 3);
-        QCOMPARE(w.STrat->text(), u"0.356"_s);
+        QCOMPARE(w.STrat->text(), u"0.000"_s);
 
-        // Every value 0: nothing changes, no message.
+        // Every value 0: no message, the results stay empty.
         for (int j = 1; j <= 3; ++j)
             for (int i = 1; i <= 3; ++i)
                 w.GridData->setCellValue(j, i, 0);
         w.StrumentiCalcola_Click();
         QCOMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(w.SprLinearita->cellText(5, 2), u"39.000"_s);
+        QCOMPARE(w.SprLinearita->cellText(5, 2), u"0"_s);
         QVERIFY(w.cursor().shape() != Qt::WaitCursor);
     }
 
@@ -356,7 +356,7 @@ private slots:
         // Its empty field is an empty cell, on which the calculation stops.
         QTest::newRow("caption with a trailing blank")
             << u"Prin"_s << u"prin_altro_spazio.PRI"_s << u"0.000"_s << int(OpzioneSerie::Nessuna)
-            << u"Il valore 2 della serie 2 è vuoto o non contiene un numero."_s;
+            << u"Il valore 2 della serie 2 è vuoto o non contiene un numero.\nInserire il valore e ripetere il calcolo."_s;
     }
 
     void apri()

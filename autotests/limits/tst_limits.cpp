@@ -740,7 +740,8 @@ void TestLimits::numberFormat()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     bool shown = false;
 
-    // Before the first cell change: the format changes, nothing is recalculated or modified.
+    // Before the first cell change: the format changes, nothing is recalculated; the document
+    // stores the format, so it is modified.
     answerNumberFormat(u"2"_s, u"1"_s, &shown);
     w.StatusBar1->doubleClickPanel(2);
     QVERIFY(shown);
@@ -748,7 +749,7 @@ void TestLimits::numberFormat()
     QCOMPARE(define().FormatoCorrente, u"#0.0"_s);
     QCOMPARE(w.GridData->cellText(1, 1), u"0.0"_s);
     QCOMPARE(w.StDev->text(), u"0.000"_s);
-    QVERIFY(!w.modificato());
+    QVERIFY(w.modificato());
 
     digitaDimensione(w.nDet, u"5"_s);
     digitaColonna(w.GridData, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});

@@ -285,21 +285,23 @@ void TestOptions::opzioni()
     QCOMPARE(dialogs->messages[1].title, u"Quorin 2006"_s);
 }
 
-// A settings file that cannot be written is reported by name and left as it was; the choices
-// hold for the session.
+// A settings file that cannot be written is reported by name and reason and left as it was;
+// the choices hold for the session.
 void TestOptions::opzioniScriveAncheSenzaFileIni_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<qint64>("space");   // bytes the disk still takes; -1 for no limit
-    QTest::newRow("folder missing") << u"manca/QuoSet.ini"_s << qint64(-1);
-    QTest::newRow("disk full") << u"QuoSet.ini"_s << qint64(0);
-    QTest::newRow("disk full halfway") << u"QuoSet.ini"_s << qint64(40);
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("folder missing") << u"manca/QuoSet.ini"_s << qint64(-1) << u"non esiste"_s;
+    QTest::newRow("disk full") << u"QuoSet.ini"_s << qint64(0) << u"disco è pieno"_s;
+    QTest::newRow("disk full halfway") << u"QuoSet.ini"_s << qint64(40) << u"disco è pieno"_s;
 }
 
 void TestOptions::opzioniScriveAncheSenzaFileIni()
 {
     QFETCH(QString, file);
     QFETCH(qint64, space);
+    QFETCH(QString, motivo);
     define().FileIni = path(file);
     QFile ini(define().FileIni);
     const QByteArray before = ini.open(QIODevice::ReadOnly) ? ini.readAll() : QByteArray();
@@ -318,7 +320,9 @@ void TestOptions::opzioniScriveAncheSenzaFileIni()
     QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Exclamation);
     QVERIFY(dialogs->messages[0].text.startsWith(
         u"Impossibile salvare le impostazioni nel file "_s
-        + QDir::toNativeSeparators(define().FileIni)));
+        + QDir::toNativeSeparators(define().FileIni) + u": "_s));
+    QVERIFY2(dialogs->messages[0].text.section(u'\r', 0, 0).contains(motivo),
+             qPrintable(dialogs->messages[0].text));
     QVERIFY(ini.open(QIODevice::ReadOnly) || before.isEmpty());
     QCOMPARE(ini.readAll(), before);
 }

@@ -208,7 +208,7 @@ void TestPrec::formatChangeRecalculates()
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"Command1_0"_s), Qt::LeftButton);
     });
     w.StrumentiSetup->trigger();
-    const QStringList attesi{u"12.13"_s, u"0.30"_s, u"2.46"_s, u"3"_s, u"3.18"_s, u"0.05"_s,
+    const QStringList attesi{u"12.13"_s, u"0.30"_s, u"2.46"_s, u"3"_s, u"3.18"_s, u"0.050"_s,
                              u"11.65"_s, u"12.60"_s, u"0.95"_s};
     QCOMPARE(labels(w), attesi);
     QVERIFY(w.cConcl->toPlainText().contains(u"\nP% = ± 3.918\n"_s));
@@ -262,15 +262,16 @@ void TestPrec::allZerosChangeNothing()
     Prec w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList nuovo = labels(w);
     digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
     w.StrumentiCalcola->trigger();
-    const QStringList before = labels(w);
-    const QString conclusion = w.cConcl->toPlainText();
+    QVERIFY(labels(w) != nuovo);
+    // A calculation that stops without a word leaves no result of other data on screen.
     digitaColonna(w.GridData, 1, {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
     w.StrumentiCalcola->trigger();
-    QCOMPARE(labels(w), before);
-    QCOMPARE(w.cConcl->toPlainText(), conclusion);
-    QCOMPARE(w.VtGrafPrec->chart()->series().size(), 1);
+    QCOMPARE(labels(w), nuovo);
+    QCOMPARE(w.cConcl->toPlainText(), QString());
+    QCOMPARE(w.VtGrafPrec->chart()->series().size(), 0);
     QVERIFY(dialogs->messages.isEmpty());
 }
 

@@ -94,7 +94,7 @@ void TestPrecCalc::calcolo_data()
         << u"1.121"_s;
     QTest::newRow("four, format 4/2, mean on a tie")
         << QList<double>{12.0, 12.5, 11.8, 12.2} << 4 << 2
-        << QStringList{u"12.13"_s, u"0.30"_s, u"2.46"_s, u"3"_s, u"3.18"_s, u"0.05"_s,
+        << QStringList{u"12.13"_s, u"0.30"_s, u"2.46"_s, u"3"_s, u"3.18"_s, u"0.050"_s,
                        u"11.65"_s, u"12.60"_s, u"0.95"_s}
         << u"3.918"_s;
     QTest::newRow("three equal")

@@ -395,7 +395,8 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");   // the message's last paragraph; PATH: the database
-        QTest::newRow("missing database") << u"missing"_s << u"Il database PATH non esiste."_s;
+        QTest::newRow("missing database") << u"missing"_s << u"Il database PATH non esiste. Riavviando il programma, il database viene copiato di "
+                                           u"nuovo dal modello del programma."_s;
         QTest::newRow("not a database")
             << u"garbage"_s << u"Il file non è un database del programma o è danneggiato."_s;
         QTest::newRow("missing data table")

@@ -299,7 +299,7 @@ void TestSpec::nessunCalcolo_data()
                            << u"I risultati di un gruppo sono tutti uguali. Non è possibile "
                               u"effettuare un' elaborazione statistica corretta!"_s;
     QTest::newRow("empty cell") << QStringList{u"1"_s, u"2"_s, u"3"_s}
-                                << u"Il risultato 3 del gruppo A è vuoto o non contiene un numero."_s;
+                                << u"Il risultato 3 del gruppo A è vuoto o non contiene un numero.\nInserire il valore e ripetere il calcolo."_s;
 }
 
 void TestSpec::nessunCalcolo()
@@ -342,7 +342,7 @@ void TestSpec::varianzeNulle()
     QCOMPARE(dialogs->messages[0].title, u"Errore"_s);
     QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
     QCOMPARE(dialogs->messages[0].text, u"Dati non validi !\nControllare i dati"_s);
-    QCOMPARE(w.T->text(), u"0"_s);
+    QCOMPARE(w.T->text(), u"0.000"_s);
     QCOMPARE(w.MediaA->text(), u"0.000"_s);
     QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
     // The report prints t as the window shows it.
@@ -351,7 +351,7 @@ void TestSpec::varianzeNulle()
         if (campo == u"T")
             tStampato = valore.toString();
     }
-    QCOMPARE(tStampato, u"0"_s);
+    QCOMPARE(tStampato, u"0.000"_s);
     w.azzeraModifiche();
 }
 

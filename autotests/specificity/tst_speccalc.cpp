@@ -71,6 +71,8 @@ private slots:
     void nessunCalcolo_data();
     void nessunCalcolo();
     void gradiLibertaWelch();
+    void probabilita_data();
+    void probabilita();
     void testFVarianzeNulle();
     void conclusioni();
     void testiGrafico();
@@ -124,6 +126,26 @@ void TestSpecCalc::calcolo_data()
         << u"10.100 10.150 10.080 10.120 10.110"_s << u"10.200 10.250 10.220 10.190 10.230 10.210"_s
         << u"10.112 | 10.080 | 10.144 | 10.217 | 10.195 | 10.239 | 0.001 | 0.000 | 1.436 | 9 | 7.324 | 0.000"_s
         << false << u"Differenza SIGNIFICATIVA (P = 95%)"_s << u"Difference SIGNIFICANT (P = 95%)"_s;
+}
+
+void TestSpecCalc::probabilita_data()
+{
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("p");
+    QTest::newRow("no decimals") << u"##0"_s << u"0.017"_s;
+    QTest::newRow("one decimal") << u"##0.0"_s << u"0.017"_s;
+    QTest::newRow("four decimals") << u"##0.0000"_s << u"0.0170"_s;
+}
+
+// The probability of t keeps at least three decimals, whatever the format; a new document's too.
+void TestSpecCalc::probabilita()
+{
+    QFETCH(QString, formato);
+    QFETCH(QString, p);
+    RisultatoSpec r;
+    r.pT = 0.017;
+    QCOMPARE(RisultatiMostrati(r, formato).value(u"P"_s), p);
+    QCOMPARE(RisultatiAzzerati(formato).value(u"P"_s), QString(p).replace(u"17"_s, u"00"_s));
 }
 
 void TestSpecCalc::calcolo()

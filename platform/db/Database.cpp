@@ -61,7 +61,8 @@ Database::Database(const QString &path, Mode mode) : m_connection(nextConnection
 {
     // The driver would silently create an empty database in place of a missing file.
     if (!QFileInfo(path).isFile()) {
-        m_error = u"Il database %1 non esiste."_s.arg(path);
+        m_error = u"Il database %1 non esiste. Riavviando il programma, il database viene copiato di "
+                  u"nuovo dal modello del programma."_s.arg(path);
         return;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_connection);

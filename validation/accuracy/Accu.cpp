@@ -73,7 +73,7 @@ Accu::Accu(QWidget *parent) : FinestraTest(ParametriAccu(), parent)
     FrameVarianza->setVisible(false);
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void Accu::registra()
@@ -265,6 +265,11 @@ void Accu::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
+}
+
+void Accu::risultatiVuoti()
+{
+    mostraTesti(TestiNuovoDocumentoAccu());
     VtGrafAccu->reset();
     m_chiaveGrafico.clear();
 }
@@ -281,7 +286,7 @@ void Accu::NuovoDocumento()
         applicaFormatoNumeri(grid, 7, 3);
         grid->setUpdatesEnabled(true);
     }
-    mostraTesti(TestiNuovoDocumentoAccu());
+    risultatiVuoti();
 }
 
 void Accu::campoIntestazioneCambiato(int index)
@@ -333,6 +338,25 @@ void Accu::GridData_Advance(int index, bool forward)
 
 // ---- The calculation
 
+// A recovery the calculation cannot take names the cell the user must mend: "Pesati" or
+// "Trovati" when it is empty, "Pesati" when it is zero, "%" itself when both amounts are there.
+EsitoCalcolo Accu::recuperoMancante(int livello, int riga) const
+{
+    const SpreadGrid *grid = GridData[std::size_t(livello)];
+    const QString dove = u"della riga %1 del livello %2"_s.arg(riga).arg(NomiLivelli[livello]);
+    const std::optional<double> pesati = grid->cellValue(1, riga);
+    if (!pesati)
+        return EsitoCalcolo::cellaVuota(u"Il valore \"Pesati\" "_s + dove, false, 1, riga, livello);
+    if (!grid->cellValue(2, riga))
+        return EsitoCalcolo::cellaVuota(u"Il valore \"Trovati\" "_s + dove, false, 2, riga, livello);
+    if (*pesati == 0)
+        return EsitoCalcolo::rifiutato(u"Il valore \"Pesati\" %1 è zero: il recupero non si può "
+                                       u"calcolare.\nInserire il valore e ripetere il calcolo."_s
+                                           .arg(dove),
+                                       1, riga, livello);
+    return EsitoCalcolo::cellaVuota(u"Il recupero (\"%\") "_s + dove, false, 3, riga, livello);
+}
+
 EsitoCalcolo Accu::calcolaRisultati()
 {
     AccuDati dati;
@@ -351,11 +375,7 @@ EsitoCalcolo Accu::calcolaRisultati()
     case RisultatoAccu::Stato::TabellaF:
         return EsitoCalcolo::fermato();
     case RisultatoAccu::Stato::CellaVuota:
-        return EsitoCalcolo::rifiutato(u"Il recupero della riga %1 del livello %2 è vuoto o non "
-                                       u"contiene un numero."_s
-                                           .arg(m_risultato.riga)
-                                           .arg(NomiLivelli[m_risultato.livello]),
-                                       3, m_risultato.riga, m_risultato.livello);
+        return recuperoMancante(m_risultato.livello, m_risultato.riga);
     }
     EsitoCalcolo esito;
     esito.testi = TestiRisultatoAccuratezza(m_risultato, FormatoNumeri);
@@ -471,6 +491,11 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
 
 EsitoFile Accu::WriAccuToFile(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoAccu(documentoAccu()));
+}
+
+DocumentoAccu Accu::documentoAccu() const
+{
     DocumentoAccu doc;
     doc.interi = GridData[0]->integerDigits();
     doc.decimali = GridData[0]->decimals();
@@ -485,7 +510,7 @@ EsitoFile Accu::WriAccuToFile(const QString &fileName)
             doc.livelli[L].push_back(riga);
         }
     }
-    return scriviDallaFinestra(fileName, ScriviDocumentoAccu(doc));
+    return doc;
 }
 
 // ---- Printing

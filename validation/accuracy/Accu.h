@@ -2,6 +2,7 @@
 
 #include "validation/accuracy/AccuCalc.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/accuracy/AccuDocument.h"
 
 #include <QList>
 #include <QString>
@@ -33,6 +34,7 @@ public:
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadAccuFromFile(fileName); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriAccuToFile(fileName); }
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoAccu()); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData.begin(), GridData.end()}; }
 
     // The calculation on the "%" columns of the levels in use: result labels, analysis of
@@ -45,6 +47,8 @@ public:
     // Writes the document; when it succeeded the window takes the file's name and the modified
     // flags of the window and of its three grids are cleared.
     EsitoFile WriAccuToFile(const QString &fileName);
+    // The document as the window holds it, as WriAccuToFile writes it.
+    DocumentoAccu documentoAccu() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
 
@@ -89,9 +93,12 @@ public:
 
 protected:
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneAccu(); }
     EsitoCalcolo calcolaRisultati() override;
+    // The refusal of the recovery of row riga of level grid livello, naming the cell to mend.
+    EsitoCalcolo recuperoMancante(int livello, int riga) const;
     void risultatiMostrati() override;
     ReportDefinition definizioneReport() const override;
     QList<CampiStaging> righeReport() const override;

@@ -60,7 +60,7 @@ Tara::Tara(QWidget *parent) : FinestraTest(ParametriTara(), parent)
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void Tara::registra()
@@ -208,6 +208,15 @@ void Tara::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
+}
+
+// The results of a new document: zero labels and "0" in the sheet's value cells.
+void Tara::risultatiVuoti()
+{
+    const DescrizioneRisultati &descrizione = DescrizioneTara();
+    TestiRisultati vuoti = TestiUguali(descrizione.righe, FormattaNumero(0, FormatoNumeri));
+    vuoti.insert(TestiFoglioUguali(descrizione.fogli.first(), u"0"_s));
+    mostraTesti(vuoti);
     PulisciGrafico(VtGrafRegr);
     PulisciGrafico(VtGrafProp);
 }
@@ -232,11 +241,7 @@ void Tara::NuovoDocumento()
     PulisciGriglia(GridData);
     GridData->setUpdatesEnabled(true);
 
-    // The results of a new document: zero labels and "0" in the sheet's value cells.
-    const DescrizioneRisultati &descrizione = DescrizioneTara();
-    TestiRisultati vuoti = TestiUguali(descrizione.righe, FormattaNumero(0, FormatoNumeri));
-    vuoti.insert(TestiFoglioUguali(descrizione.fogli.first(), u"0"_s));
-    mostraTesti(vuoti);
+    risultatiVuoti();
     // The unit set above is part of the new document, not a change.
     IsModify = false;
     GridData->viewport()->update();
@@ -311,12 +316,11 @@ EsitoCalcolo Tara::calcolaRisultati()
         return EsitoCalcolo::rifiutato(u"Mancano alcuni valori di concentrazione.\nImpossibile "
                                        u"calcolare i risultati"_s);
     case RisultatoTara::Stato::RisposteMancanti:
-        return EsitoCalcolo::rifiutato(u"La risposta %1 del livello %2 (concentrazione %3) è vuota o "
-                                       u"non contiene un numero.\nImpossibile calcolare i risultati"_s
-                                           .arg(r.rigaMancante)
-                                           .arg(r.livelloMancante)
-                                           .arg(GridData->columnHeader(r.livelloMancante)),
-                                       r.livelloMancante, r.rigaMancante);
+        return EsitoCalcolo::cellaVuota(u"La risposta %1 del livello %2 (concentrazione %3)"_s
+                                            .arg(r.rigaMancante)
+                                            .arg(r.livelloMancante)
+                                            .arg(GridData->columnHeader(r.livelloMancante)),
+                                        true, r.livelloMancante, r.rigaMancante);
     case RisultatoTara::Stato::TuttiZero:
         return EsitoCalcolo::rifiutato(
             u"Tutti i valori sono pari a zero, impossibile calcolare i risultati."_s);
@@ -461,6 +465,11 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
 
 EsitoFile Tara::WriTaraToFile(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoTara(documentoTara()));
+}
+
+DocumentoTara Tara::documentoTara() const
+{
     DocumentoTara doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
@@ -475,7 +484,7 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
             doc.dati.push_back(v ? *v : std::numeric_limits<double>::quiet_NaN());
         }
     }
-    return scriviDallaFinestra(fileName, ScriviDocumentoTara(doc));
+    return doc;
 }
 
 // ---- Printing

@@ -2,6 +2,7 @@
 
 #include "validation/calibration/TaraCalc.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/calibration/TaraDocument.h"
 #include "validation/common/FoglioVarianza.h"
 
 #include <QList>
@@ -30,6 +31,7 @@ public:
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadTaraFromFile(fileName); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriTaraToFile(fileName); }
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoTara()); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, analysis of variance, conclusions and charts; data
@@ -41,6 +43,8 @@ public:
     // Writes the document; when it succeeded the window takes the file's name and both
     // modified flags are cleared.
     EsitoFile WriTaraToFile(const QString &fileName);
+    // The document as the window holds it, as WriTaraToFile writes it.
+    DocumentoTara documentoTara() const;
     // The texts of both charts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
 
@@ -86,6 +90,7 @@ public:
 
 protected:
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneTara(); }
     EsitoCalcolo calcolaRisultati() override;

@@ -2,6 +2,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+EsitoCalcolo EsitoCalcolo::cellaVuota(const QString &valore, bool femminile, int colonna, int riga,
+                                      int griglia)
+{
+    return rifiutato(u"%1 è %2 o non contiene un numero.\nInserire il valore e ripetere il calcolo."_s
+                         .arg(valore, femminile ? u"vuota"_s : u"vuoto"_s),
+                     colonna, riga, griglia);
+}
+
 FoglioRisultati FoglioVarianzaRisultati(const QString &nome, const TestoReportRisultato &titolo,
                                         const QList<SorgenteVariazione> &sorgenti,
                                         const QList<int> &larghezzeReport,

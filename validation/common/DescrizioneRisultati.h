@@ -108,6 +108,10 @@ struct EsitoCalcolo {
     {
         return {Stato::Rifiutato, messaggio, griglia, colonna, riga, {}, {}};
     }
+    // The refusal of a cell that is empty or holds no number, in every window's one wording:
+    // valore names it ("Il risultato 3", "La misura 2": femminile) and the message asks for it.
+    static EsitoCalcolo cellaVuota(const QString &valore, bool femminile, int colonna, int riga,
+                                   int griglia = 0);
 };
 
 // What a print command stages for its report: the results record (METODO to UM, the

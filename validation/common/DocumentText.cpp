@@ -117,11 +117,20 @@ EsitoFile CodificaDocumento(const QString &primaRiga)
     if (primaRiga.startsWith(u"\u00EF\u00BB\u00BF"_s))
         return {u"il file è un testo UTF-8 che inizia con il segno BOM, mentre un documento è un "
                 u"testo Windows-1252 senza BOM"_s};
+    // UTF-16 without its mark: a NUL byte beside every character of a Latin text.
+    const qsizetype nul = primaRiga.count(QChar(u'\0'));
     if (primaRiga.startsWith(u"\u00FF\u00FE"_s) || primaRiga.startsWith(u"\u00FE\u00FF"_s)
-        || primaRiga.contains(QChar(u'\0')))
+        || (primaRiga.size() >= 2 && nul * 2 >= primaRiga.size() - 1))
         return {u"il file è un testo UTF-16 (Unicode), mentre un documento è un testo "
                 u"Windows-1252"_s};
-    // The writer never leaves a carriage return inside a line: the lines end with CR alone.
+    if (nul > 0)
+        return {u"la prima riga del file contiene il carattere nullo (NUL), che un documento di "
+                u"testo non contiene"_s};
+    // The writer never leaves a carriage return inside a line. One left at the end of the line
+    // is a second CR before the LF; any other ends a line by itself.
+    if (primaRiga.count(u'\r') == 1 && primaRiga.endsWith(u'\r'))
+        return {u"le righe del file terminano con CR CR LF (un ritorno carrello in più), mentre "
+                u"in un documento terminano con CR LF o LF"_s};
     if (primaRiga.contains(u'\r'))
         return {u"le righe del file terminano con il solo ritorno carrello (CR), mentre in un "
                 u"documento terminano con CR LF o LF"_s};
@@ -151,14 +160,22 @@ EsitoFile LeggiInizioDocumento(RigheLette &righe, InizioDocumento &inizio)
             return {RigaNonIntera(line, text)};
         digits = *n;
     }
-    if (format[0] < 1 || format[0] > 13 || format[1] < 0 || format[1] > 12
-        || format[0] + format[1] > 13)
+    // Each count on its own first, so that the sum cannot overflow.
+    QString regola;
+    if (format[0] < 1)
+        regola = u"gli interi devono essere almeno 1"_s;
+    else if (format[1] < 0)
+        regola = u"i decimali non possono essere negativi"_s;
+    else if (format[0] > 13 || format[1] > 12 || format[0] + format[1] > 13)
+        regola = u"interi e decimali insieme devono essere al più 13"_s;
+    if (!regola.isEmpty())
         return {u"il formato dei numeri alle righe %1 e %2 (%3 interi, %4 decimali) non è valido: "
-                u"gli interi devono essere almeno 1 e interi e decimali insieme al più 13"_s
+                u"%5"_s
                     .arg(primaRigaFormato)
                     .arg(primaRigaFormato + 1)
                     .arg(format[0])
-                    .arg(format[1])};
+                    .arg(format[1])
+                    .arg(regola)};
     inizio.interi = format[0];
     inizio.decimali = format[1];
     if (righe.fine())
@@ -190,14 +207,29 @@ EsitoFile LeggiAperturaDocumento(RigheLette &righe, const QString &tipo, bool pr
     return {};
 }
 
-void ScrittoreDocumento::riga(const QString &text)
+namespace {
+
+// A text as one line: its line breaks as blanks.
+QString unaRiga(const QString &text)
 {
     QString line = text;
     line.replace(u"\r\n"_s, u" "_s);
     line.replace(u'\r', u' ');
     line.replace(u'\n', u' ');
-    m_dati += toCp1252(line);
+    return line;
+}
+
+} // namespace
+
+void ScrittoreDocumento::riga(const QString &text)
+{
+    m_dati += toCp1252(unaRiga(text));
     m_dati += "\r\n";
+}
+
+QString TestoScritto(const QString &text)
+{
+    return fromCp1252(toCp1252(unaRiga(text)));
 }
 
 void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi)

@@ -125,6 +125,10 @@ private:
     QByteArray m_dati;
 };
 
+// A text as ScrittoreDocumento::riga writes it and a reader gets it back: line breaks as blanks,
+// the Greek mu as "µ", any other character Windows-1252 cannot hold as "?".
+QString TestoScritto(const QString &text);
+
 // The start of a test document as LeggiAperturaDocumento reads it: the title line, the number
 // format (integer digits, decimals) and the fields line.
 void ScriviInizioDocumento(ScrittoreDocumento &w, int interi, int decimali, int campi);

@@ -304,6 +304,8 @@ void FinestraTest::riempiMenuFinestre()
 
 bool FinestraTest::modificato() const
 {
+    if (!m_documentoSalvato.vuoto())
+        return !(documentoAttuale() == m_documentoSalvato);
     if (IsModify)
         return true;
     for (const SpreadGrid *grid : griglieDati()) {
@@ -320,6 +322,7 @@ void FinestraTest::azzeraModifiche()
             grid->ChangeMade = false;
     }
     IsModify = false;
+    m_documentoSalvato = documentoAttuale();
 }
 
 void FinestraTest::impostaNomeDocumento(const QString &fileName)

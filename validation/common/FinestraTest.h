@@ -3,6 +3,7 @@
 #include "platform/report/ReportDefinition.h"
 #include "reports/ReportStaging.h"
 #include "validation/common/DescrizioneRisultati.h"
+#include "validation/common/DocumentoFinestra.h"
 #include "validation/common/DocumentText.h"
 #include "reports/Intestazione.h"
 
@@ -103,7 +104,11 @@ public:
     // GridData: the data grids (one; three in the accuracy window).
     virtual QList<SpreadGrid *> griglieDati() const = 0;
 
-    // True when the document has changes made outside the data grids.
+    // The document the writer would write now, as the window holds it; empty for a window
+    // without one, whose modified state is then its flags alone.
+    virtual DocumentoFinestra documentoAttuale() const { return {}; }
+
+    // Set by the controls as the user changes them; what counts is modificato().
     bool IsModify = false;
 
     // The conclusions of the last calculation: Italian (0) and English (1). New keeps them.
@@ -124,9 +129,12 @@ public:
     void impostaIntestazione(const Intestazione &intestazione);
 
     const QString &codice() const { return m_parametri.codice; }
-    // The full modified state: IsModify or any data grid's ChangeMade.
+    // The full modified state: the document the window would write now differs from the one it
+    // would have written when the flags were last cleared (after an open and its calculation,
+    // a save, New). A change typed back is no change; every control the document stores counts.
     bool modificato() const;
-    // Clears IsModify and every data grid's ChangeMade.
+    // Clears IsModify and every data grid's ChangeMade and takes the document as it is now as
+    // the unmodified one.
     void azzeraModifiche();
 
     // The document file name: empty for a new document. Setting it sets the caption.
@@ -212,6 +220,12 @@ protected:
     virtual EsitoCalcolo calcolaRisultati() = 0;
     // New results are shown: the window's charts and particulars.
     virtual void risultatiMostrati() {}
+    // The results as a new document shows them: labels, sheets, the window's particulars and
+    // its charts (the conclusions box is the kit's).
+    virtual void risultatiVuoti() {}
+    // No results: the conclusions and risultatiVuoti, as in a new document. A calculation that
+    // does not complete leaves the window so, so that no figure belongs to other data.
+    void svuotaRisultati();
     // The conclusions box after a calculation: the Italian conclusions.
     virtual void mostraConclusioni();
     // Shows the texts: every label of a row and every cell of a sheet that has one.
@@ -348,4 +362,5 @@ private:
     bool m_attivazioneCollegata = false;
     bool m_risultatiAttuali = false;
     TestiRisultati m_testi;
+    DocumentoFinestra m_documentoSalvato;   // the document when the flags were last cleared
 };

@@ -60,6 +60,13 @@ EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByte
     if (!esito.riuscito())
         return esito;
     impostaNomeDocumento(fileName);
+    // The header fields show what the file holds ("?" for a character it cannot hold), and that
+    // is the unmodified document.
+    for (QLineEdit *field : std::as_const(aInputData)) {
+        const QString scritto = TestoScritto(field->text());
+        if (scritto != field->text())
+            field->setText(scritto);
+    }
     azzeraModifiche();
     return esito;
 }

@@ -24,6 +24,10 @@ void FinestraTest::calcola()
         Clessidra attesa;
         esito = calcolaRisultati();
     }
+    if (esito.stato != EsitoCalcolo::Stato::Calcolato) {
+        TestoConclusioni = {};
+        svuotaRisultati();
+    }
     switch (esito.stato) {
     case EsitoCalcolo::Stato::Fermato:
         return;
@@ -44,6 +48,13 @@ void FinestraTest::calcola()
     ImpostaToolTip(this);
     risultatiMostrati();
     risultatiCalcolati();
+}
+
+void FinestraTest::svuotaRisultati()
+{
+    if (cConcl)
+        cConcl->clear();
+    risultatiVuoti();
 }
 
 void FinestraTest::mostraConclusioni()

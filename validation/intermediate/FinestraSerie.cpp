@@ -62,7 +62,7 @@ FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void FinestraSerie::creaSchedaInfo()
@@ -248,6 +248,18 @@ void FinestraSerie::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
+}
+
+// The results of a new document for the series the grid has.
+void FinestraSerie::risultatiVuoti()
+{
+    const int k = valoreCampo(Dimensioni.at(0)->text());
+    GridMedieSerie->setRowCount(k);
+    const TestiSerie testi = TestiSerieVuoti(k, FormatoNumeri);
+    mostraTesti(testi.risultati);
+    m_medie = testi.medie;
+    m_stima = false;
+    mostraMedie();
     VtGraf->reset();
 }
 
@@ -269,12 +281,7 @@ void FinestraSerie::NuovoDocumento()
     applicaFormatoNumeri(GridData, 7, 3);
     GridData->setUpdatesEnabled(true);
 
-    GridMedieSerie->setRowCount(k);
-    const TestiSerie testi = TestiSerieVuoti(k, FormatoNumeri);
-    mostraTesti(testi.risultati);
-    m_medie = testi.medie;
-    m_stima = false;
-    mostraMedie();
+    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -365,10 +372,9 @@ EsitoCalcolo FinestraSerie::calcolaRisultati()
     case RisultatoSerie::Stato::Calcolato:
         break;
     case RisultatoSerie::Stato::CellaVuota:
-        return EsitoCalcolo::rifiutato(u"Il valore %1 della serie %2 è vuoto o non contiene un numero."_s
-                                           .arg(m_risultato.riga)
-                                           .arg(m_risultato.serie),
-                                       m_risultato.serie, m_risultato.riga);
+        return EsitoCalcolo::cellaVuota(
+            u"Il valore %1 della serie %2"_s.arg(m_risultato.riga).arg(m_risultato.serie), false,
+            m_risultato.serie, m_risultato.riga);
     case RisultatoSerie::Stato::SommaZero:
     case RisultatoSerie::Stato::Impossibile:
         // Nothing to calculate (the critical F's message, if any, has been shown).
@@ -468,6 +474,11 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
 
 EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoSerie(documentoSerie(), FormatoNumeri));
+}
+
+DocumentoSerie FinestraSerie::documentoSerie() const
+{
     DocumentoSerie doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
@@ -485,7 +496,7 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
         for (int j = 1; j <= doc.k; ++j)
             doc.valori.append(GridData->cellValue(j, i));
     }
-    return scriviDallaFinestra(fileName, ScriviDocumentoSerie(doc, FormatoNumeri));
+    return doc;
 }
 
 // ---- Printing

@@ -3,6 +3,7 @@
 #include "validation/common/FinestraTest.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
+#include "validation/intermediate/SerieDocument.h"
 
 #include <QList>
 #include <QString>
@@ -81,8 +82,12 @@ protected:
     // Writes the document; when it succeeded the window takes the file's name and both
     // modified flags are cleared.
     EsitoFile scriviSerie(const QString &fileName);
+    // The document as the window holds it, as scriviSerie writes it.
+    DocumentoSerie documentoSerie() const;
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoSerie()); }
 
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override;
     // The calculation on the grid; a cell that is empty or not a number is reported.

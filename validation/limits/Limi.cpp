@@ -47,7 +47,7 @@ Limi::Limi(QWidget *parent) : FinestraTest(ParametriLimi(), parent)
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(0);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void Limi::registra()
@@ -167,9 +167,14 @@ void Limi::NuovoDocumento()
     applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
 
-    mostraTesti(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
+    risultatiVuoti();
     cConcl->clear();
     GridData->viewport()->update();
+}
+
+void Limi::risultatiVuoti()
+{
+    mostraTesti(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
 }
 
 void Limi::AggiornaGriglie()
@@ -209,10 +214,7 @@ EsitoCalcolo Limi::calcolaRisultati()
         // Nothing to calculate: the previous results stay.
         return EsitoCalcolo::fermato();
     case RisultatoLimi::Stato::MisuraMancante:
-        return EsitoCalcolo::rifiutato(u"La misura %1 è vuota o non contiene un numero.\n"
-                                       u"Inserire il valore e ripetere il calcolo."_s
-                                           .arg(r.riga),
-                                       1, r.riga);
+        return EsitoCalcolo::cellaVuota(u"La misura %1"_s.arg(r.riga), true, 1, r.riga);
     case RisultatoLimi::Stato::MisureInsufficienti:
         return EsitoCalcolo::rifiutato(
             u"Per il calcolo servono almeno %1 misure."_s.arg(DocumentoLimi::MinMisure));
@@ -266,6 +268,11 @@ EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
 
 EsitoFile Limi::WriLimiToFile(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoLimi(documentoLimi(), FormatoNumeri));
+}
+
+DocumentoLimi Limi::documentoLimi() const
+{
     DocumentoLimi doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
@@ -274,7 +281,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
     doc.limite = OptionRilDet.at(0)->isChecked() ? DocumentoLimi::Limite::Rilevazione
                                                  : DocumentoLimi::Limite::Determinazione;
     doc.misure = ValoriColonnaDati(GridData, GridData->MaxRows());
-    return scriviDallaFinestra(fileName, ScriviDocumentoLimi(doc, FormatoNumeri));
+    return doc;
 }
 
 // ---- Printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "validation/common/FinestraTest.h"
+#include "validation/limits/LimiDocument.h"
 #include "validation/limits/LimiCalc.h"
 
 #include <QList>
@@ -30,6 +31,7 @@ public:
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadLimiFromFile(fileName); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriLimiToFile(fileName); }
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoLimi()); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // Calculates the limits from the measurements in use and shows them with the chosen
@@ -41,6 +43,8 @@ public:
     // Writes the document; when it succeeded the window takes the file's name and both
     // modified flags are cleared.
     EsitoFile WriLimiToFile(const QString &fileName);
+    // The document as the window holds it, as WriLimiToFile writes it.
+    DocumentoLimi documentoLimi() const;
     // Shows the detection (0) or the quantitation (1) limit and its conclusion.
     void OptionRilDet_Click(int index);
 
@@ -70,6 +74,7 @@ public:
 
 protected:
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneLimi(); }
     EsitoCalcolo calcolaRisultati() override;

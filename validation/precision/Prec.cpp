@@ -53,7 +53,7 @@ Prec::Prec(QWidget *parent) : FinestraTest(ParametriPrec(), parent)
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(0);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void Prec::registra()
@@ -144,6 +144,11 @@ void Prec::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
+}
+
+void Prec::risultatiVuoti()
+{
+    mostraTesti(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
     PulisciGrafico(VtGrafPrec);
 }
 
@@ -158,7 +163,7 @@ void Prec::NuovoDocumento()
     PulisciGriglia(GridData);
     applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
-    mostraTesti(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
+    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -180,10 +185,8 @@ EsitoCalcolo Prec::calcolaRisultati()
         // Nothing to calculate: the previous results stay.
         return EsitoCalcolo::fermato();
     case RisultatoPrec::Stato::CellaVuota:
-        return EsitoCalcolo::rifiutato(u"Il risultato %1 è vuoto o non contiene un numero.\n"
-                                       u"Inserire il valore e ripetere il calcolo."_s
-                                           .arg(m_risultato.riga),
-                                       1, m_risultato.riga);
+        return EsitoCalcolo::cellaVuota(u"Il risultato %1"_s.arg(m_risultato.riga), false, 1,
+                                        m_risultato.riga);
     }
     EsitoCalcolo esito;
     esito.testi = TestiRisultatoPrecisione(m_risultato, FormatoNumeri);
@@ -266,13 +269,18 @@ EsitoFile Prec::ReadPrecFromFile(const QString &fileName)
 
 EsitoFile Prec::WriPrecToFile(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoPrec(documentoPrec(), FormatoNumeri));
+}
+
+DocumentoPrec Prec::documentoPrec() const
+{
     DocumentoPrec doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
     doc.intestazione = intestazione();
     doc.nDet = valoreCampo(nDet->text());
     doc.dati = ValoriColonnaDati(GridData, GridData->MaxRows());
-    return scriviDallaFinestra(fileName, ScriviDocumentoPrec(doc, FormatoNumeri));
+    return doc;
 }
 
 // ---- Printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "validation/common/FinestraTest.h"
+#include "validation/precision/PrecDocument.h"
 #include "validation/precision/PrecCalc.h"
 
 #include <QList>
@@ -27,6 +28,7 @@ public:
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadPrecFromFile(fileName); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriPrecToFile(fileName); }
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoPrec()); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, conclusions and the precision curve. A result that
@@ -39,6 +41,8 @@ public:
     // Writes the document; when it succeeded the window takes the file's name and both
     // modified flags are cleared.
     EsitoFile WriPrecToFile(const QString &fileName);
+    // The document as the window holds it, as WriPrecToFile writes it.
+    DocumentoPrec documentoPrec() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
 
@@ -69,6 +73,7 @@ public:
 
 protected:
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizionePrec(); }
     EsitoCalcolo calcolaRisultati() override;

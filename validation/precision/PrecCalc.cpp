@@ -88,7 +88,7 @@ TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &p
         {u"CV"_s, FormattaNumero(r.cv, pattern)},
         {u"GdL"_s, FormattaNumero(r.gdl, u"##0"_s)},
         {u"T"_s, FormattaNumero(r.t, pattern)},
-        {u"P"_s, FormattaNumero(calcolato ? 0.05 : 0, pattern)},
+        {u"P"_s, FormattaNumero(calcolato ? 0.05 : 0, FormatoProbabilita(pattern))},
         {u"InfConf"_s, FormattaNumero(r.intervallo.inferiore, pattern)},
         {u"SupConf"_s, FormattaNumero(r.intervallo.superiore, pattern)},
         {u"IntConf"_s, FormattaNumero(r.intervallo.ampiezza, pattern)},

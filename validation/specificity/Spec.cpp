@@ -76,7 +76,7 @@ Spec::Spec(QWidget *parent) : FinestraTest(ParametriSpec(), parent)
     NuovoDocumento();
     AggiornaGriglie();
     SSTab1->setCurrentIndex(1);
-    IsModify = false;
+    azzeraModifiche();
 }
 
 void Spec::registra()
@@ -256,6 +256,12 @@ void Spec::nuovoDocumento()
 {
     NuovoDocumento();
     AggiornaGriglie();
+}
+
+void Spec::risultatiVuoti()
+{
+    mostraTesti(RisultatiAzzerati(FormatoNumeri));
+    Giudizio->setText(u"Giudizio"_s);
     VtGrafSpec->reset();
 }
 
@@ -272,8 +278,7 @@ void Spec::NuovoDocumento()
     applicaFormatoNumeri(GridData, 6, 3);
     GridData->setUpdatesEnabled(true);
 
-    mostraTesti(RisultatiAzzerati(FormatoNumeri));
-    Giudizio->setText(u"Giudizio"_s);
+    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -329,10 +334,9 @@ EsitoCalcolo Spec::calcolaRisultati()
     case RisultatoSpec::Stato::Calcolato:
         break;
     case RisultatoSpec::Stato::CellaVuota:
-        return EsitoCalcolo::rifiutato(
-            u"Il risultato %1 del gruppo %2 è vuoto o non contiene un numero."_s.arg(r.riga).arg(
-                r.gruppo == 0 ? u"A"_s : u"B"_s),
-            r.gruppo + 1, r.riga);
+        return EsitoCalcolo::cellaVuota(
+            u"Il risultato %1 del gruppo %2"_s.arg(r.riga).arg(r.gruppo == 0 ? u"A"_s : u"B"_s),
+            false, r.gruppo + 1, r.riga);
     case RisultatoSpec::Stato::TuttiNulli:
     case RisultatoSpec::Stato::TuttiUguali:
         return EsitoCalcolo::rifiutato(
@@ -340,8 +344,6 @@ EsitoCalcolo Spec::calcolaRisultati()
             u"elaborazione statistica corretta!"_s
                 .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
     case RisultatoSpec::Stato::Interrotto:
-        // The F test was reached: its first step has already shown t as 0.
-        mostraTesti({{u"T"_s, u"0"_s}});
         if (r.datiNonValidi) {
             QApplication::beep();
             QApplication::beep();
@@ -440,6 +442,11 @@ EsitoFile Spec::ReadSpecFromFile(const QString &fileName)
 
 EsitoFile Spec::WriSpecToFile(const QString &fileName)
 {
+    return scriviDallaFinestra(fileName, ScriviDocumentoSpec(documentoSpec(), FormatoNumeri));
+}
+
+DocumentoSpec Spec::documentoSpec() const
+{
     DocumentoSpec doc;
     doc.interi = GridData->integerDigits();
     doc.decimali = GridData->decimals();
@@ -450,7 +457,7 @@ EsitoFile Spec::WriSpecToFile(const QString &fileName)
         doc.colA.append(GridData->cellValue(1, row));
         doc.colB.append(GridData->cellValue(2, row));
     }
-    return scriviDallaFinestra(fileName, ScriviDocumentoSpec(doc, FormatoNumeri));
+    return doc;
 }
 
 // ---- Printing and activation

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "validation/common/FinestraTest.h"
+#include "validation/specificity/SpecDocument.h"
 #include "validation/specificity/SpecCalc.h"
 
 #include <QList>
@@ -29,6 +30,7 @@ public:
     // The contract of the document commands.
     EsitoFile leggiDocumento(const QString &fileName) override { return ReadSpecFromFile(fileName); }
     EsitoFile scriviDocumento(const QString &fileName) override { return WriSpecToFile(fileName); }
+    DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoSpec()); }
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The test on the two groups: results, verdict, conclusions and chart; data that cannot be
@@ -40,6 +42,8 @@ public:
     // Writes the document; when it succeeded the window takes the file's name and both
     // modified flags are cleared.
     EsitoFile WriSpecToFile(const QString &fileName);
+    // The document as the window holds it, as WriSpecToFile writes it.
+    DocumentoSpec documentoSpec() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
 
@@ -76,6 +80,7 @@ public:
 
 protected:
     void nuovoDocumento() override;
+    void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneSpec(); }
     EsitoCalcolo calcolaRisultati() override;

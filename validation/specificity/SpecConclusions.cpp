@@ -87,7 +87,7 @@ TestiRisultati RisultatiMostrati(const RisultatoSpec &r, const QString &formato)
         {u"F"_s, f(r.F)},
         {u"GdL"_s, FormattaNumero(r.df, u"##0"_s)},
         {u"T"_s, f(r.t)},
-        {u"P"_s, f(r.pT)},
+        {u"P"_s, FormattaNumero(r.pT, FormatoProbabilita(formato))},
     };
 }
 
@@ -99,6 +99,7 @@ TestiRisultati RisultatiAzzerati(const QString &formato)
         {u"MediaA"_s, zero}, {u"InfConfA"_s, nudo}, {u"SupConfA"_s, nudo},
         {u"MediaB"_s, zero}, {u"InfConfB"_s, nudo}, {u"SupConfB"_s, nudo},
         {u"Sa"_s, zero}, {u"Sb"_s, zero},
-        {u"F"_s, zero}, {u"GdL"_s, nudo}, {u"T"_s, zero}, {u"P"_s, zero},
+        {u"F"_s, zero}, {u"GdL"_s, nudo}, {u"T"_s, zero},
+        {u"P"_s, FormattaNumero(0, FormatoProbabilita(formato))},
     };
 }
