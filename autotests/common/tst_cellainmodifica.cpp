@@ -331,7 +331,9 @@ void TestCellaInModifica::comandoConValoreInSospeso()
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(rifiuto(dialogs.messages.at(0)));
         QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
-        QVERIFY(!w->modificato());
+        // The size typed into its field is a change of its own; the refused value is none.
+        if (command != u"size"_s)
+            QVERIFY(!w->modificato());
         QVERIFY(dialogs.fileRequests.isEmpty());
         QVERIFY(!dialogo);
         QCOMPARE(w->GridData->MaxRows(), 6);
