@@ -1,11 +1,36 @@
 #pragma once
 
+// How a test window is made. A window (Prec, Limi, Accu, ...) is six parts, each in its own
+// file of the window's folder, on the kit below:
+//   1. its parameters: the window itself (Xxx.h/.cpp): ParametriFinestra, its grids, size
+//      fields and controls, and the members its design names;
+//   2. its result description: the rows, sheets and staged fields of its results, with the
+//      texts they show (XxxCalc.h/.cpp, descrizioneRisultati);
+//   3. its calculation: from the data to the result struct (XxxCalc.h/.cpp, calcolaRisultati)
+//      and its conclusions (XxxConclusions.h/.cpp);
+//   4. its document format: the body of its document after the shared opening of
+//      DocumentoBase (XxxDocument.h/.cpp, leggiDocumento, scriviDocumento, documentoAttuale);
+//   5. its report texts: the report definition and its particular fields
+//      (CRXxx.h/.cpp, definizioneReport, campiReport, righeReport);
+//   6. its chart: the chart tab, its language and its filling (XxxGrafico.h/.cpp).
+// The kit is FinestraTest, the widget with every designed public name, whose work is done in
+// three parts, one job each, in validation/common/:
+//   - the frame: FinestraTestMenu (menus and toolbar) and FinestraTestStato (status bar and its
+//     hover descriptions, the window switcher, the wiring of grids, header and size fields);
+//     FinestraTestKit.cpp builds the tab pages and the Info frame;
+//   - the document: FinestraTestDocumento (name, caption, the modified rule, the save question,
+//     the document commands, the readers' and writers' glue);
+//   - the results: FinestraTestRisultati.cpp (calculate, show, keep, stage, print).
+
 #include "platform/report/ReportDefinition.h"
 #include "reports/ReportStaging.h"
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/common/DocumentoFinestra.h"
 #include "validation/common/DocumentText.h"
 #include "reports/Intestazione.h"
+#include "validation/common/FinestraTestDocumento.h"
+#include "validation/common/FinestraTestMenu.h"
+#include "validation/common/FinestraTestStato.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -32,43 +57,6 @@ class QToolBar;
 class QVBoxLayout;
 class SpreadGrid;
 
-// The name a print to a PDF file offers for a test window: its document's file name without
-// folder and extension, or the window caption for a new document; empty for any other widget.
-QString NomeStampa(const QWidget *window);
-
-// What the test windows differ in, as far as the frame is concerned.
-struct ParametriFinestra {
-    QString codice;                  // CodiceMetodo: "LIMI", "TARA", ...
-    QStringList metodi;              // captions of MnuMetod(0) to MnuMetod(5)
-    QStringList finestreMetodi;      // the window each of them shows ("Spec", "Tara", ...)
-    QKeySequence tastoCancella;      // shortcut of "Ca&ncella": Ctrl+X or Del
-    QString captionFileCancella;     // the hidden "Canc&ella..." item
-    bool fileLinea2Visibile = true;  // the separators around the hidden item
-    bool fileLinea3Visibile = false;
-    // A window with charts has "Stampa &grafico..." and the toolbar key "PrintGraph".
-    bool conGrafici = true;
-    // "C&oncentrazioni..." in "&Strumenti": absent, present, or present but hidden and disabled.
-    enum class Concentrazioni { Assente, Presente, Nascosta };
-    Concentrazioni concentrazioni = Concentrazioni::Assente;
-    // What empties panel "DescrBar" on the tab control SSTab1: the pointer moving over it (its
-    // tabs and its free area), a double click of its tab strip, or nothing.
-    enum class DescrizioneSchede { AlPassaggio, AlDoppioClic, Nessuna };
-    DescrizioneSchede descrizioneSchede = DescrizioneSchede::AlPassaggio;
-};
-
-// A size field of a test window: a two-digit field whose value sets the grid's size.
-struct CampoDimensione {
-    QLineEdit *campo = nullptr;
-    int minimo = 1;
-    int massimo = 99;
-    // True: every change of the text applies a valid value; false: every key release does.
-    bool applicaAlCambio = true;
-    // The grid's size along this field.
-    std::function<int()> dimensioneAttuale;
-    // Set when a value out of range is left; empty: the grid's current size, with a beep.
-    QString valoreRipristino;
-};
-
 // The tab "Info/Conclusioni" of a test window: the frame of the header fields on top and the
 // frame "Conclusioni" with the conclusions box below; the captions of the header fields.
 struct SchedaConclusioni {
@@ -77,9 +65,9 @@ struct SchedaConclusioni {
     QList<QLabel *> didascalie;
 };
 
-// The frame of every test window: a child window of the main window with its menu bar,
-// toolbar, status bar with hover descriptions and window switcher, the document commands
-// and the save question. Each window overrides the contract below with the members its
+// Every test window: a child window of the main window with its menu bar, toolbar, status bar
+// with hover descriptions and window switcher, the document commands and the save question,
+// its results and their report. Each window overrides the contract below with the members its
 // design names (its reader, calculation and writer, its data grids, its reset and print).
 class FinestraTest : public QWidget
 {

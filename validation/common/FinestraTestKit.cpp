@@ -1,15 +1,23 @@
-// The parts of the frame that the windows build with: the Info frame and the document glue.
+// The parts of the frame that the windows build with: the tab pages and the Info frame.
 #include "validation/common/FinestraTest.h"
 
 #include "validation/common/Controlli.h"
+#include "validation/common/SchedaScorrevole.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr QColor ColoreSchede(244, 238, 177);
+
+} // namespace
 
 QList<QLabel *> FinestraTest::creaCampiInfo(QWidget *frame, const QStringList &captions, int coppie,
                                             const QString &nomeEtichette)
@@ -36,41 +44,6 @@ QList<QLabel *> FinestraTest::creaCampiInfo(QWidget *frame, const QStringList &c
     return etichette;
 }
 
-EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
-                                           const std::function<EsitoFile(const QString &)> &leggi,
-                                           const std::function<void()> &riempi)
-{
-    const EsitoFile esito = leggi(fileName);
-    nuovoDocumento();
-    risultatiDaRicalcolare();
-    if (!esito.riuscito())
-        return esito;
-    riempi();
-    impostaNomeDocumento(fileName);
-    return {};
-}
-
-EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByteArray &testo)
-{
-    // A document the readers would refuse is not written: it could not be opened again.
-    if (testo.size() > MaxDimensioneDocumento)
-        return {u"il documento sarebbe di %1 byte, più dei %2 che un documento può avere: "
-                u"accorcia le descrizioni"_s.arg(testo.size()).arg(MaxDimensioneDocumento)};
-    const EsitoFile esito = ScriviFileDocumento(fileName, testo);
-    if (!esito.riuscito())
-        return esito;
-    impostaNomeDocumento(fileName);
-    // The header fields show what the file holds ("?" for a character it cannot hold), and that
-    // is the unmodified document.
-    for (QLineEdit *field : std::as_const(aInputData)) {
-        const QString scritto = TestoScritto(field->text());
-        if (scritto != field->text())
-            field->setText(scritto);
-    }
-    azzeraModifiche();
-    return esito;
-}
-
 SchedaConclusioni FinestraTest::creaSchedaConclusioni(const QString &nomeIntestazione,
                                                       const QString &nomeConclusioni, bool conUnita)
 {
@@ -86,4 +59,16 @@ SchedaConclusioni FinestraTest::creaSchedaConclusioni(const QString &nomeIntesta
     cConcl = CasellaConclusioni(scheda.conclusioni);
     layout->addWidget(scheda.conclusioni, 1);
     return scheda;
+}
+
+QWidget *FinestraTest::aggiungiScheda(const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setObjectName(u"SSTab1_%1"_s.arg(SSTab1->count()));
+    page->setAutoFillBackground(true);
+    QPalette pal = page->palette();
+    pal.setColor(QPalette::Window, ColoreSchede);
+    page->setPalette(pal);
+    SSTab1->addTab(new SchedaScorrevole(page), caption);
+    return page;
 }

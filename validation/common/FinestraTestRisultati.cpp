@@ -1,11 +1,13 @@
-// What follows a test window's calculation: showing its results and printing its report, both
-// from the window's description of its results.
+// The window's results: its calculation and what follows it (showing, keeping, staging and
+// printing its results, all from the window's description of them), and the commands that run
+// them.
 #include "validation/common/FinestraTest.h"
 
 #include "frame/Clessidra.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/StampaReport.h"
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
 
 void FinestraTest::calcola()
 {
@@ -88,18 +92,7 @@ void FinestraTest::mostraTesti(const TestiRisultati &testi)
     }
 }
 
-void FinestraTest::iniziaNuovoDocumento(int interi, int decimali)
-{
-    impostaNomeDocumento(QString());
-    for (QLineEdit *field : std::as_const(aInputData))
-        field->clear();
-    FormatoNumeri = CreaFormatoNumeri(interi, decimali);
-    if (cConcl)
-        cConcl->clear();
-    IsModify = false;
-}
-
-// ---- The report
+// ---- The prints
 
 ReportStaging FinestraTest::stagingReport(int lingua) const
 {
@@ -124,4 +117,50 @@ void FinestraTest::stampaReport()
     MostraMyPrintLanDlg(this);
     StampaReport(this, stagingReport(define().LinguaReport), definizioneReport(), decimaliReport(),
                  sogliaReport());
+}
+
+void FinestraTest::FileStampa_Click()
+{
+    if (applicaInSospeso() && risultatiPerStampa())
+        stampaReport();
+}
+
+void FinestraTest::FileStampaGrafico_Click()
+{
+    if (applicaInSospeso() && risultatiPerStampa())
+        stampaGrafico();
+}
+
+bool FinestraTest::ricalcola()
+{
+    m_risultatiAttuali = false;
+    calcola();
+    return m_risultatiAttuali;
+}
+
+bool FinestraTest::risultatiPerStampa()
+{
+    if (m_risultatiAttuali)
+        return true;
+    const int messaggi = Dialogs::messagesShown();
+    if (ricalcola())
+        return true;
+    // A calculation that stopped without a word (all values zero, say) still tells the user
+    // why nothing is printed.
+    if (Dialogs::messagesShown() == messaggi)
+        Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
+                         u"Con i dati inseriti non si possono calcolare i risultati: "
+                         u"non c'è nulla da stampare."_s);
+    return false;
+}
+
+void FinestraTest::FileImpostaStampante_Click()
+{
+    Dialogs::service().printerSetup(this, &StampanteCorrente());
+}
+
+void FinestraTest::StrumentiCalcola_Click()
+{
+    if (applicaInSospeso())
+        ricalcola();
 }

@@ -1,0 +1,346 @@
+// The window's status bar and what it shows: the hover descriptions of panel "DescrBar", the
+// number format of panel "StatusBar", the switcher panels of the other test windows; and the
+// wiring of the controls to the frame, the size fields with their rules among them.
+#include "validation/common/FinestraTest.h"
+
+#include "frame/Define.h"
+#include "frame/EditServices.h"
+#include "frame/TestWindowRegistry.h"
+#include "platform/grid/SpreadGrid.h"
+#include "validation/common/DocumentDispatch.h"
+#include "validation/common/DocumentTypes.h"
+#include "validation/common/LarghezzaColonne.h"
+#include "validation/common/PanelStatusBar.h"
+#include "validation/common/SchedaScorrevole.h"
+#include "validation/common/ToolbarMenus.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Focus changes that come from another window or a menu are not the user leaving a field.
+bool uscitaUtente(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+           && reason != Qt::MenuBarFocusReason;
+}
+
+// A plain container of controls: a tab page, a scrolled page, a group of fields without a
+// frame. The pointer over it counts as over the area that holds it.
+bool contenitore(const QWidget *widget)
+{
+    const QMetaObject *tipo = widget->metaObject();
+    return tipo == &QWidget::staticMetaObject || tipo == &QStackedWidget::staticMetaObject
+           || qobject_cast<const QScrollArea *>(widget);
+}
+
+// True when the pointer at pos is over area itself or over the plain containers inside it,
+// not over one of its controls; a viewport counts whole.
+bool sopraArea(QWidget *area, QPoint pos)
+{
+    QWidget *parent = area->parentWidget();
+    if (qobject_cast<QAbstractScrollArea *>(parent) && !contenitore(parent))
+        return true;
+    for (QWidget *w = area->childAt(pos); w && w != area; w = w->parentWidget()) {
+        if (!contenitore(w))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FinestraTest::MnuMetod_Click(int index)
+{
+    if (index < 0 || index >= m_parametri.finestreMetodi.size())
+        return;
+    TestWindowRegistry::show(m_parametri.finestreMetodi.at(index));
+}
+
+void FinestraTest::AttivaMetodo(int index)
+{
+    if (index < 0 || index >= m_parametri.finestreMetodi.size())
+        return;
+    TestWindowRegistry::Host *host = TestWindowRegistry::host();
+    QWidget *window = host ? host->findWindow(m_parametri.finestreMetodi.at(index)) : nullptr;
+    if (!window)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        host->mdiArea()->setActiveSubWindow(sub);
+    window->setFocus();
+}
+
+void FinestraTest::StatusBar1_PanelClick(int index)
+{
+    const QString key = StatusBar1->key(index);
+    if (key.isEmpty())
+        return;
+    if (StatusBar1->bevel(key) == PanelStatusBar::Bevel::Raised && index > 2) {
+        StatusBar1->setBevel(key, PanelStatusBar::Bevel::Inset);
+        MnuMetod_Click(index - 3);
+    }
+    if (StatusBar1->bevel(key) == PanelStatusBar::Bevel::Inset)
+        AttivaMetodo(index - 3);
+}
+
+void FinestraTest::StatusBar1_PanelDblClick(int index)
+{
+    if (StatusBar1->key(index) == u"StatusBar")
+        StrumentiSetup_Click();
+}
+
+void FinestraTest::Form_Activate()
+{
+    ImpostaDialogoFile(CMDialog(), codice());
+    AggiornaStatusBar(StatusBar1);
+    finestraAttivata();
+}
+
+int FinestraTest::valoreCampo(const QString &text)
+{
+    int value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() > 127)
+            break;
+        if (value > 100000)
+            break;
+        value = value * 10 + c.digitValue();
+    }
+    return value;
+}
+
+void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
+{
+    QLineEdit *field = size.campo;
+    field->setInputMask(u"99;_"_s);
+    field->installEventFilter(this);
+    m_campiDimensione.append(size);
+    connect(field, &QLineEdit::textChanged, this, &FinestraTest::risultatiDaRicalcolare);
+    if (size.applicaAlCambio) {
+        connect(field, &QLineEdit::textChanged, this, [this, size](const QString &text) {
+            const int v = valoreCampo(text);
+            if (v >= size.minimo && v <= size.massimo)
+                applicaDimensione();
+        });
+    }
+}
+
+void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
+{
+    QLineEdit *field = size.campo;
+    field->setFocus(Qt::OtherFocusReason);
+    if (!size.valoreRipristino.isEmpty()) {
+        field->setText(size.valoreRipristino);
+        if (!size.applicaAlCambio)
+            aggiornaGriglie();
+        return;
+    }
+    field->selectAll();
+    QApplication::beep();
+    field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale() : size.minimo));
+    aggiornaGriglie();
+}
+
+bool FinestraTest::applicaInSospeso()
+{
+    if (!prendiValoriDigitati())
+        return false;
+    applicaDimensioniInSospeso();
+    return true;
+}
+
+bool FinestraTest::prendiValoriDigitati()
+{
+    const QList<SpreadGrid *> grids = findChildren<SpreadGrid *>();
+    for (SpreadGrid *grid : grids) {
+        if (!grid->commitEdit())
+            return false;
+    }
+    return true;
+}
+
+void FinestraTest::applicaDimensione()
+{
+    if (!prendiValoriDigitati())
+        return;
+    aggiornaGriglie();
+    IsModify = true;
+}
+
+bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
+{
+    return size.dimensioneAttuale && value == size.dimensioneAttuale();
+}
+
+void FinestraTest::applicaDimensioniInSospeso()
+{
+    // A key released after a command (the Enter that closed its dialog) was not typed in a field.
+    m_campoPremuto = nullptr;
+    for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
+        const int v = valoreCampo(size.campo->text());
+        if (v < size.minimo || v > size.massimo) {
+            if (!valoreDelDocumento(size, v))
+                rifiutaDimensione(size);
+        } else if (size.dimensioneAttuale && v != size.dimensioneAttuale()) {
+            aggiornaGriglie();
+            IsModify = true;
+        }
+    }
+}
+
+void FinestraTest::collegaCampoIntestazione(QLineEdit *field, int index)
+{
+    // A description line of any document the readers take fits whole, and is written back whole.
+    field->setMaxLength(int(MaxDimensioneDocumento));
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, [this, index] {
+        IsModify = true;
+        risultatiDaRicalcolare();
+        campoIntestazioneCambiato(index);
+    });
+}
+
+void FinestraTest::collegaOpzione(QAbstractButton *option)
+{
+    connect(option, &QAbstractButton::toggled, this, &FinestraTest::risultatiDaRicalcolare);
+}
+
+void FinestraTest::collegaGriglia(SpreadGrid *grid)
+{
+    connect(grid, &SpreadGrid::Change, this, [this] {
+        risultatiDaRicalcolare();
+        AbilitaToolbar(Toolbar1, codice(), true);
+        AbilitaMenu(*this, codice(), true);
+    });
+    // The row headings are wide enough for the corner's "Dati".
+    grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(u"Dati "_s) + 8);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this, grid](const QPoint &pos) { Modifica->exec(grid->mapToGlobal(pos)); });
+    grid->viewport()->setMouseTracking(true);
+    grid->viewport()->installEventFilter(this);
+    m_descrizioni.insert(grid->viewport(), define().DescrGriglia);
+    AllargaColonneAlContenuto(grid);
+    MantieniMinimoGriglia(grid);
+}
+
+void FinestraTest::impostaDescrizione(QWidget *area, const QString &text)
+{
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+    m_descrizioni.insert(area, text);
+}
+
+void FinestraTest::seguiContenitori(QWidget *parent)
+{
+    const QList<QWidget *> children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        // A grid, a text box or a chart keeps its viewport to itself.
+        if (child->isWindow()
+            || (qobject_cast<QAbstractScrollArea *>(child) && !contenitore(child)))
+            continue;
+        if (contenitore(child) && !child->hasMouseTracking()) {
+            child->setMouseTracking(true);
+            child->installEventFilter(this);
+        }
+        seguiContenitori(child);
+    }
+}
+
+bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (!widget || !sopraArea(widget, pos))
+            break;
+        // The area under the pointer: the widget, or the first one above the plain containers
+        // that hold it.
+        QWidget *area = widget;
+        while (!m_descrizioni.contains(area) && contenitore(area) && area->parentWidget())
+            area = area->parentWidget();
+        if (const auto it = m_descrizioni.constFind(area); it != m_descrizioni.cend())
+            StatusBar1->setText(u"DescrBar"_s, *it);
+        break;
+    }
+    case QEvent::Show:
+        if (watched == SSTab1)
+            seguiContenitori(SSTab1);
+        break;
+    case QEvent::MouseButtonDblClick: {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const bool striscia = watched == SSTab1->tabBar()
+                              || (watched == SSTab1 && sopraArea(SSTab1, pos));
+        if (striscia
+            && m_parametri.descrizioneSchede == ParametriFinestra::DescrizioneSchede::AlDoppioClic)
+            StatusBar1->setText(u"DescrBar"_s, QString());
+        break;
+    }
+    case QEvent::FocusIn:
+        // Entering a header or size field selects its whole text.
+        if (auto *field = qobject_cast<QLineEdit *>(watched))
+            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+        break;
+    case QEvent::FocusOut: {
+        // The release of a key pressed before the field lost the focus belongs elsewhere.
+        if (m_campoPremuto == watched)
+            m_campoPremuto = nullptr;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (!uscitaUtente(reason))
+            break;
+        for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
+            if (size.campo != watched)
+                continue;
+            const int v = valoreCampo(size.campo->text());
+            if ((v < size.minimo || v > size.massimo) && !valoreDelDocumento(size, v))
+                QTimer::singleShot(0, this, [this, size] {
+                    const int now = valoreCampo(size.campo->text());
+                    if ((now < size.minimo || now > size.massimo) && !valoreDelDocumento(size, now))
+                        rifiutaDimensione(size);
+                });
+        }
+        break;
+    }
+    case QEvent::KeyPress:
+        m_campoPremuto = watched;
+        break;
+    case QEvent::KeyRelease:
+        // Only a key pressed in the field counts: the release of the Enter that chose the
+        // window from a menu reaches the newly focused field without its press.
+        if (m_campoPremuto != watched)
+            break;
+        for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
+            if (size.campo != watched || size.applicaAlCambio)
+                continue;
+            const int v = valoreCampo(size.campo->text());
+            if (v >= size.minimo && v <= size.massimo)
+                applicaDimensione();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FinestraTest::applicaFormatoNumeri(SpreadGrid *grid, int interi, int decimali)
+{
+    ImpostaFormatoNumeri(grid, interi, decimali,
+                         [this](const QString &text) { StatusBar1->setText(u"StatusBar"_s, text); });
+}

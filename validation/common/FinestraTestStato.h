@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+// A size field of a test window: a two-digit field whose value sets the grid's size.
+struct CampoDimensione {
+    QLineEdit *campo = nullptr;
+    int minimo = 1;
+    int massimo = 99;
+    // True: every change of the text applies a valid value; false: every key release does.
+    bool applicaAlCambio = true;
+    // The grid's size along this field.
+    std::function<int()> dimensioneAttuale;
+    // Set when a value out of range is left; empty: the grid's current size, with a beep.
+    QString valoreRipristino;
+};
