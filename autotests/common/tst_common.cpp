@@ -54,7 +54,8 @@ public:
     int calcoli = 0;
 
 protected:
-    void nuovoDocumento() override {}
+    DocumentoBase documentoNuovo() const override { return {3, 3}; }
+    void svuotaGriglie() override {}
     void aggiornaGriglie() override {}
     const DescrizioneRisultati &descrizioneRisultati() const override
     {

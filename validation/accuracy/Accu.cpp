@@ -68,7 +68,7 @@ Accu::Accu(QWidget *parent) : FinestraTest(ParametriAccu(), parent)
 
     // The load step of the accuracy window.
     VtGrafAccu->reset();
-    NuovoDocumento();
+    nuovoDocumento();
     Option1->setChecked(true);
     FrameVarianza->setVisible(false);
     AggiornaGriglie();
@@ -261,12 +261,6 @@ void Accu::AggiornaGriglie()
     ImpostaLivelli();
 }
 
-void Accu::nuovoDocumento()
-{
-    NuovoDocumento();
-    AggiornaGriglie();
-}
-
 void Accu::risultatiVuoti()
 {
     mostraTesti(TestiNuovoDocumentoAccu());
@@ -274,19 +268,17 @@ void Accu::risultatiVuoti()
     m_chiaveGrafico.clear();
 }
 
-void Accu::NuovoDocumento()
+DocumentoBase Accu::documentoNuovo() const
 {
-    // The size first: a change of it lays the grids out and marks the document modified.
+    return DocumentoAccu();
+}
+
+void Accu::svuotaGriglie()
+{
     nDet->setText(u"3"_s);
-    iniziaNuovoDocumento(7, 3);
     ImpostaColonne();
-    for (SpreadGrid *grid : GridData) {
-        grid->setUpdatesEnabled(false);
+    for (SpreadGrid *grid : GridData)
         PulisciGriglia(grid);
-        applicaFormatoNumeri(grid, 7, 3);
-        grid->setUpdatesEnabled(true);
-    }
-    risultatiVuoti();
 }
 
 void Accu::campoIntestazioneCambiato(int index)
@@ -448,15 +440,8 @@ void Accu::SetLanGraf(qint16 &nLan)
 
 EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
 {
-    LetturaAccu lettura;
-    const auto leggi = [&lettura](const QString &file) {
-        lettura = ReadAccuDocument(file);
-        return lettura.esito;
-    };
-    const EsitoFile esito = leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const DocumentoAccu &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoAccu>(fileName, ReadAccuDocument,
+                                             [this](const DocumentoAccu &doc) {
         nDet->setText(QString::number(doc.nDet));
         if (doc.modo == 1) {
             Option1->setChecked(true);
@@ -482,11 +467,9 @@ EsitoFile Accu::ReadAccuFromFile(const QString &fileName)
                         grid->clearCell(col, row);
                 }
             }
-            applicaFormatoNumeri(grid, doc.interi, doc.decimali);
             grid->setUpdatesEnabled(true);
         }
     });
-    return esito;
 }
 
 EsitoFile Accu::WriAccuToFile(const QString &fileName)
@@ -496,10 +479,7 @@ EsitoFile Accu::WriAccuToFile(const QString &fileName)
 
 DocumentoAccu Accu::documentoAccu() const
 {
-    DocumentoAccu doc;
-    doc.interi = GridData[0]->integerDigits();
-    doc.decimali = GridData[0]->decimals();
-    doc.intestazione = intestazione();
+    DocumentoAccu doc = documentoFinestra<DocumentoAccu>();
     doc.nDet = valoreCampo(nDet->text());
     doc.modo = Option1->isChecked() ? 1 : 3;
     for (std::size_t L = 0; L < 3; ++L) {

@@ -92,7 +92,8 @@ public:
     static void registra();
 
 protected:
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneAccu(); }
@@ -111,7 +112,6 @@ private:
 
     void creaSchedaInfo();
     void creaSchedaDati();
-    void NuovoDocumento();
     void AggiornaGriglie();
     void ImpostaLivelli();
     void riempiGrafico(const RisultatoAccu &r);

@@ -57,8 +57,7 @@ Tara::Tara(QWidget *parent) : FinestraTest(ParametriTara(), parent)
     // The load step of the calibration window.
     PulisciGrafico(VtGrafRegr);
     PulisciGrafico(VtGrafProp);
-    NuovoDocumento();
-    AggiornaGriglie();
+    nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
 }
@@ -204,12 +203,6 @@ void Tara::creaSchedaGrafici()
 
 // ---- The empty document and the grid
 
-void Tara::nuovoDocumento()
-{
-    NuovoDocumento();
-    AggiornaGriglie();
-}
-
 // The results of a new document: zero labels and "0" in the sheet's value cells.
 void Tara::risultatiVuoti()
 {
@@ -221,10 +214,16 @@ void Tara::risultatiVuoti()
     PulisciGrafico(VtGrafProp);
 }
 
-void Tara::NuovoDocumento()
+// A new document is in micrograms per millilitre.
+DocumentoBase Tara::documentoNuovo() const
 {
-    iniziaNuovoDocumento(7, 3);
-    aInputData.at(3)->setText(u"µg/ml"_s);
+    DocumentoTara nuovo;
+    nuovo.intestazione.unita = u"µg/ml"_s;
+    return nuovo;
+}
+
+void Tara::svuotaGriglie()
+{
     Dimensioni.at(0)->setText(u"5"_s);
     Dimensioni.at(1)->setText(u"3"_s);
 
@@ -233,17 +232,12 @@ void Tara::NuovoDocumento()
     GridData->setUpdatesEnabled(false);
     GridData->setMaxCols(k);
     GridData->setMaxRows(n);
-    applicaFormatoNumeri(GridData, 7, 3);
     nInteri = 7;
     nDecimali = 3;
     for (int j = 1; j <= k; ++j)
         GridData->setColumnHeader(j, FormattaNumero(j, u"####0.000"_s));
     PulisciGriglia(GridData);
     GridData->setUpdatesEnabled(true);
-
-    risultatiVuoti();
-    // The unit set above is part of the new document, not a change.
-    IsModify = false;
     GridData->viewport()->update();
 }
 
@@ -434,15 +428,8 @@ void Tara::MostraConcentrazioni()
 
 EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
 {
-    LetturaTara lettura;
-    const auto leggi = [&lettura](const QString &file) {
-        lettura = ReadTaraDocument(file);
-        return lettura.esito;
-    };
-    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const DocumentoTara &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoTara>(fileName, ReadTaraDocument,
+                                             [this](const DocumentoTara &doc) {
         Dimensioni.at(0)->setText(QString::number(doc.k));
         Dimensioni.at(1)->setText(QString::number(doc.n));
         nDatiTot->setText(QString::number(doc.k * doc.n));
@@ -456,7 +443,6 @@ EsitoFile Tara::ReadTaraFromFile(const QString &fileName)
             for (int j = 1; j <= doc.k; ++j)
                 GridData->setCellValue(j, i, doc.dati.at(std::size_t(i - 1) * std::size_t(doc.k) + std::size_t(j - 1)));
         }
-        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
         nInteri = qint16(doc.interi);
         nDecimali = qint16(doc.decimali);
         GridData->setUpdatesEnabled(true);
@@ -470,10 +456,7 @@ EsitoFile Tara::WriTaraToFile(const QString &fileName)
 
 DocumentoTara Tara::documentoTara() const
 {
-    DocumentoTara doc;
-    doc.interi = GridData->integerDigits();
-    doc.decimali = GridData->decimals();
-    doc.intestazione = intestazione();
+    DocumentoTara doc = documentoFinestra<DocumentoTara>();
     doc.k = GridData->MaxCols();
     doc.n = GridData->MaxRows();
     for (int j = 1; j <= doc.k; ++j)

@@ -89,7 +89,8 @@ public:
     static void registra();
 
 protected:
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneTara(); }
@@ -108,7 +109,6 @@ private:
     void creaSchedaInfo();
     void creaSchedaDati();
     void creaSchedaGrafici();
-    void NuovoDocumento();
     void AggiornaGriglie();
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;

@@ -3,7 +3,9 @@
 // How a test window is made. A window (Prec, Limi, Accu, ...) is six parts, each in its own
 // file of the window's folder, on the kit below:
 //   1. its parameters: the window itself (Xxx.h/.cpp): ParametriFinestra, its grids, size
-//      fields and controls, and the members its design names;
+//      fields and controls, the members its design names, and its grids emptied for a new
+//      document (documentoNuovo, svuotaGriglie), filled from a document (the riempi of
+//      leggiNellaFinestra) and put into one (documentoFinestra and the window's own items);
 //   2. its result description: the rows, sheets and staged fields of its results, with the
 //      texts they show (XxxCalc.h/.cpp, descrizioneRisultati);
 //   3. its calculation: from the data to the result struct (XxxCalc.h/.cpp, calcolaRisultati)
@@ -19,12 +21,14 @@
 //     hover descriptions, the window switcher, the wiring of grids, header and size fields);
 //     FinestraTestKit.cpp builds the tab pages and the Info frame;
 //   - the document: FinestraTestDocumento (name, caption, the modified rule, the save question,
-//     the document commands, the readers' and writers' glue);
+//     the document commands, New, the readers' and writers' glue: the number format and the
+//     header of every document are the kit's);
 //   - the results: FinestraTestRisultati.cpp (calculate, show, keep, stage, print).
 
 #include "platform/report/ReportDefinition.h"
 #include "reports/ReportStaging.h"
 #include "validation/common/DescrizioneRisultati.h"
+#include "validation/common/DocumentoBase.h"
 #include "validation/common/DocumentoFinestra.h"
 #include "validation/common/DocumentText.h"
 #include "reports/Intestazione.h"
@@ -198,8 +202,17 @@ public:
 
 protected:
     // ---- What each window adds to the frame.
-    // New: the empty document, the grids laid out again and the charts reset.
-    virtual void nuovoDocumento() = 0;
+    // New, the one reset to an empty document that the load step, "&Nuovo" and every reader run:
+    // no file name, the header and number format of documentoNuovo, an empty conclusions box,
+    // the window's grids and controls emptied (svuotaGriglie), the number format on the data
+    // grids, the results of a new document (svuotaRisultati: texts and charts), nothing
+    // modified, the grids laid out again (aggiornaGriglie).
+    void nuovoDocumento();
+    // The number format and header of the window's new document.
+    virtual DocumentoBase documentoNuovo() const = 0;
+    // Empties the window's grids and its own controls (sizes, options) as a new document has
+    // them; the number format is the kit's.
+    virtual void svuotaGriglie() = 0;
     // Lays the grids out from the size fields.
     virtual void aggiornaGriglie() = 0;
     // ---- The results, described once (names, captions, staged fields).
@@ -218,9 +231,6 @@ protected:
     virtual void mostraConclusioni();
     // Shows the texts: every label of a row and every cell of a sheet that has one.
     void mostraTesti(const TestiRisultati &testi);
-    // The part of a new document every window shares: no file name, empty header fields, the
-    // number format interi.decimali, an empty conclusions box, nothing modified.
-    void iniziaNuovoDocumento(int interi, int decimali);
 
     // ---- The report of "&Stampa..." and of the toolbar key "Print": the language dialog, then
     // the records of stagingReport printed by definizioneReport.
@@ -270,11 +280,34 @@ protected:
     // ---- The document glue of the readers and writers (ReadXxxFromFile, WriXxxToFile).
     // Reads a document into the window: leggi reads and checks the file (the reason when it
     // cannot), then the window is reset to a new document (nuovoDocumento) whatever the outcome;
-    // when the read succeeded riempi fills the window from what leggi kept and the window takes
-    // the file's name. It neither calculates nor clears the modified flags.
+    // when the read succeeded the window takes the document's header and number format, riempi
+    // fills the window's grids and controls from it, the data grids take the number format and
+    // the window takes the file's name. It neither calculates nor clears the modified flags.
+    template <class Documento>
     EsitoFile leggiNellaFinestra(const QString &fileName,
-                                 const std::function<EsitoFile(const QString &)> &leggi,
-                                 const std::function<void()> &riempi);
+                                 LetturaDocumento<Documento> (*leggi)(const QString &),
+                                 const std::type_identity_t<std::function<void(const Documento &)>> &riempi)
+    {
+        LetturaDocumento<Documento> lettura;
+        const auto leggiFile = [&lettura, leggi](const QString &file) {
+            lettura = leggi(file);
+            return lettura.esito;
+        };
+        return leggiFileNellaFinestra(fileName, leggiFile, [this, &lettura, &riempi] {
+            prendiApertura(lettura.documento);
+            riempi(lettura.documento);
+            formatoGriglieDati(lettura.documento);
+        });
+    }
+    // The document the window holds, its number format (the first data grid's) and header
+    // taken; the window puts its grids and controls into the rest.
+    template <class Documento>
+    Documento documentoFinestra() const
+    {
+        Documento doc;
+        static_cast<DocumentoBase &>(doc) = aperturaFinestra();
+        return doc;
+    }
     // Writes the window's document text through a temporary file; when it succeeded the window
     // takes the file's name and its modified flags are cleared, otherwise nothing changes. A text
     // larger than the readers take (MaxDimensioneDocumento) is refused.
@@ -311,6 +344,17 @@ protected:
     QSize minimumSizeHint() const override;
 
 private:
+    // Reads a document into the window (leggiNellaFinestra): riempi fills it when the read
+    // succeeded.
+    EsitoFile leggiFileNellaFinestra(const QString &fileName,
+                                     const std::function<EsitoFile(const QString &)> &leggi,
+                                     const std::function<void()> &riempi);
+    // The header fields and the number format of doc.
+    void prendiApertura(const DocumentoBase &doc);
+    // The data grids take the number format of doc.
+    void formatoGriglieDati(const DocumentoBase &doc);
+    // The number format of the first data grid and the header fields.
+    DocumentoBase aperturaFinestra() const;
     // Every text field shows the beginning of its text (after a read, a New, a format change).
     void mostraInizioCampi();
     void creaMenu();

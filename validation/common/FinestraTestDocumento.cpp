@@ -180,9 +180,9 @@ void FinestraTest::impostaIntestazione(const Intestazione &intestazione)
         aInputData.at(i)->setText(testi[i]);
 }
 
-EsitoFile FinestraTest::leggiNellaFinestra(const QString &fileName,
-                                           const std::function<EsitoFile(const QString &)> &leggi,
-                                           const std::function<void()> &riempi)
+EsitoFile FinestraTest::leggiFileNellaFinestra(const QString &fileName,
+                                               const std::function<EsitoFile(const QString &)> &leggi,
+                                               const std::function<void()> &riempi)
 {
     const EsitoFile esito = leggi(fileName);
     nuovoDocumento();
@@ -215,13 +215,41 @@ EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByte
     return esito;
 }
 
-void FinestraTest::iniziaNuovoDocumento(int interi, int decimali)
+void FinestraTest::nuovoDocumento()
 {
+    const DocumentoBase nuovo = documentoNuovo();
     impostaNomeDocumento(QString());
     for (QLineEdit *field : std::as_const(aInputData))
         field->clear();
-    FormatoNumeri = CreaFormatoNumeri(interi, decimali);
-    if (cConcl)
-        cConcl->clear();
+    prendiApertura(nuovo);
+    svuotaGriglie();
+    formatoGriglieDati(nuovo);
+    svuotaRisultati();
+    // What the new document sets (a unit, the sizes) is no change.
     IsModify = false;
+    aggiornaGriglie();
+}
+
+void FinestraTest::prendiApertura(const DocumentoBase &doc)
+{
+    FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
+    impostaIntestazione(doc.intestazione);
+}
+
+void FinestraTest::formatoGriglieDati(const DocumentoBase &doc)
+{
+    for (SpreadGrid *grid : griglieDati())
+        applicaFormatoNumeri(grid, doc.interi, doc.decimali);
+}
+
+DocumentoBase FinestraTest::aperturaFinestra() const
+{
+    const QList<SpreadGrid *> griglie = griglieDati();
+    DocumentoBase doc = documentoNuovo();
+    if (!griglie.isEmpty() && griglie.first()) {
+        doc.interi = griglie.first()->integerDigits();
+        doc.decimali = griglie.first()->decimals();
+    }
+    doc.intestazione = intestazione();
+    return doc;
 }

@@ -59,8 +59,7 @@ FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
     for (int i = 0; i < 3; ++i)
         LabelTrat.at(i)->setVisible(i == m_parametri.opzioneIniziale);
     VtGraf->reset();
-    NuovoDocumento();
-    AggiornaGriglie();
+    nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
 }
@@ -244,12 +243,6 @@ void FinestraSerie::creaSchedaGrafici()
 
 // ---- The empty document and the grids
 
-void FinestraSerie::nuovoDocumento()
-{
-    NuovoDocumento();
-    AggiornaGriglie();
-}
-
 // The results of a new document for the series the grid has.
 void FinestraSerie::risultatiVuoti()
 {
@@ -263,9 +256,15 @@ void FinestraSerie::risultatiVuoti()
     VtGraf->reset();
 }
 
-void FinestraSerie::NuovoDocumento()
+// A new document starts at 7 integer digits and 3 decimals; an older document without a number
+// format is read with 3 and 3 (DocumentoSerie).
+DocumentoBase FinestraSerie::documentoNuovo() const
 {
-    iniziaNuovoDocumento(7, 3);
+    return DocumentoBase(7, 3);
+}
+
+void FinestraSerie::svuotaGriglie()
+{
     Dimensioni.at(0)->setText(u"3"_s);
     Dimensioni.at(1)->setText(u"3"_s);
     nDatiTot->setText(u"9"_s);
@@ -278,10 +277,7 @@ void FinestraSerie::NuovoDocumento()
     for (int c = 1; c <= k; ++c)
         GridData->setColumnHeader(c, QString::number(c));
     PulisciGriglia(GridData);
-    applicaFormatoNumeri(GridData, 7, 3);
     GridData->setUpdatesEnabled(true);
-
-    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -438,15 +434,8 @@ void FinestraSerie::selezionaOpzioni(const QString &caption)
 
 EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
 {
-    LetturaSerie lettura;
-    const auto leggi = [&lettura](const QString &file) {
-        lettura = ReadSerieDocument(file);
-        return lettura.esito;
-    };
-    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const DocumentoSerie &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoSerie>(fileName, ReadSerieDocument,
+                                              [this](const DocumentoSerie &doc) {
         selezionaOpzioni(doc.opzione);
         Dimensioni.at(0)->setText(QString::number(doc.k));
         Dimensioni.at(1)->setText(QString::number(doc.n));
@@ -467,7 +456,6 @@ EsitoFile FinestraSerie::leggiSerie(const QString &fileName)
                     GridData->clearCell(j, i);
             }
         }
-        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
         GridData->setUpdatesEnabled(true);
     });
 }
@@ -479,10 +467,7 @@ EsitoFile FinestraSerie::scriviSerie(const QString &fileName)
 
 DocumentoSerie FinestraSerie::documentoSerie() const
 {
-    DocumentoSerie doc;
-    doc.interi = GridData->integerDigits();
-    doc.decimali = GridData->decimals();
-    doc.intestazione = intestazione();
+    DocumentoSerie doc = documentoFinestra<DocumentoSerie>();
     doc.k = GridData->MaxCols();
     doc.n = GridData->MaxRows();
     doc.totale = nDatiTot->text();

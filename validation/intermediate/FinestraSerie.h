@@ -86,7 +86,8 @@ protected:
     DocumentoSerie documentoSerie() const;
     DocumentoFinestra documentoAttuale() const override { return DocumentoFinestra(documentoSerie()); }
 
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override;
@@ -102,7 +103,6 @@ private:
     void creaSchedaInfo();
     void creaSchedaDati();
     void creaSchedaGrafici();
-    void NuovoDocumento();
     void AggiornaGriglie();
     SerieDati LeggiDatiGriglia() const;
     void mostraMedie();

@@ -44,8 +44,7 @@ Limi::Limi(QWidget *parent) : FinestraTest(ParametriLimi(), parent)
     creaControlli();
 
     // The load step of the limits window.
-    NuovoDocumento();
-    AggiornaGriglie();
+    nuovoDocumento();
     SSTab1->setCurrentIndex(0);
     azzeraModifiche();
 }
@@ -147,15 +146,13 @@ void Limi::creaControlli()
     impostaDescrizione(Frame4, QString());
 }
 
-void Limi::nuovoDocumento()
+DocumentoBase Limi::documentoNuovo() const
 {
-    NuovoDocumento();
-    AggiornaGriglie();
+    return DocumentoLimi();
 }
 
-void Limi::NuovoDocumento()
+void Limi::svuotaGriglie()
 {
-    iniziaNuovoDocumento(3, 3);
     nDet->setText(u"10"_s);
     OptionRilDet.at(0)->setChecked(true);
     OptionRilDet_Click(0);
@@ -164,11 +161,7 @@ void Limi::NuovoDocumento()
     GridData->setMaxRows(valoreCampo(nDet->text()));
     GridData->setMaxCols(1);
     PulisciGriglia(GridData);
-    applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
-
-    risultatiVuoti();
-    cConcl->clear();
     GridData->viewport()->update();
 }
 
@@ -231,16 +224,8 @@ EsitoCalcolo Limi::calcolaRisultati()
 
 EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
 {
-    LetturaLimi lettura;
-    const auto leggi = [&lettura](const QString &file) {
-        lettura = ReadLimiDocument(file);
-        return lettura.esito;
-    };
-    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const DocumentoLimi &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoLimi>(fileName, ReadLimiDocument,
+                                             [this](const DocumentoLimi &doc) {
         nDet->setText(QString::number(doc.nDet));
         switch (doc.limite) {
         case DocumentoLimi::Limite::Rilevazione:
@@ -262,7 +247,6 @@ EsitoFile Limi::ReadLimiFromFile(const QString &fileName)
         }
 
         RiempiColonnaDati(GridData, doc.misure);
-        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
     });
 }
 
@@ -273,10 +257,7 @@ EsitoFile Limi::WriLimiToFile(const QString &fileName)
 
 DocumentoLimi Limi::documentoLimi() const
 {
-    DocumentoLimi doc;
-    doc.interi = GridData->integerDigits();
-    doc.decimali = GridData->decimals();
-    doc.intestazione = intestazione();
+    DocumentoLimi doc = documentoFinestra<DocumentoLimi>();
     doc.nDet = valoreCampo(nDet->text());
     doc.limite = OptionRilDet.at(0)->isChecked() ? DocumentoLimi::Limite::Rilevazione
                                                  : DocumentoLimi::Limite::Determinazione;

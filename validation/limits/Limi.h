@@ -73,7 +73,8 @@ public:
     QLabel *LabelDet = nullptr;
 
 protected:
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneLimi(); }
@@ -87,7 +88,6 @@ protected:
 
 private:
     void creaControlli();
-    void NuovoDocumento();
     void AggiornaGriglie();
     // Shows the conclusion of the detection (0) or the quantitation (1) limit.
     void mostraConclusione(int index);

@@ -50,8 +50,7 @@ Prec::Prec(QWidget *parent) : FinestraTest(ParametriPrec(), parent)
 
     // The load step of the repeatability window.
     PulisciGrafico(VtGrafPrec);
-    NuovoDocumento();
-    AggiornaGriglie();
+    nuovoDocumento();
     SSTab1->setCurrentIndex(0);
     azzeraModifiche();
 }
@@ -140,30 +139,25 @@ void Prec::creaControlli()
 
 // ---- The empty document and the grid
 
-void Prec::nuovoDocumento()
-{
-    NuovoDocumento();
-    AggiornaGriglie();
-}
-
 void Prec::risultatiVuoti()
 {
     mostraTesti(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
     PulisciGrafico(VtGrafPrec);
 }
 
-void Prec::NuovoDocumento()
+DocumentoBase Prec::documentoNuovo() const
 {
-    // The size first: laying the grid out again marks the document modified.
+    return DocumentoPrec();
+}
+
+void Prec::svuotaGriglie()
+{
     nDet->setText(u"6"_s);
-    iniziaNuovoDocumento(3, 3);
     GridData->setUpdatesEnabled(false);
     GridData->setMaxRows(6);
     GridData->setMaxCols(1);
     PulisciGriglia(GridData);
-    applicaFormatoNumeri(GridData, 3, 3);
     GridData->setUpdatesEnabled(true);
-    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -252,18 +246,10 @@ void Prec::finestraAttivata()
 
 EsitoFile Prec::ReadPrecFromFile(const QString &fileName)
 {
-    LetturaPrec lettura;
-    const auto leggi = [&lettura](const QString &file) {
-        lettura = ReadPrecDocument(file);
-        return lettura.esito;
-    };
-    return leggiNellaFinestra(fileName, leggi, [this, &lettura] {
-        const DocumentoPrec &doc = lettura.documento;
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoPrec>(fileName, ReadPrecDocument,
+                                             [this](const DocumentoPrec &doc) {
         nDet->setText(QString::number(doc.nDet));
         RiempiColonnaDati(GridData, doc.dati);
-        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
     });
 }
 
@@ -274,10 +260,7 @@ EsitoFile Prec::WriPrecToFile(const QString &fileName)
 
 DocumentoPrec Prec::documentoPrec() const
 {
-    DocumentoPrec doc;
-    doc.interi = GridData->integerDigits();
-    doc.decimali = GridData->decimals();
-    doc.intestazione = intestazione();
+    DocumentoPrec doc = documentoFinestra<DocumentoPrec>();
     doc.nDet = valoreCampo(nDet->text());
     doc.dati = ValoriColonnaDati(GridData, GridData->MaxRows());
     return doc;

@@ -72,7 +72,8 @@ public:
     static void registra();
 
 protected:
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizionePrec(); }
@@ -87,7 +88,6 @@ protected:
 
 private:
     void creaControlli();
-    void NuovoDocumento();
     void AggiornaGriglie();
 
     RisultatoPrec m_risultato;      // the last calculation, for its chart

@@ -73,8 +73,7 @@ Spec::Spec(QWidget *parent) : FinestraTest(ParametriSpec(), parent)
 
     // The load step of the specificity window.
     VtGrafSpec->reset();
-    NuovoDocumento();
-    AggiornaGriglie();
+    nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
 }
@@ -252,12 +251,6 @@ void Spec::creaSchedaDati()
 
 // ---- The empty document and the grid
 
-void Spec::nuovoDocumento()
-{
-    NuovoDocumento();
-    AggiornaGriglie();
-}
-
 void Spec::risultatiVuoti()
 {
     mostraTesti(RisultatiAzzerati(FormatoNumeri));
@@ -265,9 +258,13 @@ void Spec::risultatiVuoti()
     VtGrafSpec->reset();
 }
 
-void Spec::NuovoDocumento()
+DocumentoBase Spec::documentoNuovo() const
 {
-    iniziaNuovoDocumento(6, 3);
+    return DocumentoSpec();
+}
+
+void Spec::svuotaGriglie()
+{
     GruppoA->setText(u"5"_s);
     GruppoB->setText(u"5"_s);
 
@@ -275,10 +272,7 @@ void Spec::NuovoDocumento()
     GridData->setMaxRows(5);
     GridData->setMaxCols(2);
     PulisciGriglia(GridData);
-    applicaFormatoNumeri(GridData, 6, 3);
     GridData->setUpdatesEnabled(true);
-
-    risultatiVuoti();
     GridData->viewport()->update();
 }
 
@@ -409,15 +403,8 @@ void Spec::SetLanGraf(qint16 &nLan)
 
 EsitoFile Spec::ReadSpecFromFile(const QString &fileName)
 {
-    DocumentoSpec doc;
-    const auto leggi = [&doc](const QString &name) {
-        LetturaSpec lettura = ReadSpecDocument(name);
-        doc = std::move(lettura.documento);
-        return lettura.esito;
-    };
-    return leggiNellaFinestra(fileName, leggi, [this, &doc] {
-        FormatoNumeri = CreaFormatoNumeri(doc.interi, doc.decimali);
-        impostaIntestazione(doc.intestazione);
+    return leggiNellaFinestra<DocumentoSpec>(fileName, ReadSpecDocument,
+                                             [this](const DocumentoSpec &doc) {
         GruppoA->setText(QString::number(doc.nA));
         GruppoB->setText(QString::number(doc.nB));
         PulisciGriglia(GridData);
@@ -435,7 +422,6 @@ EsitoFile Spec::ReadSpecFromFile(const QString &fileName)
                     GridData->clearCell(col, row);
             }
         }
-        applicaFormatoNumeri(GridData, doc.interi, doc.decimali);
         GridData->setUpdatesEnabled(true);
     });
 }
@@ -447,10 +433,7 @@ EsitoFile Spec::WriSpecToFile(const QString &fileName)
 
 DocumentoSpec Spec::documentoSpec() const
 {
-    DocumentoSpec doc;
-    doc.interi = GridData->integerDigits();
-    doc.decimali = GridData->decimals();
-    doc.intestazione = intestazione();
+    DocumentoSpec doc = documentoFinestra<DocumentoSpec>();
     doc.nA = valoreCampo(GruppoA->text());
     doc.nB = valoreCampo(GruppoB->text());
     for (int row = 1; row <= GridData->MaxRows(); ++row) {

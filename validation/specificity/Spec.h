@@ -79,7 +79,8 @@ public:
     static void registra();
 
 protected:
-    void nuovoDocumento() override;
+    DocumentoBase documentoNuovo() const override;
+    void svuotaGriglie() override;
     void risultatiVuoti() override;
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneSpec(); }
@@ -99,7 +100,6 @@ private:
     void creaSchedaDati();
     QGroupBox *creaGruppo(const QString &name, const QString &caption, const QColor &colore,
                           const QString &parola, QLineEdit *&campo);
-    void NuovoDocumento();
     void AggiornaGriglie();
     // The group sizes the grid was last laid out for.
     int m_nA = 0;
