@@ -6,6 +6,7 @@
 #include "validation/accuracy/AccuConclusions.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/accuracy/AccuGrafico.h"
+#include "validation/common/ReportRisultati.h"
 
 #include <QtTest>
 

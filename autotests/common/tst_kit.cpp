@@ -3,6 +3,7 @@
 #include "validation/common/DocumentText.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/limits/LimiDocument.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "frame/FTableDb.h"
 #include "stats/TabellaF.h"
 #include "stats/ValoriCritici.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/intermediate/SerieConclusions.h"
 #include "validation/intermediate/SerieDocument.h"

@@ -1,6 +1,7 @@
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/precision/PrecCalc.h"
 #include "validation/precision/PrecConclusions.h"
 #include "validation/precision/PrecDocument.h"

@@ -12,6 +12,7 @@
 #include "reports/StampaReport.h"
 #include "reports/frmRepView.h"
 #include "frame/TestWindowRegistry.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/Prec.h"
 #include "validation/precision/PrecCalc.h"

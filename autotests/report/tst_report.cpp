@@ -13,6 +13,7 @@
 #include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
 #include "validation/calibration/CRTara.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/limits/CRLimi.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/limits/Limi.h"

@@ -1,6 +1,7 @@
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"
 #include "validation/specificity/SpecDocument.h"

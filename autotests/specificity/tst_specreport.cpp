@@ -6,6 +6,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/report/Report.h"
 #include "reports/StampaReport.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
 #include "validation/specificity/SpecConclusions.h"

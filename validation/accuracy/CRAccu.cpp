@@ -2,7 +2,7 @@
 
 #include "reports/StampaReport.h"
 #include "validation/accuracy/AccuCalc.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 
 using namespace Qt::Literals::StringLiterals;
 

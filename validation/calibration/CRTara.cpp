@@ -2,7 +2,7 @@
 
 #include "reports/StampaReport.h"
 #include "validation/calibration/TaraCalc.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -76,37 +76,6 @@ QStringList DescrizioneRisultati::campiRisultati() const
     return campi;
 }
 
-ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
-                               const Intestazione &intestazione, const CampiStaging &altri,
-                               const TestiRisultati &testi, const QString &conclusione,
-                               const QList<CampiStaging> &righe)
-{
-    ReportStaging staging;
-    staging.TabellaRisultati = descrizione.tabella;
-    staging.TabellaDati = descrizione.tabellaDati;
-    CampiStaging &campi = staging.Risultati;
-    campi = CampiDescrizione(intestazione, descrizione.conUnita);
-    for (const auto &campo : altri) {
-        Q_ASSERT(descrizione.altriCampi.contains(campo.first));
-        if (descrizione.altriCampi.contains(campo.first))
-            campi.append(campo);
-    }
-    campi += CampiRisultati(descrizione.righe, testi);
-    for (const CellaFoglio &cella : descrizione.celleValore())
-        campi.append({cella.campo, TestoStaging(testi.value(cella.nome))});
-    campi.append({CampoConclusioni.toString(), TestoStaging(conclusione)});
-    staging.Righe = righe;
-    return staging;
-}
-
-QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo)
-{
-    QList<CampiStaging> righe;
-    for (const QString &cella : celle)
-        righe.append({{campo, TestoStaging(cella)}});
-    return righe;
-}
-
 TestiRisultati TestiFoglio(const FoglioRisultati &foglio,
                            std::span<const std::array<QString, 5>> celle)
 {

@@ -86,14 +86,17 @@ struct DescrizioneRisultati {
 };
 
 // The outcome of a calculation: the texts to show by key (rows and sheet cells) and the
-// conclusions, or why it stopped.
+// conclusions, or why it stopped. A calculation that stops shows the results of a new
+// document; the window shows the message of a refusal or of a break.
 struct EsitoCalcolo {
     enum class Stato {
         Calcolato,   // the texts and conclusions below are the new results
-        Fermato,     // nothing to calculate, or the window has already said why
+        Fermato,     // nothing to calculate, or nothing to say
         Rifiutato,   // the data cannot be calculated: messaggio says why
+        Interrotto,  // the calculation broke off on an error: messaggio under titolo
     };
     Stato stato = Stato::Calcolato;
+    QString titolo;
     QString messaggio;
     // The cell the user must mend (riga 0: none): the data grid griglia, from 0.
     int griglia = 0;
@@ -102,28 +105,37 @@ struct EsitoCalcolo {
     TestiRisultati testi;
     std::array<QString, 2> conclusioni;   // Italian, English
 
-    static EsitoCalcolo fermato() { return {Stato::Fermato, {}, 0, 0, 0, {}, {}}; }
+    static EsitoCalcolo fermato()
+    {
+        EsitoCalcolo esito;
+        esito.stato = Stato::Fermato;
+        return esito;
+    }
     static EsitoCalcolo rifiutato(const QString &messaggio, int colonna = 0, int riga = 0,
                                   int griglia = 0)
     {
-        return {Stato::Rifiutato, messaggio, griglia, colonna, riga, {}, {}};
+        EsitoCalcolo esito;
+        esito.stato = Stato::Rifiutato;
+        esito.messaggio = messaggio;
+        esito.griglia = griglia;
+        esito.colonna = colonna;
+        esito.riga = riga;
+        return esito;
+    }
+    // A break the window signals as an error: two beeps and a critical message.
+    static EsitoCalcolo interrotto(const QString &titolo, const QString &messaggio)
+    {
+        EsitoCalcolo esito;
+        esito.stato = Stato::Interrotto;
+        esito.titolo = titolo;
+        esito.messaggio = messaggio;
+        return esito;
     }
     // The refusal of a cell that is empty or holds no number, in every window's one wording:
     // valore names it ("Il risultato 3", "La misura 2": femminile) and the message asks for it.
     static EsitoCalcolo cellaVuota(const QString &valore, bool femminile, int colonna, int riga,
                                    int griglia = 0);
 };
-
-// What a print command stages for its report: the results record (METODO to UM, the
-// window's other fields, the texts of the rows and of the sheet cells, then the conclusion)
-// and the data rows. A field the description does not list among altriCampi is not staged.
-ReportStaging StagingRisultati(const DescrizioneRisultati &descrizione,
-                               const Intestazione &intestazione, const CampiStaging &altri,
-                               const TestiRisultati &testi, const QString &conclusione,
-                               const QList<CampiStaging> &righe);
-
-// The data rows of a one-column grid: the field campo of each row, with the cell's text.
-QList<CampiStaging> RigheColonna(const QStringList &celle, const QString &campo);
 
 // The texts of an analysis-of-variance sheet by cell key, from its texts by row and column;
 // the grey cells take none.

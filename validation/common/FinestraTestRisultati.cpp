@@ -13,8 +13,10 @@
 #include "reports/StampaReport.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/FoglioVarianza.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/common/ToolbarMenus.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,6 +43,11 @@ void FinestraTest::calcola()
             if (SpreadGrid *grid = griglieDati().value(esito.griglia))
                 grid->setActiveCell(esito.colonna, esito.riga);
         }
+        return;
+    case EsitoCalcolo::Stato::Interrotto:
+        QApplication::beep();
+        QApplication::beep();
+        Dialogs::message(this, Dialogs::Icon::Critical, esito.titolo, esito.messaggio);
         return;
     case EsitoCalcolo::Stato::Calcolato:
         break;

@@ -7,11 +7,3 @@ TestiRisultati TestiUguali(const TabellaRisultati &righe, const QString &testo)
         testi.insert(riga.nome, testo);
     return testi;
 }
-
-CampiStaging CampiRisultati(const TabellaRisultati &righe, const TestiRisultati &testi)
-{
-    CampiStaging campi;
-    for (const RigaRisultato &riga : righe)
-        campi.append({riga.campo, TestoStaging(testi.value(riga.nome))});
-    return campi;
-}

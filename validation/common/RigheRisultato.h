@@ -10,8 +10,8 @@
 // The window lays its result labels out from the rows (CreaRigheRisultato) and the frame shows
 // the texts of its last calculation in them (FinestraTest::mostraTesti); the print command
 // stages the same texts
-// into the results record (CampiRisultati), and the report definition prints each field with
-// its caption (RigheReport, TestiReport). Nothing reads a label back to print it.
+// into the results record, and the report definition prints each field with its caption
+// (ReportRisultati.h). Nothing reads a label back to print it.
 //
 //     const TabellaRisultati righe = {
 //         {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
@@ -43,7 +43,3 @@ using TestiRisultati = QHash<QString, QString>;
 
 // The same text for every row: the results of a new document ("0", "0.000").
 TestiRisultati TestiUguali(const TabellaRisultati &righe, const QString &testo);
-
-// The results record's fields of the rows, in their order, each with its text as staged
-// (never null; a row without a text stages an empty text).
-CampiStaging CampiRisultati(const TabellaRisultati &righe, const TestiRisultati &testi);

@@ -1,7 +1,7 @@
 #include "validation/intermediate/CRPrin.h"
 
 #include "reports/StampaReport.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 
 using namespace Qt::Literals::StringLiterals;
 

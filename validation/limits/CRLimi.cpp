@@ -1,7 +1,7 @@
 #include "validation/limits/CRLimi.h"
 
 #include "reports/StampaReport.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/limits/LimiCalc.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -9,6 +9,7 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GrigliaDati.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/limits/LimiCalc.h"
 #include "validation/limits/LimiConclusions.h"
 #include "validation/limits/LimiDocument.h"

@@ -1,7 +1,7 @@
 #include "validation/precision/CRPrec.h"
 
 #include "reports/StampaReport.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/precision/PrecCalc.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -11,6 +11,7 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GrigliaDati.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/precision/CRPrec.h"
 #include "validation/precision/PrecConclusions.h"
 #include "validation/precision/PrecDocument.h"

@@ -1,7 +1,7 @@
 #include "validation/specificity/CRSpec.h"
 
 #include "reports/StampaReport.h"
-#include "validation/common/EtichetteRisultato.h"
+#include "validation/common/ReportRisultati.h"
 #include "validation/specificity/SpecCalc.h"
 
 #include <QHash>

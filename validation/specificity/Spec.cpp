@@ -5,7 +5,6 @@
 #include "frame/NumberFormat.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartView.h"
-#include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
@@ -17,7 +16,6 @@
 #include "validation/specificity/SpecDocument.h"
 #include "validation/specificity/SpecGrafico.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -338,12 +336,8 @@ EsitoCalcolo Spec::calcolaRisultati()
             u"elaborazione statistica corretta!"_s
                 .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
     case RisultatoSpec::Stato::Interrotto:
-        if (r.datiNonValidi) {
-            QApplication::beep();
-            QApplication::beep();
-            Dialogs::message(this, Dialogs::Icon::Critical, u"Errore"_s,
-                             u"Dati non validi !\nControllare i dati"_s);
-        }
+        if (r.datiNonValidi)
+            return EsitoCalcolo::interrotto(u"Errore"_s, u"Dati non validi !\nControllare i dati"_s);
         return EsitoCalcolo::fermato();
     case RisultatoSpec::Stato::NonCalcolabile:
         return EsitoCalcolo::rifiutato(
