@@ -10,17 +10,13 @@
 #include <functional>
 #include <initializer_list>
 
-// The results a test window shows and its report prints, each named once: one row a result.
-// The window lays its result labels out from the rows (CreaRigheRisultato) and the frame shows
-// the texts of its last calculation in them (FinestraTest::mostraTesti); the print command
-// stages the same texts
-// into the results record (CampiRisultati), and the report definition prints each field with
-// its caption (RigheReport, TestiReport). Nothing reads a label back to print it.
-//
-//     const TabellaRisultati righe = {
-//         {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
-//          {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
-//     };
+// The results a test window shows and its report prints, each named once: one row a result,
+// beside the function that gives its text (RigheDescritte, at the end). The window lays its
+// result labels out from the rows (CreaRigheRisultato), binds its designed members to them
+// (LegaEtichette) and the frame shows the texts of its last result in them
+// (FinestraTest::mostraTesti); the print command stages the same texts into the results record
+// (CampiRisultati), and the report definition prints each field with its caption (RigheReport,
+// TestiReport). Nothing reads a label back to print it.
 
 // The caption a report prints beside a result: its text object and the Italian and English
 // texts (an empty English text keeps the Italian one in an English report).
@@ -58,9 +54,12 @@ CampiStaging CampiRisultati(const TabellaRisultati &righe, const TestiRisultati 
 // its texts are the ones a new document shows.
 //
 //     const RigheDescritte<RisultatoLimi> righe = {
-//         {{u"StDev"_s, u"Label1"_s, ...}, [](const RisultatoLimi &r, const QString &f) {
-//              return FormattaNumero(r.devStandard, f); }},
+//         {{u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+//           {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
+//          [](const RisultatoLimi &r, const QString &f) { return FormattaNumero(r.devStandard, f); }},
 //     };
+//     mostraTesti(righe.testi(risultato, FormatoNumeri));   // after a calculation
+//     mostraTesti(righe.testi({}, FormatoNumeri));          // a new document
 template <class R>
 struct RigaDescritta {
     RigaRisultato riga;
