@@ -53,6 +53,7 @@ private slots:
     void senzaDispersioneConDecimali();
     void arresti_data();
     void arresti();
+    void mediaTotale();
     void grafico_data();
     void grafico();
     void testiGrafico();
@@ -172,6 +173,38 @@ void TestAccuCalc::arresti_data()
     altre.recuperi[0] = {std::nullopt, 0, 0};
     QTest::newRow("one level reads the central grid alone")
         << altre << RisultatoAccu::Stato::Calcolato << 0 << 0;
+}
+
+// The total mean's row shows unless three levels' means differ: a flag of the result decides,
+// the text still reads "NONE"; a new document shows it with "0".
+void TestAccuCalc::mediaTotale()
+{
+    const auto tre = [](QList<double> sup, QList<double> cen, QList<double> inf) {
+        AccuDati d;
+        d.treLivelli = true;
+        d.n = 3;
+        for (const auto &[L, valori] : {std::pair{0, sup}, {1, cen}, {2, inf}}) {
+            for (double v : valori)
+                d.recuperi[std::size_t(L)].push_back(v);
+        }
+        return CalcolaAccuratezza(d);
+    };
+    const RisultatoAccu diverse = tre({80, 81, 82}, {100, 101, 99}, {120, 121, 119});
+    const RisultatoAccu uguali = tre({99, 100, 101}, {100, 101, 99}, {101, 99, 100});
+    QCOMPARE(diverse.stato, RisultatoAccu::Stato::Calcolato);
+    QVERIFY(diverse.senzaMedia && !uguali.senzaMedia);
+    QVERIFY(!RigheAccu().visibile(u"AccuMed"_s, diverse));
+    QVERIFY(RigheAccu().visibile(u"AccuMed"_s, uguali));
+    QVERIFY(RigheAccu().visibile(u"AccuMed"_s, RisultatoAccu()));
+    QCOMPARE(RigheAccu().testi(diverse, Formato).value(u"AccuMed"_s), u"NONE"_s);
+    QCOMPARE(RigheAccu().testi(RisultatoAccu(), Formato).value(u"AccuMed"_s), u"0"_s);
+    // A one-level run gives the three levels' rows no text: they keep theirs.
+    AccuDati uno;
+    uno.n = 3;
+    uno.recuperi[LivelloCentrale] = {99.0, 100.0, 101.0};
+    const TestiRisultati testi = RigheAccu().testi(CalcolaAccuratezza(uno), Formato);
+    QVERIFY(testi.contains(u"AccuOne"_s) && !testi.contains(u"AccuSup"_s)
+            && !testi.contains(u"AccuMed"_s));
 }
 
 void TestAccuCalc::arresti()

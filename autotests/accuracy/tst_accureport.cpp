@@ -97,7 +97,7 @@ private slots:
         const Accu &w = *m_accu;
         const bool unLivello = w.Option1->isChecked();
         QVERIFY(PreparaStampa(nullptr, w.stagingReport(1),
-                              DefinizioneAccu(unLivello, u"mg/l"_s, w.testiRisultati()),
+                              DefinizioneAccu(unLivello, u"mg/l"_s, w.risultato()),
                               w.GridData[LivelloCentrale]->decimals(),
                               SogliaAccu(w.nDet->text(), unLivello)));
         const auto record = rows(path, u"SELECT ID, UM, NDET, ACCUONE, ACCUSUP, ACCUMED, LIVCONC, "
@@ -187,7 +187,7 @@ private slots:
         const Accu &w = *m_accu;
         const bool unLivello = w.Option1->isChecked();
         const auto report = PreparaStampa(nullptr, w.stagingReport(lingua),
-                                          DefinizioneAccu(unLivello, unita, w.testiRisultati()),
+                                          DefinizioneAccu(unLivello, unita, w.risultato()),
                                           w.GridData[LivelloCentrale]->decimals(),
                                           SogliaAccu(w.nDet->text(), unLivello));
         QVERIFY(report);

@@ -9,12 +9,15 @@
 #include "validation/reproducibility/Ripr.h"
 #include "validation/specificity/Spec.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -65,11 +68,154 @@ std::optional<QPoint> sfondo(QWidget *page)
     return std::nullopt;
 }
 
+// The texts of a test's results: a new document's (a default result's) and those of the
+// fixture results, by key.
+struct TestiDescritti {
+    const DescrizioneRisultati *descrizione = nullptr;
+    TestiRisultati nuovo;
+    QList<TestiRisultati> calcolati;
+};
+
+template <class R>
+TestiDescritti testiDescritti(const DescrizioneRisultati &d, const RigheDescritte<R> &righe,
+                              const QList<R> &fixture)
+{
+    const QString formato = u"##0.000"_s;
+    TestiDescritti t{&d, righe.testi(R(), formato), {}};
+    for (const R &r : fixture)
+        t.calcolati.append(righe.testi(r, formato));
+    return t;
+}
+
+const QMap<QString, std::function<TestiDescritti()>> &casiTesti()
+{
+    static const QMap<QString, std::function<TestiDescritti()>> map{
+        {u"Prec"_s, [] {
+             RisultatoPrec r;
+             r.n = 6;
+             r.gdl = 5;
+             r.media = 10.35;
+             r.devStandard = 0.187;
+             r.cv = 1.8;
+             r.t = 2.571;
+             r.intervallo = {10.15, 10.55, 0.4, 1.9};
+             return testiDescritti(DescrizionePrec(), RighePrec(), {r});
+         }},
+        {u"Limi"_s, [] {
+             RisultatoLimi r;
+             r.devStandard = 0.1;
+             r.limiteRilevazione = 0.2;
+             r.limiteDeterminazione = 1;
+             return testiDescritti(DescrizioneLimi(), RigheLimi(), {r});
+         }},
+        {u"Accu"_s, [] {
+             RisultatoAccu uno;
+             uno.stato = RisultatoAccu::Stato::Calcolato;
+             uno.n = 3;
+             uno.livelli[LivelloCentrale] = {100, 1, 1, 2.484, true};
+             RisultatoAccu tre = uno;
+             tre.treLivelli = true;
+             tre.livelli[LivelloSuperiore] = {99, 1, 1, 2.484, true};
+             tre.livelli[LivelloInferiore] = {101, 1, 1, 2.484, true};
+             tre.anova = {100, 6, 12, 18, 3, 2, 1.5, true};
+             tre.Fcrit = 5.14;
+             tre.nonSignificativo = true;
+             RisultatoAccu diverse = tre;
+             diverse.nonSignificativo = false;
+             diverse.senzaMedia = true;
+             return testiDescritti(DescrizioneAccu(), RigheAccu(), {uno, tre, diverse});
+         }},
+        {u"Tara"_s, [] {
+             RisultatoTara r;
+             r.stato = RisultatoTara::Stato::Calcolato;
+             r.k = 3;
+             r.n = 3;
+             r.N = 9;
+             r.retta.r = 0.999;
+             r.retta.a = 0.1;
+             r.retta.b = 2;
+             r.retta.sa = 0.05;
+             r.retta.sb = 0.01;
+             r.U = 0.2;
+             r.L = -0.1;
+             return testiDescritti(DescrizioneTara(), RigheTara(), {r});
+         }},
+        {u"Serie"_s, [] {
+             RisultatoSerie r;
+             r.stato = RisultatoSerie::Stato::Calcolato;
+             r.k = 3;
+             r.n = 2;
+             r.statistiche.resize(3);
+             r.sTrat = 0.3;
+             r.sErr = 0.2;
+             r.sRipr = 0.36;
+             r.P = 1.2;
+             r.testoF = u"39.000"_s;
+             return testiDescritti(DescrizioneSerie(TipoSerie::Ripr), RigheSerie(), {r});
+         }},
+        {u"Spec"_s, [] {
+             RisultatoSpec r;
+             r.a = {10, 0.04, 2};
+             r.b = {10.2, 0.05, 2.2};
+             r.limitiA = {9.8, 10.2, 0.4, 2};
+             r.limitiB = {10, 10.4, 0.4, 2};
+             r.F = 1.25;
+             r.df = 8;
+             r.t = 1.5;
+             r.pT = 0.17;
+             return testiDescritti(DescrizioneSpec(), RigheSpec(), {r});
+         }},
+    };
+    return map;
+}
+
+// A designed member with its name as written: MEMBRO(w, Media).
+#define MEMBRO(w, m) std::pair<QString, QLabel *>(QStringLiteral(#m), (w).m)
+
+// The designed members of each window's results, in the order of their description.
+QList<std::pair<QString, QLabel *>> membriRisultati(FinestraTest *finestra)
+{
+    if (auto *w = qobject_cast<Prec *>(finestra))
+        return {MEMBRO(*w, Media), MEMBRO(*w, StDev), MEMBRO(*w, CV), MEMBRO(*w, GdL),
+                MEMBRO(*w, T), MEMBRO(*w, P), MEMBRO(*w, InfConf), MEMBRO(*w, SupConf),
+                MEMBRO(*w, IntConf)};
+    if (auto *w = qobject_cast<Limi *>(finestra))
+        return {MEMBRO(*w, StDev), MEMBRO(*w, LimRil), MEMBRO(*w, LimDet)};
+    if (auto *w = qobject_cast<Accu *>(finestra))
+        return {MEMBRO(*w, AccuOne), MEMBRO(*w, AccuSup), MEMBRO(*w, AccuCen),
+                MEMBRO(*w, AccuInf), MEMBRO(*w, AccuMed)};
+    if (auto *w = qobject_cast<Tara *>(finestra))
+        return {MEMBRO(*w, Regr), MEMBRO(*w, CoeffA), MEMBRO(*w, CoeffB), MEMBRO(*w, Sa),
+                MEMBRO(*w, Sb), MEMBRO(*w, ConfLim1), MEMBRO(*w, ConfLim2)};
+    if (auto *w = qobject_cast<FinestraSerie *>(finestra))
+        return {MEMBRO(*w, STrat), MEMBRO(*w, SErr), MEMBRO(*w, SRipr), MEMBRO(*w, PrecRipr)};
+    if (auto *w = qobject_cast<Spec *>(finestra))
+        return {MEMBRO(*w, MediaA), MEMBRO(*w, MediaB), MEMBRO(*w, InfConfA),
+                MEMBRO(*w, InfConfB), MEMBRO(*w, SupConfA), MEMBRO(*w, SupConfB),
+                MEMBRO(*w, Sa), MEMBRO(*w, Sb), MEMBRO(*w, F), MEMBRO(*w, GdL), MEMBRO(*w, T),
+                MEMBRO(*w, P)};
+    return {};
+}
+
+// The names of the results a window binds to labels: for the specificity window the two
+// groups' cells too (its sheet is made of labels).
+QStringList nomiLegati(const QString &finestra)
+{
+    if (finestra == u"Spec")
+        return DescrizioneSpec().nomiValori();
+    const QMap<QString, const DescrizioneRisultati *> descrizioni{
+        {u"Prec"_s, &DescrizionePrec()}, {u"Limi"_s, &DescrizioneLimi()},
+        {u"Accu"_s, &DescrizioneAccu()}, {u"Tara"_s, &DescrizioneTara()},
+        {u"Prin"_s, &DescrizioneSerie(TipoSerie::Prin)},
+        {u"Ripr"_s, &DescrizioneSerie(TipoSerie::Ripr)}};
+    return NomiRighe(descrizioni.value(finestra)->righe);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gesto)
 
-// Panel "DescrBar" over the tab control, window by window: where the pointer moving over it
+// The descriptions of a window. Panel "DescrBar" over the tab control, window by window: where the pointer moving over it
 // empties the description, only a double click of the strip does, or nothing does.
 class TestDescrizioni : public QObject
 {
@@ -78,6 +224,10 @@ private slots:
     void initTestCase();
     void schede_data();
     void schede();
+    void testiRisultati_data();
+    void testiRisultati();
+    void membriLegati_data();
+    void membriLegati();
 };
 
 void TestDescrizioni::initTestCase()
@@ -173,4 +323,56 @@ void TestDescrizioni::schede()
 }
 
 QTEST_MAIN(TestDescrizioni)
+// Every value of every description has its text: a new document's, a zero, and a calculated
+// result's; and no text for a key the description does not have.
+void TestDescrizioni::testiRisultati_data()
+{
+    QTest::addColumn<QString>("test");
+    for (const QString &test : casiTesti().keys())
+        QTest::newRow(qPrintable(test)) << test;
+}
+
+void TestDescrizioni::testiRisultati()
+{
+    QFETCH(QString, test);
+    const TestiDescritti t = casiTesti().value(test)();
+    const QStringList nomi = t.descrizione->nomiValori();
+    for (const QString &nome : nomi) {
+        const QString nuovo = t.nuovo.value(nome);
+        static const QRegularExpression zero(u"^0([.,]0+)?$"_s);
+        QVERIFY2(zero.match(nuovo).hasMatch(), qPrintable(nome + u": \""_s + nuovo + u'"'));
+        const bool calcolato = std::any_of(t.calcolati.begin(), t.calcolati.end(),
+                                           [&nome](const TestiRisultati &c) {
+                                               return !c.value(nome).isEmpty();
+                                           });
+        QVERIFY2(calcolato, qPrintable(nome));
+    }
+    for (const TestiRisultati &testi : t.calcolati + QList{t.nuovo}) {
+        for (auto it = testi.begin(); it != testi.end(); ++it)
+            QVERIFY2(nomi.contains(it.key()), qPrintable(it.key()));
+    }
+}
+
+// Each designed member of the results is bound to the label of its own name, and every
+// result has its member.
+void TestDescrizioni::membriLegati_data()
+{
+    QTest::addColumn<QString>("finestra");
+    for (const QString &finestra : fabbriche().keys())
+        QTest::newRow(qPrintable(finestra)) << finestra;
+}
+
+void TestDescrizioni::membriLegati()
+{
+    QFETCH(QString, finestra);
+    std::unique_ptr<FinestraTest> w(fabbriche().value(finestra)());
+    QStringList nomi;
+    for (const auto &[nome, label] : membriRisultati(w.get())) {
+        QVERIFY2(label, qPrintable(nome));
+        QCOMPARE(label->objectName(), nome);
+        nomi.append(nome);
+    }
+    QCOMPARE(nomi, nomiLegati(finestra));
+}
+
 #include "tst_descrizioni.moc"

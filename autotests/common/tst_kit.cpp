@@ -243,7 +243,7 @@ void TestKit::righeRisultato()
     QVERIFY(!CampiRisultati(righe, {}).at(0).second.toString().isNull());
     QCOMPARE(RigheReport(righe).at(1).field, u"STDEV"_s);
     QCOMPARE(TestiReport(righe).at(0).english, u"Mean"_s);
-    QCOMPARE(TestiUguali(righe, u"0.000"_s).value(u"Media"_s), u"0.000"_s);
+    QCOMPARE(NomiRighe(righe), (QStringList{u"Media"_s, u"StDev"_s}));
 }
 
 void TestKit::contrasto_data()

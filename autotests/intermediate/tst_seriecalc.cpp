@@ -35,6 +35,17 @@ SerieDati dati(const QList<QList<double>> &serie, const QString &formato = Forma
     return d;
 }
 
+// What the window shows of a run: the rows and the sheet, and each series' mean.
+struct TestiSerie {
+    TestiRisultati risultati;
+    QStringList medie;
+};
+
+TestiSerie testiSerie(const RisultatoSerie &r)
+{
+    return {RigheSerie().testi(r, Formato), MedieSerie(r, r.k)};
+}
+
 QList<QList<double>> uguali(int k, int n, double v)
 {
     return QList<QList<double>>(k, QList<double>(n, v));
@@ -170,7 +181,7 @@ private slots:
 
         const RisultatoSerie r = CalcolaSerie(dati(serie));
         QCOMPARE(r.stato, RisultatoSerie::Stato::Calcolato);
-        const TestiSerie t = TestiRisultatoSerie(r, Formato);
+        const TestiSerie t = testiSerie(r);
         QStringList celle;
         for (const QString &cella : {u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s, u"TRA_F"_s, u"TRA_FT"_s,
                                      u"ERR_DEV"_s, u"ERR_GDL"_s, u"ERR_VAR"_s, u"TOT_DEV"_s, u"TOT_GDL"_s})
@@ -250,7 +261,7 @@ private slots:
         define().SepDecimale = u","_s;
         const RisultatoSerie r =
             CalcolaSerie(dati({{10.0, 10.2, 10.1}, {10.5, 10.7, 10.6}, {9.8, 10.0, 9.9}}));
-        const TestiSerie t = TestiRisultatoSerie(r, Formato);
+        const TestiSerie t = testiSerie(r);
         QCOMPARE(t.risultati.value(u"TRA_F"_s), u"39,000"_s);
         QCOMPARE(t.risultati.value(u"TRA_FT"_s), u"5,14 (S)"_s);
         QCOMPARE(t.risultati.value(u"STrat"_s), u"0,356"_s);
@@ -418,7 +429,7 @@ private slots:
                           u"  unità di misura di una lunghezza maggiore di cinquanta caratteri  "_s};
         d.k = 3;
         d.n = 3;
-        d.testi = TestiRisultatoSerie(r, Formato);
+        d.testi = testiSerie(r);
         d.TestoConclusioni = ConclusioniSerie(d.tipo, d.opzione, r, Formato);
         d.Valori = {{u"10.000"_s, u"10.200"_s, u"10.100"_s},
                     {u"10.500"_s, u"10.700"_s, u""_s},

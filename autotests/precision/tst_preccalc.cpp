@@ -116,7 +116,7 @@ void TestPrecCalc::calcolo()
     const auto x = valori(dati);
     const RisultatoPrec r = CalcolaPrecisione(x);
     QCOMPARE(r.stato, RisultatoPrec::Stato::Calcolato);
-    QCOMPARE(inOrdine(TestiRisultatoPrecisione(r, pattern)), etichette);
+    QCOMPARE(inOrdine(RighePrec().testi(r, pattern)), etichette);
     const auto testi = ConclusioniPrec(r, pattern);
     QVERIFY(testi[0].contains(u"P% = ± "_s + p + u"\r\n"_s));
     QVERIFY(testi[1].contains(u"P% = ± "_s + p + u"\r\n"_s));
@@ -133,7 +133,7 @@ void TestPrecCalc::datiNonCalcolabili()
     r = CalcolaPrecisione(valori({0, 0, 0, 0, 0, 0}));
     QCOMPARE(r.stato, RisultatoPrec::Stato::SommaZero);
 
-    QCOMPARE(inOrdine(TestiRisultatoPrecisione(RisultatoPrec(), u"##0.000"_s)),
+    QCOMPARE(inOrdine(RighePrec().testi(RisultatoPrec(), u"##0.000"_s)),
              (QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0"_s, u"0.000"_s, u"0.000"_s,
                           u"0.000"_s, u"0.000"_s, u"0.000"_s}));
 }
@@ -150,7 +150,7 @@ void TestPrecCalc::conclusioniVirgola()
 {
     define().SepDecimale = u","_s;
     const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}));
-    QCOMPARE(TestiRisultatoPrecisione(r, u"##0.000"_s).value(u"Media"_s), u"10,350"_s);
+    QCOMPARE(RighePrec().testi(r, u"##0.000"_s).value(u"Media"_s), u"10,350"_s);
     const auto testi = ConclusioniPrec(r, u"##0.000"_s);
     QVERIFY(testi[0].contains(u"P% = ± 1,897\r\n"_s));
     QVERIFY(testi[1].endsWith(u"equal to: 0,187"_s));
@@ -291,7 +291,7 @@ void TestPrecCalc::documentoErrato()
 void TestPrecCalc::staging()
 {
     const Intestazione intestazione{u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
-    const TestiRisultati testi = TestiRisultatoPrecisione(
+    const TestiRisultati testi = RighePrec().testi(
         CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})), u"##0.000"_s);
     const QList<CampiStaging> righe = RigheColonna(
         {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s}, u"COLA"_s);

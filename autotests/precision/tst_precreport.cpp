@@ -59,7 +59,7 @@ DatiStampaPrec dati(int n)
     DatiStampaPrec d;
     d.intestazione = {u"HPLC, metodo interno MI-12"_s, u"Paracetamolo"_s, u"Compresse lotto 24/117"_s, {}};
     d.NDet = QString::number(n);
-    d.Risultati = TestiRisultatoPrecisione(r, u"##0.000"_s);
+    d.Risultati = RighePrec().testi(r, u"##0.000"_s);
     d.TestoConclusioni = ConclusioniPrec(r, u"##0.000"_s);
     for (const auto &v : x)
         d.Celle << QString::number(*v, 'f', 3).replace(u'.', define().SepDecimale);

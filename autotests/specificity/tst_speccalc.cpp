@@ -145,8 +145,8 @@ void TestSpecCalc::probabilita()
     QFETCH(QString, p);
     RisultatoSpec r;
     r.pT = 0.017;
-    QCOMPARE(RisultatiMostrati(r, formato).value(u"P"_s), p);
-    QCOMPARE(RisultatiAzzerati(formato).value(u"P"_s), QString(p).replace(u"17"_s, u"00"_s));
+    QCOMPARE(RigheSpec().testi(r, formato).value(u"P"_s), p);
+    QCOMPARE(RigheSpec().testi({}, formato).value(u"P"_s), QString(p).replace(u"17"_s, u"00"_s));
 }
 
 void TestSpecCalc::calcolo()
@@ -162,7 +162,7 @@ void TestSpecCalc::calcolo()
     const auto gb = gruppo(righe(b));
     const RisultatoSpec r = CalcolaSpecificita(ga, gb);
     QCOMPARE(r.stato, RisultatoSpec::Stato::Calcolato);
-    QCOMPARE(etichette(RisultatiMostrati(r, Formato)), attese);
+    QCOMPARE(etichette(RigheSpec().testi(r, Formato)), attese);
     QCOMPARE(r.welch, welch);
     const auto g = GiudizioSpec(r);
     QCOMPARE(g[0], giudizio);
@@ -303,7 +303,7 @@ void TestSpecCalc::documentoEsempio()
     QCOMPARE(doc.colB.at(5), std::optional<double>(10.21));
 
     const RisultatoSpec r = CalcolaSpecificita(gruppo(doc.colA, doc.nA), gruppo(doc.colB, doc.nB));
-    QCOMPARE(etichette(RisultatiMostrati(r, Formato)),
+    QCOMPARE(etichette(RigheSpec().testi(r, Formato)),
              u"10.112 | 10.080 | 10.144 | 10.217 | 10.195 | 10.239 | 0.001 | 0.000 | 1.436 | 9 | 7.324 | 0.000"_s);
 
     // Written back byte for byte, "." whatever the locale.
@@ -389,7 +389,7 @@ void TestSpecCalc::staging()
 {
     Intestazione intestazione;
     intestazione.metodo = u"HPLC"_s;
-    TestiRisultati risultati = RisultatiAzzerati(Formato);
+    TestiRisultati risultati = RigheSpec().testi({}, Formato);
     risultati.insert(u"P"_s, u"0.017"_s);
     const std::array<QString, 2> giudizio = {u"Differenza SIGNIFICATIVA (P = 95%)"_s,
                                              u"Difference SIGNIFICANT (P = 95%)"_s};

@@ -69,7 +69,7 @@ DatiStampaSpec datiStampa(const Intestazione &intestazione, const QList<std::opt
             b.push_back({colB.at(i), d.ColB.last()});
     }
     const RisultatoSpec r = CalcolaSpecificita(a, b);
-    d.risultati = RisultatiMostrati(r, formato);
+    d.risultati = RigheSpec().testi(r, formato);
     d.TestoGiudizio = GiudizioSpec(r);
     d.TestoConclusioni = ConclusioniSpec(r, intestazione.metodo, intestazione.analita, nA, nB);
     d.Decimali = decimali;

@@ -170,11 +170,7 @@ void Accu::creaSchedaDati()
     LabCen = etichetta(u"LabCen"_s);
     LabInf = etichetta(u"LabInf"_s);
     LabMed = etichetta(u"LabMed"_s);
-    AccuOne = etichette.value(u"AccuOne"_s);
-    AccuSup = etichette.value(u"AccuSup"_s);
-    AccuCen = etichette.value(u"AccuCen"_s);
-    AccuInf = etichette.value(u"AccuInf"_s);
-    AccuMed = etichette.value(u"AccuMed"_s);
+    LegaEtichette(etichette, RisultatiAccu(), {&AccuOne, &AccuSup, &AccuCen, &AccuInf, &AccuMed});
     for (QLabel *valore : etichette)
         valore->setMinimumWidth(160);
     risultati->setRowStretch(RisultatiAccu().size(), 1);
@@ -222,7 +218,7 @@ void Accu::ImpostaLivelli()
     AccuOne->setVisible(!tre);
     for (QLabel *label : {LabSup, AccuSup, LabCen, AccuCen, LabInf, AccuInf})
         label->setVisible(tre);
-    const bool media = tre && AccuMed->text() != u"NONE";
+    const bool media = tre && RigheAccu().visibile(AccuMed->objectName(), m_risultato);
     LabMed->setVisible(media);
     AccuMed->setVisible(media);
 }
@@ -263,7 +259,8 @@ void Accu::AggiornaGriglie()
 
 void Accu::risultatiVuoti()
 {
-    mostraTesti(TestiNuovoDocumentoAccu());
+    m_risultato = {};
+    mostraTesti(RigheAccu().testi(m_risultato, FormatoNumeri));
     VtGrafAccu->reset();
     m_chiaveGrafico.clear();
 }
@@ -359,7 +356,11 @@ EsitoCalcolo Accu::calcolaRisultati()
         for (int row = 1; row <= dati.n; ++row)
             dati.recuperi[L].push_back(NumeroLocale(GridData[L]->cellText(3, row)));
     }
+    const bool senzaMedia = m_risultato.senzaMedia;
     m_risultato = CalcolaAccuratezza(dati);
+    // A one-level run leaves the rows of the three levels, the total mean's too, as they are.
+    if (!m_risultato.treLivelli)
+        m_risultato.senzaMedia = senzaMedia;
     switch (m_risultato.stato) {
     case RisultatoAccu::Stato::Calcolato:
         break;
@@ -370,7 +371,7 @@ EsitoCalcolo Accu::calcolaRisultati()
         return recuperoMancante(m_risultato.livello, m_risultato.riga);
     }
     EsitoCalcolo esito;
-    esito.testi = TestiRisultatoAccuratezza(m_risultato, FormatoNumeri);
+    esito.testi = RigheAccu().testi(m_risultato, FormatoNumeri);
     esito.conclusioni = {ConclusioniAccu(m_risultato, FormatoNumeri, 0),
                          ConclusioniAccu(m_risultato, FormatoNumeri, 1)};
     return esito;
@@ -518,7 +519,7 @@ bool Accu::sogliaReport() const
 
 ReportDefinition Accu::definizioneReport() const
 {
-    return DefinizioneAccu(Option1->isChecked(), intestazione().unita, testiRisultati());
+    return DefinizioneAccu(Option1->isChecked(), intestazione().unita, m_risultato);
 }
 
 void Accu::stampaGrafico()

@@ -51,6 +51,8 @@ public:
     DocumentoAccu documentoAccu() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
     void SetLanGraf(qint16 &nLan);
+    // The result the window shows (a new document's before a calculation).
+    const RisultatoAccu &risultato() const { return m_risultato; }
 
     // Level captions with the unit, and the grids' column headings.
     void ImpostaColonne();

@@ -117,6 +117,7 @@ RisultatoAccu CalcolaAccuratezza(const AccuDati &dati)
     // Without spread within the levels F has no value: means that differ are significant,
     // equal means are not.
     r.nonSignificativo = r.anova.fCalcolato ? r.anova.F < r.Fcrit : r.anova.MSb == 0;
+    r.senzaMedia = !r.nonSignificativo;
     r.stato = RisultatoAccu::Stato::Calcolato;
     return r;
 }
@@ -142,7 +143,7 @@ TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato)
         return t;
     }
     const AnovaLivelli &a = r.anova;
-    t.media = r.nonSignificativo ? TestoRecupero(a.G, r.hT, formato) : u"NONE"_s;
+    t.media = r.senzaMedia ? u"NONE"_s : TestoRecupero(a.G, r.hT, formato);
     const QString F = a.fCalcolato ? FormattaNumero(a.F, formato)
                                    : CentraStringa(a.MSb > 0 ? u"S"_s : u"NS"_s, 14);
     f[0] = {FormattaNumero(a.SSb, formato), FormattaNumero(2, u"##0"_s),
@@ -154,21 +155,66 @@ TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato)
     return t;
 }
 
+namespace {
+
+bool calcolato(const RisultatoAccu &r)
+{
+    return r.stato == RisultatoAccu::Stato::Calcolato;
+}
+
+// The text of a level's row: "0" before a calculation; none (the row keeps what it shows) in
+// a run of the other mode.
+QString testoLivello(const RisultatoAccu &r, const QString &formato, int livello, bool treLivelli)
+{
+    if (!calcolato(r))
+        return u"0"_s;
+    if (r.treLivelli != treLivelli)
+        return {};
+    return TestiAccuratezza(r, formato).livelli[std::size_t(livello)];
+}
+
+} // namespace
+
+const RigheDescritte<RisultatoAccu> &RigheAccu()
+{
+    using R = RisultatoAccu;
+    static const RigheDescritte<R> righe = {
+        {
+            {{u"AccuOne"_s, u"LabOne"_s, u"Accuratezza"_s, {}, u"ACCUONE"_s,
+              {u"LblAccuratezza"_s, u"Accuratezza"_s, u"Accuracy"_s}},
+             [](const R &r, const QString &f) { return testoLivello(r, f, LivelloCentrale, false); }},
+            {{u"AccuSup"_s, u"LabSup"_s, u"Accuratezza livello superiore"_s, {}, u"ACCUSUP"_s,
+              {u"LblAccuSup"_s, u"Accuratezza livello superiore"_s, u"Accuracy higher level"_s}},
+             [](const R &r, const QString &f) { return testoLivello(r, f, LivelloSuperiore, true); }},
+            {{u"AccuCen"_s, u"LabCen"_s, u"Accuratezza livello centrale"_s, {}, u"ACCUCEN"_s,
+              {u"LblAccuCen"_s, u"Accuratezza livello centrale"_s, u"Accuracy center level"_s}},
+             [](const R &r, const QString &f) { return testoLivello(r, f, LivelloCentrale, true); }},
+            {{u"AccuInf"_s, u"LabInf"_s, u"Accuratezza livello inferiore"_s, {}, u"ACCUINF"_s,
+              {u"LblAccuInf"_s, u"Accuratezza livello inferiore"_s, u"Accuracy lower level"_s}},
+             [](const R &r, const QString &f) { return testoLivello(r, f, LivelloInferiore, true); }},
+            // "NONE" when the level means differ: the row is then neither shown nor printed.
+            {{u"AccuMed"_s, u"LabMed"_s, u"Accuratezza media"_s, {}, u"ACCUMED"_s,
+              {u"LblAccuMed"_s, u"Accuratezza media"_s, u"Accuracy mean"_s}},
+             [](const R &r, const QString &f) {
+                 if (!calcolato(r))
+                     return u"0"_s;
+                 if (!r.treLivelli)
+                     return QString();
+                 return TestiAccuratezza(r, f).media;
+             },
+             [](const R &r) { return !r.senzaMedia; }},
+        },
+        [](const R &r, const QString &f) {
+            const FoglioRisultati &foglio = DescrizioneAccu().fogli.at(0);
+            return calcolato(r) ? TestiFoglio(foglio, TestiAccuratezza(r, f).foglio)
+                                : TestiFoglioUguali(foglio, u"0"_s);
+        }};
+    return righe;
+}
+
 const TabellaRisultati &RisultatiAccu()
 {
-    static const TabellaRisultati righe = {
-        {u"AccuOne"_s, u"LabOne"_s, u"Accuratezza"_s, {}, u"ACCUONE"_s,
-         {u"LblAccuratezza"_s, u"Accuratezza"_s, u"Accuracy"_s}},
-        {u"AccuSup"_s, u"LabSup"_s, u"Accuratezza livello superiore"_s, {}, u"ACCUSUP"_s,
-         {u"LblAccuSup"_s, u"Accuratezza livello superiore"_s, u"Accuracy higher level"_s}},
-        {u"AccuCen"_s, u"LabCen"_s, u"Accuratezza livello centrale"_s, {}, u"ACCUCEN"_s,
-         {u"LblAccuCen"_s, u"Accuratezza livello centrale"_s, u"Accuracy center level"_s}},
-        {u"AccuInf"_s, u"LabInf"_s, u"Accuratezza livello inferiore"_s, {}, u"ACCUINF"_s,
-         {u"LblAccuInf"_s, u"Accuratezza livello inferiore"_s, u"Accuracy lower level"_s}},
-        {u"AccuMed"_s, u"LabMed"_s, u"Accuratezza media"_s, {}, u"ACCUMED"_s,
-         {u"LblAccuMed"_s, u"Accuratezza media"_s, u"Accuracy mean"_s}},
-    };
-    return righe;
+    return RigheAccu().tabella();
 }
 
 const DescrizioneRisultati &DescrizioneAccu()
@@ -192,28 +238,6 @@ const DescrizioneRisultati &DescrizioneAccu()
         return d;
     }();
     return descrizione;
-}
-
-TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &formato)
-{
-    const TestiAccu t = TestiAccuratezza(r, formato);
-    TestiRisultati testi = TestiFoglio(DescrizioneAccu().fogli.at(0), t.foglio);
-    if (r.treLivelli) {
-        testi.insert(u"AccuSup"_s, t.livelli[0]);
-        testi.insert(u"AccuCen"_s, t.livelli[1]);
-        testi.insert(u"AccuInf"_s, t.livelli[2]);
-        testi.insert(u"AccuMed"_s, t.media);
-    } else {
-        testi.insert(u"AccuOne"_s, t.livelli[1]);
-    }
-    return testi;
-}
-
-TestiRisultati TestiNuovoDocumentoAccu()
-{
-    TestiRisultati testi = TestiFoglioUguali(DescrizioneAccu().fogli.at(0), u"0"_s);
-    testi.insert(TestiUguali(RisultatiAccu(), u"0"_s));
-    return testi;
 }
 
 CampiStaging CampiReportAccu(const QString &nDet, bool unLivello, int lingua)

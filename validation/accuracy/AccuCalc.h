@@ -82,6 +82,9 @@ struct RisultatoAccu {
     double Fcrit = 0;          // F(0.95; 2, N − 3)
     // The means do not differ: F < Fcrit; with MSe = 0, MSb = 0 (equal means without spread).
     bool nonSignificativo = false;
+    // Three levels whose means differ: no total mean, its row neither shown nor printed
+    // (its text reads "NONE").
+    bool senzaMedia = false;
 };
 
 RisultatoAccu CalcolaAccuratezza(const AccuDati &dati);
@@ -103,7 +106,10 @@ QString TestoRecupero(double media, double h, const QString &formato);
 TestiAccu TestiAccuratezza(const RisultatoAccu &r, const QString &formato);
 
 // The result rows of the accuracy window: the one-level result, the three levels and their
-// total mean ("NONE" when the level means differ).
+// total mean ("NONE", and not shown, when the level means differ), with the sheet's cells. A
+// default result gives a new document's "0" everywhere; a run of one mode gives no text to
+// the rows of the other, which keep theirs.
+const RigheDescritte<RisultatoAccu> &RigheAccu();
 const TabellaRisultati &RisultatiAccu();
 
 // The results of the test: the rows above, the analysis-of-variance sheet SprLinearita
@@ -111,12 +117,6 @@ const TabellaRisultati &RisultatiAccu();
 // record with NDET and LIVCONC, one Accu3Tabella row (NDATI, then weighed, found and recovery
 // of each level) per determination.
 const DescrizioneRisultati &DescrizioneAccu();
-
-// The texts of a run whose stato is Calcolato, by result row and sheet cell: one level the
-// central text and the sheet of zero values; three levels the levels, the total and the sheet.
-TestiRisultati TestiRisultatoAccuratezza(const RisultatoAccu &r, const QString &formato);
-// The texts of a new document: "0" in every result row and every value cell of the sheet.
-TestiRisultati TestiNuovoDocumentoAccu();
 
 // The report's fields of the Accu record particular to the test: NDET, and LIVCONC in the
 // language of the report (0 Italian, 1 English; none for another).

@@ -110,8 +110,9 @@ ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia)
     return d;
 }
 
-ReportDefinition DefinizioneAccu(bool unLivello, const QString &unita, const TestiRisultati &testi)
+ReportDefinition DefinizioneAccu(bool unLivello, const QString &unita, const RisultatoAccu &r)
 {
     const QString suffisso = SuffissoUnita(unita);
-    return unLivello ? CRAccu1(suffisso) : CRAccu3(suffisso, testi.value(u"AccuMed"_s) == u"NONE");
+    const bool senzaMedia = !RigheAccu().visibile(u"AccuMed"_s, r);
+    return unLivello ? CRAccu1(suffisso) : CRAccu3(suffisso, senzaMedia);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct RisultatoAccu;
+
 // The accuracy reports. suffisso is the unit suffix of the level captions: empty, or " (unit)".
 
 // The unit suffix of the level captions: empty for a blank unit, else " (unit)" trimmed.
@@ -20,5 +22,5 @@ ReportDefinition CRAccu1(const QString &suffisso);
 ReportDefinition CRAccu3(const QString &suffisso, bool senzaMedia);
 
 // The report of the mode chosen when printing: CRAccu1 with one level, otherwise CRAccu3,
-// without the total mean's row when its text (testi, as last shown) is "NONE".
-ReportDefinition DefinizioneAccu(bool unLivello, const QString &unita, const TestiRisultati &testi);
+// without the total mean's row when the last result shown (r) has none.
+ReportDefinition DefinizioneAccu(bool unLivello, const QString &unita, const RisultatoAccu &r);

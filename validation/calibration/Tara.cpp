@@ -158,13 +158,8 @@ void Tara::creaSchedaDati()
     Frame3 = Riquadro(page, u"Frame3"_s, u"Proporzionalità"_s);
     auto *prop = new QGridLayout(Frame3);
     etichette.insert(CreaRigheRisultato(Frame3, prop, RisultatiProporzionalita()));
-    Regr = etichette.value(u"Regr"_s);
-    CoeffA = etichette.value(u"CoeffA"_s);
-    CoeffB = etichette.value(u"CoeffB"_s);
-    Sa = etichette.value(u"Sa"_s);
-    Sb = etichette.value(u"Sb"_s);
-    ConfLim1 = etichette.value(u"ConfLim1"_s);
-    ConfLim2 = etichette.value(u"ConfLim2"_s);
+    LegaEtichette(etichette, RigheTara().tabella(),
+                  {&Regr, &CoeffA, &CoeffB, &Sa, &Sb, &ConfLim1, &ConfLim2});
     prop->setColumnStretch(2, 1);
     sinistra->addWidget(Frame3);
     sinistra->addWidget(Frame4);
@@ -206,10 +201,7 @@ void Tara::creaSchedaGrafici()
 // The results of a new document: zero labels and "0" in the sheet's value cells.
 void Tara::risultatiVuoti()
 {
-    const DescrizioneRisultati &descrizione = DescrizioneTara();
-    TestiRisultati vuoti = TestiUguali(descrizione.righe, FormattaNumero(0, FormatoNumeri));
-    vuoti.insert(TestiFoglioUguali(descrizione.fogli.first(), u"0"_s));
-    mostraTesti(vuoti);
+    mostraTesti(RigheTara().testi({}, FormatoNumeri));
     PulisciGrafico(VtGrafRegr);
     PulisciGrafico(VtGrafProp);
 }
@@ -326,7 +318,7 @@ EsitoCalcolo Tara::calcolaRisultati()
     m_risultato = r;
     const QString unita = aInputData.at(3)->text();
     EsitoCalcolo esito;
-    esito.testi = TestiRisultatiTara(TestiTaratura(r, FormatoNumeri));
+    esito.testi = RigheTara().testi(r, FormatoNumeri);
     esito.conclusioni = {ConclusioniTaratura(r, FormatoNumeri, unita, 0),
                          ConclusioniTaratura(r, FormatoNumeri, unita, 1)};
     return esito;

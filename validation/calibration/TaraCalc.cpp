@@ -199,31 +199,50 @@ TestiTara TestiTaratura(const RisultatoTara &r, const QString &formato)
     return x;
 }
 
+const RigheDescritte<RisultatoTara> &RigheTara()
+{
+    using R = RisultatoTara;
+    static const RigheDescritte<R> righe = {
+        {
+            {{u"Regr"_s, u"LabelRegr"_s, u"Coefficiente di correlazione"_s, u"r ="_s, u"R"_s,
+              {u"LblR"_s, u"r ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.retta.r, f); }},
+            {{u"CoeffA"_s, u"LabelCoeffA"_s, u"Ordinata all'origine"_s, u"a ="_s, u"A"_s,
+              {u"LblA"_s, u"a ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.retta.a, f); }},
+            {{u"CoeffB"_s, u"LabelCoeffB"_s, u"Coefficiente di regressione"_s, u"b ="_s, u"B"_s,
+              {u"LblB"_s, u"b ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.retta.b, f); }},
+            {{u"Sa"_s, u"LabelSa"_s, u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s,
+              u"SA"_s, {u"LblSa"_s, u"Sa ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.retta.sa, f); }},
+            {{u"Sb"_s, u"LabelSb"_s, u"Deviazione standard del coefficiente di regressione"_s,
+              u"Sb ="_s, u"SB"_s, {u"LblSb"_s, u"Sb ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.retta.sb, f); }},
+            {{u"ConfLim1"_s, u"LabelConfLim1"_s, u"a+ts(a) ="_s, {}, u"PROP1"_s,
+              {u"LblProp1"_s, u"a+ts(a) ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.U, f); }},
+            {{u"ConfLim2"_s, u"LabelConfLim2"_s, u"a-ts(a) ="_s, {}, u"PROP2"_s,
+              {u"LblProp2"_s, u"a-ts(a) ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.L, f); }},
+        },
+        [](const R &r, const QString &f) {
+            const FoglioRisultati &foglio = DescrizioneTara().fogli.first();
+            return r.stato == R::Stato::Calcolato ? TestiFoglio(foglio, TestiTaratura(r, f).celle)
+                                                  : TestiFoglioUguali(foglio, u"0"_s);
+        }};
+    return righe;
+}
+
 const TabellaRisultati &RisultatiRetta()
 {
-    static const TabellaRisultati righe = {
-        {u"Regr"_s, u"LabelRegr"_s, u"Coefficiente di correlazione"_s, u"r ="_s, u"R"_s,
-         {u"LblR"_s, u"r ="_s, {}}},
-        {u"CoeffA"_s, u"LabelCoeffA"_s, u"Ordinata all'origine"_s, u"a ="_s, u"A"_s,
-         {u"LblA"_s, u"a ="_s, {}}},
-        {u"CoeffB"_s, u"LabelCoeffB"_s, u"Coefficiente di regressione"_s, u"b ="_s, u"B"_s,
-         {u"LblB"_s, u"b ="_s, {}}},
-        {u"Sa"_s, u"LabelSa"_s, u"Deviazione standard dell'ordinata all'origine"_s, u"Sa ="_s,
-         u"SA"_s, {u"LblSa"_s, u"Sa ="_s, {}}},
-        {u"Sb"_s, u"LabelSb"_s, u"Deviazione standard del coefficiente di regressione"_s,
-         u"Sb ="_s, u"SB"_s, {u"LblSb"_s, u"Sb ="_s, {}}},
-    };
+    static const TabellaRisultati righe = RigheTara().tabella().mid(0, 5);
     return righe;
 }
 
 const TabellaRisultati &RisultatiProporzionalita()
 {
-    static const TabellaRisultati righe = {
-        {u"ConfLim1"_s, u"LabelConfLim1"_s, u"a+ts(a) ="_s, {}, u"PROP1"_s,
-         {u"LblProp1"_s, u"a+ts(a) ="_s, {}}},
-        {u"ConfLim2"_s, u"LabelConfLim2"_s, u"a-ts(a) ="_s, {}, u"PROP2"_s,
-         {u"LblProp2"_s, u"a-ts(a) ="_s, {}}},
-    };
+    static const TabellaRisultati righe = RigheTara().tabella().mid(5);
     return righe;
 }
 
@@ -233,7 +252,7 @@ const DescrizioneRisultati &DescrizioneTara()
         DescrizioneRisultati d;
         d.tabella = TabelleReport::Tara.toString();
         d.tabellaDati = TabelleReport::TaraTabella.toString();
-        d.righe = RisultatiRetta() + RisultatiProporzionalita();
+        d.righe = RigheTara().tabella();
         FoglioRisultati foglio = FoglioVarianzaRisultati(
             u"SprLinearita"_s, {u"LblAnova"_s, u"LINEARITA': AN.O.VA."_s, u"LINEARITY: AN.O.VA."_s},
             {{u"Regressione"_s, {u"LblRegressione"_s, u"Regressione"_s, u"Regression"_s}, u"REG_"_s},
@@ -250,15 +269,6 @@ const DescrizioneRisultati &DescrizioneTara()
         return d;
     }();
     return descrizione;
-}
-
-TestiRisultati TestiRisultatiTara(const TestiTara &t)
-{
-    TestiRisultati testi = {{u"Regr"_s, t.Regr}, {u"CoeffA"_s, t.CoeffA}, {u"CoeffB"_s, t.CoeffB},
-                            {u"Sa"_s, t.Sa},     {u"Sb"_s, t.Sb},         {u"ConfLim1"_s, t.ConfLim1},
-                            {u"ConfLim2"_s, t.ConfLim2}};
-    testi.insert(TestiFoglio(DescrizioneTara().fogli.first(), t.celle));
-    return testi;
 }
 
 QString ConcentrazioneStaging(const QString &header)

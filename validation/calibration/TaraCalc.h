@@ -116,8 +116,11 @@ QString TestoSignificativita(const TaraTestF &test);
 
 TestiTara TestiTaratura(const RisultatoTara &r, const QString &formato);
 
-// The results of the calibration window: the regression line (frame "Risultato
-// dell'elaborazione") and the intercept's confidence limits (frame "Proporzionalità").
+// The results of the calibration window with the sheet's cells: the regression line (frame
+// "Risultato dell'elaborazione"), then the intercept's confidence limits (frame
+// "Proporzionalità"), every value with the window's format. A result not calculated (a default
+// one) gives a new document's texts: the rows' zeros and "0" in the sheet.
+const RigheDescritte<RisultatoTara> &RigheTara();
 const TabellaRisultati &RisultatiRetta();
 const TabellaRisultati &RisultatiProporzionalita();
 
@@ -125,9 +128,6 @@ const TabellaRisultati &RisultatiProporzionalita();
 // (regression, curvature, error, totals; its last column the significance), the Tara record,
 // one TaraTabella row (NDATI, VALORE, CONC, UM) per response.
 const DescrizioneRisultati &DescrizioneTara();
-
-// The texts of a calculation by key: the rows of both tables and the cells of the sheet.
-TestiRisultati TestiRisultatiTara(const TestiTara &testi);
 
 // The concentration as CONC stores it: the header read as a number in the user's locale and
 // written back in its general form (no trailing zeros, SepDecimale); empty when the header is

@@ -62,6 +62,14 @@ QList<CellaFoglio> DescrizioneRisultati::celleValore() const
     return celle;
 }
 
+QStringList DescrizioneRisultati::nomiValori() const
+{
+    QStringList nomi;
+    for (const CellaFoglio &cella : celleValore())
+        nomi.append(cella.nome);
+    return nomi + NomiRighe(righe);
+}
+
 QStringList DescrizioneRisultati::campiRisultati() const
 {
     QStringList campi = {u"METODO"_s, u"ANALITA"_s, u"CAMPIONE"_s};

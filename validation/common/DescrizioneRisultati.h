@@ -81,6 +81,8 @@ struct DescrizioneRisultati {
 
     // The cells of the sheets that take a value, sheet by sheet and row by row.
     QList<CellaFoglio> celleValore() const;
+    // The keys of every value: the sheets' cells, then the rows.
+    QStringList nomiValori() const;
     // Every field of the results record, in the order they are staged.
     QStringList campiRisultati() const;
 };

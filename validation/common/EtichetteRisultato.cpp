@@ -33,3 +33,22 @@ EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
     }
     return etichette;
 }
+
+bool LegaEtichette(const EtichetteRisultato &etichette, const QStringList &nomi,
+                   std::initializer_list<QLabel **> membri)
+{
+    bool legati = qsizetype(membri.size()) == nomi.size();
+    qsizetype i = 0;
+    for (QLabel **membro : membri) {
+        *membro = etichette.value(nomi.value(i++));
+        legati = legati && *membro;
+    }
+    Q_ASSERT(legati);
+    return legati;
+}
+
+bool LegaEtichette(const EtichetteRisultato &etichette, const TabellaRisultati &righe,
+                   std::initializer_list<QLabel **> membri)
+{
+    return LegaEtichette(etichette, NomiRighe(righe), membri);
+}

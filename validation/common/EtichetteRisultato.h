@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 
+#include <initializer_list>
+
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -19,3 +21,13 @@ using EtichetteRisultato = QHash<QString, QLabel *>;
 EtichetteRisultato CreaRigheRisultato(QWidget *parent, QGridLayout *layout,
                                       const TabellaRisultati &righe, int primaRiga = 0,
                                       bool aCapo = false);
+
+// Binds the designed members to the value labels named nomi by position: the first member
+// takes the label of the first name, and so on, so a member's object name is its name's (the
+// kit test checks each designed member by its name: a swapped list fails it). False when the
+// counts differ or a name has no label.
+bool LegaEtichette(const EtichetteRisultato &etichette, const QStringList &nomi,
+                   std::initializer_list<QLabel **> membri);
+// The same over the rows' names.
+bool LegaEtichette(const EtichetteRisultato &etichette, const TabellaRisultati &righe,
+                   std::initializer_list<QLabel **> membri);

@@ -1,9 +1,9 @@
 #include "validation/common/RigheRisultato.h"
 
-TestiRisultati TestiUguali(const TabellaRisultati &righe, const QString &testo)
+QStringList NomiRighe(const TabellaRisultati &righe)
 {
-    TestiRisultati testi;
+    QStringList nomi;
     for (const RigaRisultato &riga : righe)
-        testi.insert(riga.nome, testo);
-    return testi;
+        nomi.append(riga.nome);
+    return nomi;
 }

@@ -153,10 +153,7 @@ void FinestraSerie::creaSchedaDati()
         righe.insert(r.nome, &r);
         etichette.insert(r.nome, EtichettaRisultato(Frame1, r.nome));
     }
-    STrat = etichette.value(u"STrat"_s);
-    SErr = etichette.value(u"SErr"_s);
-    SRipr = etichette.value(u"SRipr"_s);
-    PrecRipr = etichette.value(u"PrecRipr"_s);
+    LegaEtichette(etichette, RisultatiSerie(), {&STrat, &SErr, &SRipr, &PrecRipr});
     const QStringList ordine = m_parametri.riproducibilita
                                    ? QStringList{u"STrat"_s, u"SRipr"_s, u"SErr"_s, u"PrecRipr"_s}
                                    : QStringList{u"STrat"_s, u"SErr"_s};
@@ -248,9 +245,8 @@ void FinestraSerie::risultatiVuoti()
 {
     const int k = valoreCampo(Dimensioni.at(0)->text());
     GridMedieSerie->setRowCount(k);
-    const TestiSerie testi = TestiSerieVuoti(k, FormatoNumeri);
-    mostraTesti(testi.risultati);
-    m_medie = testi.medie;
+    mostraTesti(RigheSerie().testi({}, FormatoNumeri));
+    m_medie = MedieSerie({}, k);
     m_stima = false;
     mostraMedie();
     VtGraf->reset();
@@ -376,11 +372,10 @@ EsitoCalcolo FinestraSerie::calcolaRisultati()
         // Nothing to calculate (the critical F's message, if any, has been shown).
         return EsitoCalcolo::fermato();
     }
-    const TestiSerie testi = TestiRisultatoSerie(m_risultato, FormatoNumeri);
-    m_medie = testi.medie;
+    m_medie = MedieSerie(m_risultato, m_risultato.k);
     m_stima = m_risultato.stima;
     EsitoCalcolo esito;
-    esito.testi = testi.risultati;
+    esito.testi = RigheSerie().testi(m_risultato, FormatoNumeri);
     esito.conclusioni = ConclusioniSerie(m_parametri.tipo, opzione(), m_risultato, FormatoNumeri);
     return esito;
 }

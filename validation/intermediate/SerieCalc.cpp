@@ -53,21 +53,50 @@ DescrizioneRisultati descrizione(QStringView tabella, QStringView tabellaDati,
     return d;
 }
 
+// The cells of the analysis-of-variance sheet of a calculated run.
+TestiRisultati testiFoglio(const RisultatoSerie &r, const QString &formato)
+{
+    std::array<std::array<QString, 5>, 3> celle;
+    celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl.toString()),
+                FormattaNumero(r.MSb, formato), r.testoF,
+                FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.significativo ? u" (S)"_s : u" (NS)"_s)};
+    celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl.toString()),
+                FormattaNumero(r.MSe, formato), QString(), QString()};
+    celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl.toString()), QString(),
+                QString(), QString()};
+    return TestiFoglio(FoglioSerie(), celle);
+}
+
 } // namespace
+
+const RigheDescritte<RisultatoSerie> &RigheSerie()
+{
+    using R = RisultatoSerie;
+    static const RigheDescritte<R> righe = {
+        {
+            {{u"STrat"_s, u"LabelTrat"_s, u"Deviazione std. tra serie"_s, u"S trat. ="_s, u"STRAT"_s,
+              {u"LblSTrat"_s, u"S trat. ="_s, u"s trat"_s}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.sTrat, f); }},
+            {{u"SErr"_s, u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, u"SERR"_s,
+              {u"LblSErr"_s, u"S err. ="_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.sErr, f); }},
+            {{u"SRipr"_s, u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s,
+              u"SRIPR"_s, {u"LblSRipr"_s, u"S ripr. ="_s, u"s ripr"_s}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.sRipr, f); }},
+            {{u"PrecRipr"_s, u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s,
+              u"PRECISIONE"_s, {u"LblP"_s, u"P % = ±"_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.P, f); }},
+        },
+        [](const R &r, const QString &f) {
+            return r.stato == R::Stato::Calcolato ? testiFoglio(r, f)
+                                                  : TestiFoglioUguali(FoglioSerie(), u"0"_s);
+        }};
+    return righe;
+}
 
 const TabellaRisultati &RisultatiSerie()
 {
-    static const TabellaRisultati righe = {
-        {u"STrat"_s, u"LabelTrat"_s, u"Deviazione std. tra serie"_s, u"S trat. ="_s, u"STRAT"_s,
-         {u"LblSTrat"_s, u"S trat. ="_s, u"s trat"_s}},
-        {u"SErr"_s, u"LblSErr"_s, u"Deviazione std. tra analisi"_s, u"S err. ="_s, u"SERR"_s,
-         {u"LblSErr"_s, u"S err. ="_s, {}}},
-        {u"SRipr"_s, u"LblSRipr"_s, u"Deviazione std. di riproducibilità"_s, u"S ripr. ="_s,
-         u"SRIPR"_s, {u"LblSRipr"_s, u"S ripr. ="_s, u"s ripr"_s}},
-        {u"PrecRipr"_s, u"LblPrecRipr"_s, u"Precisione (come riproducibilità)"_s, u"P % = ±"_s,
-         u"PRECISIONE"_s, {u"LblP"_s, u"P % = ±"_s, {}}},
-    };
-    return righe;
+    return RigheSerie().tabella();
 }
 
 const DescrizioneRisultati &DescrizioneSerie(TipoSerie tipo)
@@ -187,35 +216,14 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
     return r;
 }
 
-TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato)
+QStringList MedieSerie(const RisultatoSerie &r, int k)
 {
-    TestiSerie x;
-    x.risultati = {{u"STrat"_s, FormattaNumero(r.sTrat, formato)},
-                   {u"SErr"_s, FormattaNumero(r.sErr, formato)},
-                   {u"SRipr"_s, FormattaNumero(r.sRipr, formato)},
-                   {u"PrecRipr"_s, FormattaNumero(r.P, formato)}};
-    std::array<std::array<QString, 5>, 3> celle;
-    celle[0] = {FormattaNumero(r.SSb, formato), FormattaNumero(r.dfb, FormatoGdl.toString()),
-                FormattaNumero(r.MSb, formato), r.testoF,
-                FormattaNumero(r.Fcrit, u"#0.00"_s) + (r.significativo ? u" (S)"_s : u" (NS)"_s)};
-    celle[1] = {FormattaNumero(r.SSe, formato), FormattaNumero(r.dfe, FormatoGdl.toString()),
-                FormattaNumero(r.MSe, formato), QString(), QString()};
-    celle[2] = {FormattaNumero(r.SSt, formato), FormattaNumero(r.dft, FormatoGdl.toString()), QString(),
-                QString(), QString()};
-    x.risultati.insert(TestiFoglio(FoglioSerie(), celle));
-    for (const SerieStatistica &s : r.statistiche)
-        x.medie << FormattaNumero(s.media, FormatoMedie.toString());
-    return x;
-}
-
-TestiSerie TestiSerieVuoti(int k, const QString &formato)
-{
-    TestiSerie x;
-    x.risultati = TestiUguali(RisultatiSerie(), FormattaNumero(0, formato));
-    x.risultati.insert(TestiFoglioUguali(FoglioSerie(), u"0"_s));
-    for (int i = 0; i < k; ++i)
-        x.medie << FormattaNumero(0, FormatoMedie.toString());
-    return x;
+    QStringList medie;
+    for (int j = 0; j < k; ++j) {
+        const double media = j < int(r.statistiche.size()) ? r.statistiche[std::size_t(j)].media : 0;
+        medie << FormattaNumero(media, FormatoMedie.toString());
+    }
+    return medie;
 }
 
 QList<CampiStaging> RigheReportSerie(const QList<QStringList> &valori, const QStringList &medie)

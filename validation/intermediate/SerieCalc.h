@@ -78,7 +78,10 @@ RisultatoSerie CalcolaSerie(const SerieDati &dati);
 
 // The results of the series windows: the between-series, reproducibility, repeatability
 // standard deviations and the precision, with their fields (the intermediate-precision window
-// fills the reproducibility ones without showing them).
+// fills the reproducibility ones without showing them), each with the window's format, and the
+// cells of the analysis-of-variance sheet. A result not calculated (a default one) gives a new
+// document's texts: the rows' zeros and "0" in the sheet.
+const RigheDescritte<RisultatoSerie> &RigheSerie();
 const TabellaRisultati &RisultatiSerie();
 
 // The results of a series test: the rows above, the analysis-of-variance sheet SprLinearita
@@ -86,18 +89,9 @@ const TabellaRisultati &RisultatiSerie();
 // row (PrinTabella or RiprTabella) per result with its series and the series' mean.
 const DescrizioneRisultati &DescrizioneSerie(TipoSerie tipo);
 
-// What the window shows of a run.
-struct TestiSerie {
-    // The result labels (STrat, SErr, SRipr, PrecRipr) and the sheet's cells, by key; a grey
-    // cell has none.
-    TestiRisultati risultati;
-    QStringList medie;                     // each series' mean, "###0.000"
-};
-
-// The texts of a run, numbers formatted with formato.
-TestiSerie TestiRisultatoSerie(const RisultatoSerie &r, const QString &formato);
-// The texts of a new document of k series: "0" in the sheet, 0 in the labels and the means.
-TestiSerie TestiSerieVuoti(int k, const QString &formato);
+// The means of k series as the window shows them ("###0.000"): 0 for a series the result has
+// none of (a new document's).
+QStringList MedieSerie(const RisultatoSerie &r, int k);
 
 // The data rows of the report: each result with its series and the series' mean, series by
 // series; valori holds the cells' texts series by series, medie the means the window shows.

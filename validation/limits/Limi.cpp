@@ -117,9 +117,7 @@ void Limi::creaControlli()
     Frame2 = Riquadro(page, u"Frame2"_s, u"Risultato dell'elaborazione"_s);
     auto *results = new QGridLayout(Frame2);
     const EtichetteRisultato etichette = CreaRigheRisultato(Frame2, results, RisultatiLimi());
-    StDev = etichette.value(u"StDev"_s);
-    LimRil = etichette.value(u"LimRil"_s);
-    LimDet = etichette.value(u"LimDet"_s);
+    LegaEtichette(etichette, RisultatiLimi(), {&StDev, &LimRil, &LimDet});
     Label1 = Frame2->findChild<QLabel *>(u"Label1"_s);
     LabelRil = Frame2->findChild<QLabel *>(u"LabelRil"_s);
     LabelDet = Frame2->findChild<QLabel *>(u"LabelDet"_s);
@@ -168,7 +166,7 @@ void Limi::svuotaGriglie()
 
 void Limi::risultatiVuoti()
 {
-    mostraTesti(TestiUguali(RisultatiLimi(), FormattaNumero(0, FormatoNumeri)));
+    mostraTesti(RigheLimi().testi({}, FormatoNumeri));
 }
 
 void Limi::AggiornaGriglie()
@@ -217,9 +215,7 @@ EsitoCalcolo Limi::calcolaRisultati()
     const QString &formato = FormatoNumeri;
     TestoConclusioniLimiti = TestiConclusioniLimi(aInputData.at(3)->text().trimmed(), r, formato);
     EsitoCalcolo esito;
-    esito.testi = {{u"StDev"_s, FormattaNumero(r.devStandard, formato)},
-                   {u"LimRil"_s, FormattaNumero(r.limiteRilevazione, formato)},
-                   {u"LimDet"_s, FormattaNumero(r.limiteDeterminazione, formato)}};
+    esito.testi = RigheLimi().testi(r, formato);
     return esito;
 }
 

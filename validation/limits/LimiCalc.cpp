@@ -1,5 +1,6 @@
 #include "validation/limits/LimiCalc.h"
 
+#include "frame/NumberFormat.h"
 #include "reports/TabelleReport.h"
 #include "stats/StatisticheCampione.h"
 
@@ -40,17 +41,26 @@ RisultatoLimi CalcolaLimiti(std::span<const std::optional<double>> misure)
     return r;
 }
 
-const TabellaRisultati &RisultatiLimi()
+const RigheDescritte<RisultatoLimi> &RigheLimi()
 {
-    static const TabellaRisultati righe = {
-        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
-         {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
-        {u"LimRil"_s, u"LabelRil"_s, u"Limite di rilevazione"_s, {}, u"LIMRIL"_s,
-         {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s}},
-        {u"LimDet"_s, u"LabelDet"_s, u"Limite di determinazione"_s, {}, u"LIMDET"_s,
-         {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s}},
+    using R = RisultatoLimi;
+    static const RigheDescritte<R> righe = {
+        {{u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+          {u"LblStDev"_s, u"Deviazione standard"_s, u"Standard deviation"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.devStandard, f); }},
+        {{u"LimRil"_s, u"LabelRil"_s, u"Limite di rilevazione"_s, {}, u"LIMRIL"_s,
+          {u"LblLimRil"_s, u"Limite di rilevazione"_s, u"Detection limit"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.limiteRilevazione, f); }},
+        {{u"LimDet"_s, u"LabelDet"_s, u"Limite di determinazione"_s, {}, u"LIMDET"_s,
+          {u"LblLimDet"_s, u"Limite di determinazione"_s, u"Quantitation limit"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.limiteDeterminazione, f); }},
     };
     return righe;
+}
+
+const TabellaRisultati &RisultatiLimi()
+{
+    return RigheLimi().tabella();
 }
 
 const DescrizioneRisultati &DescrizioneLimi()

@@ -27,7 +27,9 @@ struct RisultatoLimi {
 // No Student t or other factor enters: twice and ten times the standard deviation.
 RisultatoLimi CalcolaLimiti(std::span<const std::optional<double>> misure);
 
-// The results of the limits window: the standard deviation and both limits.
+// The results of the limits window: the standard deviation and both limits, each with the
+// window's format; a default result gives a new document's zeros.
+const RigheDescritte<RisultatoLimi> &RigheLimi();
 const TabellaRisultati &RisultatiLimi();
 
 // The results of the test: the rows above, the Limi record with the unit and NDET, one

@@ -104,15 +104,7 @@ void Prec::creaControlli()
     results->addWidget(Label12, 6, 0, 1, 2);
     etichette.insert(CreaRigheRisultato(Frame4, results, righe.mid(6), 7));
     results->setColumnStretch(2, 1);
-    Media = etichette.value(u"Media"_s);
-    StDev = etichette.value(u"StDev"_s);
-    CV = etichette.value(u"CV"_s);
-    GdL = etichette.value(u"GdL"_s);
-    T = etichette.value(u"T"_s);
-    P = etichette.value(u"P"_s);
-    InfConf = etichette.value(u"InfConf"_s);
-    SupConf = etichette.value(u"SupConf"_s);
-    IntConf = etichette.value(u"IntConf"_s);
+    LegaEtichette(etichette, righe, {&Media, &StDev, &CV, &GdL, &T, &P, &InfConf, &SupConf, &IntConf});
     pageLayout->addWidget(Frame4, 2, 1);
 
     // Conclusioni.
@@ -142,7 +134,7 @@ void Prec::creaControlli()
 
 void Prec::risultatiVuoti()
 {
-    mostraTesti(TestiRisultatoPrecisione(RisultatoPrec(), FormatoNumeri));
+    mostraTesti(RighePrec().testi({}, FormatoNumeri));
     PulisciGrafico(VtGrafPrec);
 }
 
@@ -184,7 +176,7 @@ EsitoCalcolo Prec::calcolaRisultati()
                                         m_risultato.riga);
     }
     EsitoCalcolo esito;
-    esito.testi = TestiRisultatoPrecisione(m_risultato, FormatoNumeri);
+    esito.testi = RighePrec().testi(m_risultato, FormatoNumeri);
     esito.conclusioni = ConclusioniPrec(m_risultato, FormatoNumeri);
     return esito;
 }

@@ -39,24 +39,43 @@ RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati)
     return r;
 }
 
-const TabellaRisultati &RisultatiPrec()
+const RigheDescritte<RisultatoPrec> &RighePrec()
 {
-    static const TabellaRisultati righe = {
-        {u"Media"_s, u"Label4"_s, u"Media"_s, {}, u"MEDIA"_s, {u"LblMedia"_s, u"Media"_s, u"Mean"_s}},
-        {u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
-         {u"LblStDev"_s, u"Dev. standard"_s, u"Standard dev."_s}},
-        {u"CV"_s, u"Label13"_s, u"CV"_s, {}, u"CV"_s, {u"LblCV"_s, u"CV"_s, {}}},
-        {u"GdL"_s, u"Label18"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
-        {u"T"_s, u"Label29"_s, u"t (p;n-1)"_s, {}, u"T"_s, {u"LblT"_s, u"t (p;n-1)"_s, {}}},
-        {u"P"_s, u"Label30"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
-        {u"InfConf"_s, u"Label5"_s, u"Inferiore"_s, {}, u"LIMCONFINF"_s,
-         {u"LblInf"_s, u"Inferiore"_s, u"Lower"_s}},
-        {u"SupConf"_s, u"Label6"_s, u"Superiore"_s, {}, u"LIMCONFSUP"_s,
-         {u"LblSup"_s, u"Superiore"_s, u"Higher"_s}},
-        {u"IntConf"_s, u"Label14"_s, u"Intervallo di Confidenza"_s, {}, u"INTERVALLOCONF"_s,
-         {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s}},
+    using R = RisultatoPrec;
+    static const RigheDescritte<R> righe = {
+        {{u"Media"_s, u"Label4"_s, u"Media"_s, {}, u"MEDIA"_s, {u"LblMedia"_s, u"Media"_s, u"Mean"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.media, f); }},
+        {{u"StDev"_s, u"Label1"_s, u"Dev. standard"_s, {}, u"STDEV"_s,
+          {u"LblStDev"_s, u"Dev. standard"_s, u"Standard dev."_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.devStandard, f); }},
+        {{u"CV"_s, u"Label13"_s, u"CV"_s, {}, u"CV"_s, {u"LblCV"_s, u"CV"_s, {}}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.cv, f); }},
+        {{u"GdL"_s, u"Label18"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
+         [](const R &r, const QString &) { return FormattaNumero(r.gdl, u"##0"_s); }},
+        {{u"T"_s, u"Label29"_s, u"t (p;n-1)"_s, {}, u"T"_s, {u"LblT"_s, u"t (p;n-1)"_s, {}}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.t, f); }},
+        // The probability level of t, not P%.
+        {{u"P"_s, u"Label30"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
+         [](const R &r, const QString &f) {
+             const bool calcolato = r.stato == R::Stato::Calcolato && r.n > 0;
+             return FormattaNumero(calcolato ? 0.05 : 0, FormatoProbabilita(f));
+         }},
+        {{u"InfConf"_s, u"Label5"_s, u"Inferiore"_s, {}, u"LIMCONFINF"_s,
+          {u"LblInf"_s, u"Inferiore"_s, u"Lower"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.intervallo.inferiore, f); }},
+        {{u"SupConf"_s, u"Label6"_s, u"Superiore"_s, {}, u"LIMCONFSUP"_s,
+          {u"LblSup"_s, u"Superiore"_s, u"Higher"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.intervallo.superiore, f); }},
+        {{u"IntConf"_s, u"Label14"_s, u"Intervallo di Confidenza"_s, {}, u"INTERVALLOCONF"_s,
+          {u"LblIntervallo"_s, u"Intervallo di confidenza"_s, u"Confidence interval"_s}},
+         [](const R &r, const QString &f) { return FormattaNumero(r.intervallo.ampiezza, f); }},
     };
     return righe;
+}
+
+const TabellaRisultati &RisultatiPrec()
+{
+    return RighePrec().tabella();
 }
 
 const DescrizioneRisultati &DescrizionePrec()
@@ -77,20 +96,4 @@ const DescrizioneRisultati &DescrizionePrec()
 bool SogliaPrec(const QString &nDet)
 {
     return ValoreConteggio(nDet) > 15;
-}
-
-TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern)
-{
-    const bool calcolato = r.stato == RisultatoPrec::Stato::Calcolato && r.n > 0;
-    return {
-        {u"Media"_s, FormattaNumero(r.media, pattern)},
-        {u"StDev"_s, FormattaNumero(r.devStandard, pattern)},
-        {u"CV"_s, FormattaNumero(r.cv, pattern)},
-        {u"GdL"_s, FormattaNumero(r.gdl, u"##0"_s)},
-        {u"T"_s, FormattaNumero(r.t, pattern)},
-        {u"P"_s, FormattaNumero(calcolato ? 0.05 : 0, FormatoProbabilita(pattern))},
-        {u"InfConf"_s, FormattaNumero(r.intervallo.inferiore, pattern)},
-        {u"SupConf"_s, FormattaNumero(r.intervallo.superiore, pattern)},
-        {u"IntConf"_s, FormattaNumero(r.intervallo.ampiezza, pattern)},
-    };
 }

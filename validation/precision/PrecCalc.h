@@ -34,7 +34,10 @@ struct RisultatoPrec {
 RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati);
 
 // The rows of the results the window shows and the report prints, in the window's order:
-// Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf.
+// Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf. Every
+// value with the window's format, the degrees of freedom with "##0" and P the probability
+// level 0.05 (not P%) with at least three decimals; a default result gives a new document's.
+const RigheDescritte<RisultatoPrec> &RighePrec();
 const TabellaRisultati &RisultatiPrec();
 
 // The results of the test: the rows above, the Prec record with NDET, one PrecTabella row
@@ -43,8 +46,3 @@ const DescrizioneRisultati &DescrizionePrec();
 
 // The report's threshold section: on with more than 15 determinations.
 bool SogliaPrec(const QString &nDet);
-
-// The texts of the results by row: every value with the pattern (the window's FormatoNumeri), the degrees
-// of freedom with "##0" and P the probability level 0.05 (not P%). A default result gives the
-// texts of a new document.
-TestiRisultati TestiRisultatoPrecisione(const RisultatoPrec &r, const QString &pattern);

@@ -8,6 +8,7 @@
 #include "platform/grid/SpreadGrid.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
+#include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GraficoMedie.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/specificity/CRSpec.h"
@@ -212,18 +213,8 @@ void Spec::creaSchedaDati()
         f.setBold(true);
         l->setFont(f);
     }
-    MediaA = valori.value(u"MediaA"_s);
-    MediaB = valori.value(u"MediaB"_s);
-    InfConfA = valori.value(u"InfConfA"_s);
-    InfConfB = valori.value(u"InfConfB"_s);
-    SupConfA = valori.value(u"SupConfA"_s);
-    SupConfB = valori.value(u"SupConfB"_s);
-    Sa = valori.value(u"Sa"_s);
-    Sb = valori.value(u"Sb"_s);
-    F = valori.value(u"F"_s);
-    GdL = valori.value(u"GdL"_s);
-    T = valori.value(u"T"_s);
-    P = valori.value(u"P"_s);
+    LegaEtichette(valori, descrizione.nomiValori(), {&MediaA, &MediaB, &InfConfA, &InfConfB,
+                  &SupConfA, &SupConfB, &Sa, &Sb, &F, &GdL, &T, &P});
     Giudizio = Etichetta(Frame5, u"Giudizio"_s, u"Giudizio"_s);
     Giudizio->setAlignment(Qt::AlignCenter);
     Giudizio->setFrameShape(QFrame::Panel);
@@ -251,7 +242,7 @@ void Spec::creaSchedaDati()
 
 void Spec::risultatiVuoti()
 {
-    mostraTesti(RisultatiAzzerati(FormatoNumeri));
+    mostraTesti(RigheSpec().testi({}, FormatoNumeri));
     Giudizio->setText(u"Giudizio"_s);
     VtGrafSpec->reset();
 }
@@ -346,7 +337,7 @@ EsitoCalcolo Spec::calcolaRisultati()
     }
 
     EsitoCalcolo esito;
-    esito.testi = RisultatiMostrati(r, FormatoNumeri);
+    esito.testi = RigheSpec().testi(r, FormatoNumeri);
     esito.conclusioni = ConclusioniSpec(r, aInputData.at(0)->text(), aInputData.at(1)->text(), nA, nB);
     TestoGiudizio = GiudizioSpec(r);
     return esito;

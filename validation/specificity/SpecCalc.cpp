@@ -1,5 +1,6 @@
 #include "validation/specificity/SpecCalc.h"
 
+#include "frame/NumberFormat.h"
 #include "reports/TabelleReport.h"
 #include "stats/ValoriCritici.h"
 
@@ -137,15 +138,55 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     return r;
 }
 
+namespace {
+
+// A default result, a new document's, has no degrees of freedom: a calculated one has.
+bool calcolato(const RisultatoSpec &r)
+{
+    return r.stato == RisultatoSpec::Stato::Calcolato && r.df > 0;
+}
+
+// The two groups' sheet: each value with the format; a new document's means and variances 0
+// with the format, its limits a bare "0".
+TestiRisultati testiGruppi(const RisultatoSpec &r, const QString &formato)
+{
+    const auto f = [&formato](double v) { return FormattaNumero(v, formato); };
+    const auto limite = [&](double v) { return calcolato(r) ? f(v) : u"0"_s; };
+    return {
+        {u"MediaA"_s, f(r.a.media)},
+        {u"InfConfA"_s, limite(r.limitiA.inferiore)},
+        {u"SupConfA"_s, limite(r.limitiA.superiore)},
+        {u"MediaB"_s, f(r.b.media)},
+        {u"InfConfB"_s, limite(r.limitiB.inferiore)},
+        {u"SupConfB"_s, limite(r.limitiB.superiore)},
+        {u"Sa"_s, f(r.a.varianza)},
+        {u"Sb"_s, f(r.b.varianza)},
+    };
+}
+
+} // namespace
+
+const RigheDescritte<RisultatoSpec> &RigheSpec()
+{
+    using R = RisultatoSpec;
+    static const RigheDescritte<R> righe = {
+        {
+            {{u"F"_s, u"LblF"_s, u"F"_s, {}, u"F"_s, {u"LblF"_s, u"F"_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.F, f); }},
+            {{u"GdL"_s, u"LblGdL"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
+             [](const R &r, const QString &) { return FormattaNumero(r.df, u"##0"_s); }},
+            {{u"T"_s, u"LblT"_s, u"t"_s, {}, u"T"_s, {u"LblT"_s, u"t"_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.t, f); }},
+            {{u"P"_s, u"LblP"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
+             [](const R &r, const QString &f) { return FormattaNumero(r.pT, FormatoProbabilita(f)); }},
+        },
+        testiGruppi};
+    return righe;
+}
+
 const TabellaRisultati &RisultatiSpec()
 {
-    static const TabellaRisultati righe = {
-        {u"F"_s, u"LblF"_s, u"F"_s, {}, u"F"_s, {u"LblF"_s, u"F"_s, {}}},
-        {u"GdL"_s, u"LblGdL"_s, u"GdL"_s, {}, u"GDL"_s, {u"LblGdL"_s, u"GdL"_s, u"DF"_s}},
-        {u"T"_s, u"LblT"_s, u"t"_s, {}, u"T"_s, {u"LblT"_s, u"t"_s, {}}},
-        {u"P"_s, u"LblP"_s, u"P"_s, {}, u"P"_s, {u"LblP"_s, u"P"_s, {}}},
-    };
-    return righe;
+    return RigheSpec().tabella();
 }
 
 namespace {

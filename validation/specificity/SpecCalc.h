@@ -63,7 +63,11 @@ std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB);
 RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
                                  std::span<const CellaSpec> gruppoB);
 
-// The single results, beside the two groups: F, GdL, t and P.
+// The single results, beside the two groups: F, GdL, t and P, with the texts of the two
+// groups' sheet. Each value with the window's format, the degrees of freedom with "##0", P
+// with at least three decimals; a default result gives a new document's texts (0 with the
+// format, the limits and GdL a bare "0").
+const RigheDescritte<RisultatoSpec> &RigheSpec();
 const TabellaRisultati &RisultatiSpec();
 
 // The results of the test: the sheet of the two groups side by side (mean, confidence limits,

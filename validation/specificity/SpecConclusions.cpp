@@ -72,34 +72,3 @@ std::array<QString, 2> GiudizioSpec(const RisultatoSpec &r)
             u"Difference "_s + (r.significativo ? QString() : u"NOT "_s) + u"SIGNIFICANT (P = 95%)"_s};
 }
 
-TestiRisultati RisultatiMostrati(const RisultatoSpec &r, const QString &formato)
-{
-    const auto f = [&formato](double v) { return FormattaNumero(v, formato); };
-    return {
-        {u"MediaA"_s, f(r.a.media)},
-        {u"InfConfA"_s, f(r.limitiA.inferiore)},
-        {u"SupConfA"_s, f(r.limitiA.superiore)},
-        {u"MediaB"_s, f(r.b.media)},
-        {u"InfConfB"_s, f(r.limitiB.inferiore)},
-        {u"SupConfB"_s, f(r.limitiB.superiore)},
-        {u"Sa"_s, f(r.a.varianza)},
-        {u"Sb"_s, f(r.b.varianza)},
-        {u"F"_s, f(r.F)},
-        {u"GdL"_s, FormattaNumero(r.df, u"##0"_s)},
-        {u"T"_s, f(r.t)},
-        {u"P"_s, FormattaNumero(r.pT, FormatoProbabilita(formato))},
-    };
-}
-
-TestiRisultati RisultatiAzzerati(const QString &formato)
-{
-    const QString zero = FormattaNumero(0, formato);
-    const QString nudo = u"0"_s;
-    return {
-        {u"MediaA"_s, zero}, {u"InfConfA"_s, nudo}, {u"SupConfA"_s, nudo},
-        {u"MediaB"_s, zero}, {u"InfConfB"_s, nudo}, {u"SupConfB"_s, nudo},
-        {u"Sa"_s, zero}, {u"Sb"_s, zero},
-        {u"F"_s, zero}, {u"GdL"_s, nudo}, {u"T"_s, zero},
-        {u"P"_s, FormattaNumero(0, FormatoProbabilita(formato))},
-    };
-}

@@ -8,13 +8,6 @@
 
 struct RisultatoSpec;
 
-// The results as the window shows them and the report prints them, by label (DescrizioneSpec):
-// each value formatted with the number pattern of the moment, the degrees of freedom with
-// "##0". The texts of a complete calculation, and those of a new document (0 formatted, the
-// limits and GdL "0").
-TestiRisultati RisultatiMostrati(const RisultatoSpec &r, const QString &formato);
-TestiRisultati RisultatiAzzerati(const QString &formato);
-
 // The conclusion texts of the specificity test, (0) Italian and (1) English: the title block,
 // CR LF and the template of the verdict with its placeholders filled. metodo and analita are
 // the header texts as typed (trimmed here); nA and nB the two group sizes.
