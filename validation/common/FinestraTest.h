@@ -5,6 +5,7 @@
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/common/DocumentoFinestra.h"
 #include "validation/common/DocumentText.h"
+#include "validation/common/GraficoTest.h"
 #include "reports/Intestazione.h"
 
 #include <QHash>
@@ -84,6 +85,8 @@ struct SchedaConclusioni {
 class FinestraTest : public QWidget
 {
     Q_OBJECT
+    friend class GraficiTest;   // a chart's tab (aggiungiScheda)
+
 public:
     explicit FinestraTest(const ParametriFinestra &parametri, QWidget *parent = nullptr);
     ~FinestraTest() override;
@@ -96,7 +99,7 @@ public:
     // The calculation on the data the window holds, and what follows it: with the hourglass
     // the window calculates (calcolaRisultati); a refusal is told, with its cell made active;
     // new results fill the labels and sheets of the description, the conclusions box and the
-    // tooltips, and the window draws its charts (risultatiMostrati).
+    // tooltips, the charts are drawn and the window shows its particulars (risultatiMostrati).
     void calcola();
     // The writer: writes the document and, when it succeeded, names the window after the file
     // and clears the modified flags; on failure nothing changes and the reason is returned.
@@ -210,7 +213,7 @@ public:
 
 protected:
     // ---- What each window adds to the frame.
-    // New: the empty document, the grids laid out again and the charts reset.
+    // New: the empty document and the grids laid out again.
     virtual void nuovoDocumento() = 0;
     // Lays the grids out from the size fields.
     virtual void aggiornaGriglie() = 0;
@@ -218,10 +221,10 @@ protected:
     virtual const DescrizioneRisultati &descrizioneRisultati() const = 0;
     // The window's calculation on its data.
     virtual EsitoCalcolo calcolaRisultati() = 0;
-    // New results are shown: the window's charts and particulars.
+    // New results are shown, the charts drawn: the window's particulars.
     virtual void risultatiMostrati() {}
-    // The results as a new document shows them: labels, sheets, the window's particulars and
-    // its charts (the conclusions box is the kit's).
+    // The results as a new document shows them: labels, sheets and the window's particulars
+    // (the conclusions box and the charts are the kit's).
     virtual void risultatiVuoti() {}
     // No results: the conclusions and risultatiVuoti, as in a new document. A calculation that
     // does not complete leaves the window so, so that no figure belongs to other data.
@@ -231,7 +234,7 @@ protected:
     // Shows the texts: every label of a row and every cell of a sheet that has one.
     void mostraTesti(const TestiRisultati &testi);
     // The part of a new document every window shares: no file name, empty header fields, the
-    // number format interi.decimali, an empty conclusions box, nothing modified.
+    // number format interi.decimali, an empty conclusions box, empty charts, nothing modified.
     void iniziaNuovoDocumento(int interi, int decimali);
 
     // ---- The report of "&Stampa..." and of the toolbar key "Print": the language dialog, then
@@ -244,12 +247,12 @@ protected:
     virtual CampiStaging campiReport(int lingua) const { Q_UNUSED(lingua) return {}; }
     // The conclusion the report prints: the language's conclusions, empty for another.
     virtual QString conclusioneReport(int lingua) const;
+    // The chart print of "Stampa &grafico...".
+    virtual void stampaGrafico() { m_grafici.stampa(); }
     // The report's threshold section is on.
     virtual bool sogliaReport() const { return false; }
     // The decimals of the report's numeric fields: the first data grid's.
     virtual int decimaliReport() const;
-    // The chart print of "Stampa &grafico...".
-    virtual void stampaGrafico() {}
     // "C&oncentrazioni...".
     virtual void mostraConcentrazioni() {}
     // A confirmed number format, after FormatoNumeri and the grids took it.
@@ -261,6 +264,10 @@ protected:
 
     // A calculation that completed and shows its results calls it last.
     void risultatiCalcolati() { m_risultatiAttuali = true; }
+
+    // The window's charts (GraficoTest.h): made from their descriptions, emptied by New and by
+    // a calculation that does not complete, filled by one that does.
+    GraficiTest m_grafici{*this};
 
     // ---- Wiring the window's own controls to the frame.
     // The data grid: edits enable the document commands, a right click pops up "&Modifica",

@@ -46,6 +46,7 @@ void FinestraTest::calcola()
     mostraTesti(esito.testi);
     mostraConclusioni();
     ImpostaToolTip(this);
+    m_grafici.riempi();
     risultatiMostrati();
     risultatiCalcolati();
 }
@@ -55,6 +56,7 @@ void FinestraTest::svuotaRisultati()
     if (cConcl)
         cConcl->clear();
     risultatiVuoti();
+    m_grafici.azzera();
 }
 
 void FinestraTest::mostraConclusioni()
@@ -96,6 +98,7 @@ void FinestraTest::iniziaNuovoDocumento(int interi, int decimali)
     FormatoNumeri = CreaFormatoNumeri(interi, decimali);
     if (cConcl)
         cConcl->clear();
+    m_grafici.azzera();
     IsModify = false;
 }
 
