@@ -415,7 +415,7 @@ void FinestraTest::FileStampa_Click()
 void FinestraTest::FileStampaGrafico_Click()
 {
     if (applicaInSospeso() && risultatiPerStampa())
-        stampaGrafico();
+        m_grafici.stampa();
 }
 
 bool FinestraTest::ricalcola()

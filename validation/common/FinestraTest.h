@@ -247,8 +247,6 @@ protected:
     virtual CampiStaging campiReport(int lingua) const { Q_UNUSED(lingua) return {}; }
     // The conclusion the report prints: the language's conclusions, empty for another.
     virtual QString conclusioneReport(int lingua) const;
-    // The chart print of "Stampa &grafico...".
-    virtual void stampaGrafico() { m_grafici.stampa(); }
     // The report's threshold section is on.
     virtual bool sogliaReport() const { return false; }
     // The decimals of the report's numeric fields: the first data grid's.
