@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,6 +68,16 @@ void roundDigits(std::string &integer, std::string &fraction, int decimals)
     fraction = digits.substr(digits.size() - decimals);
 }
 
+// The digits of |value| rounded half away from zero to the pattern's decimals; the pattern.
+Pattern roundedDigits(double value, const QString &pattern, std::string &integer,
+                      std::string &fraction)
+{
+    const Pattern p = parse(pattern);
+    decimalDigits(value, integer, fraction);
+    roundDigits(integer, fraction, p.requiredDecimals + p.optionalDecimals);
+    return p;
+}
+
 } // namespace
 
 QString FormattaNumero(double value, const QString &pattern)
@@ -78,10 +89,8 @@ QString FormattaNumero(double value, const QString &pattern, QChar decimalChar)
 {
     if (!std::isfinite(value))
         return {};
-    const Pattern p = parse(pattern);
     std::string integer, fraction;
-    decimalDigits(value, integer, fraction);
-    roundDigits(integer, fraction, p.requiredDecimals + p.optionalDecimals);
+    const Pattern p = roundedDigits(value, pattern, integer, fraction);
 
     // Optional decimals drop their trailing zeros.
     while (int(fraction.size()) > p.requiredDecimals && fraction.back() == '0')
@@ -99,6 +108,18 @@ QString FormattaNumero(double value, const QString &pattern, QChar decimalChar)
     if (value < 0 && !zero)
         text.prepend(u'-');
     return text;
+}
+
+double ValoreMostrato(double value, const QString &pattern)
+{
+    if (!std::isfinite(value))
+        return std::numeric_limits<double>::quiet_NaN();
+    std::string integer, fraction;
+    roundedDigits(value, pattern, integer, fraction);
+    const std::string digits = fraction.empty() ? integer : integer + '.' + fraction;
+    double shown = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), shown);
+    return value < 0 && shown != 0 ? -shown : shown;
 }
 
 QString TestoGenerale(double value)

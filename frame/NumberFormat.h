@@ -15,6 +15,10 @@
 QString FormattaNumero(double value, const QString &pattern);
 QString FormattaNumero(double value, const QString &pattern, QChar decimalChar);
 
+// The number FormattaNumero shows for a value: rounded in the same way to the pattern's
+// decimals, 0 without a sign; NaN for infinity and NaN.
+double ValoreMostrato(double value, const QString &pattern);
+
 // A value in its general form, as a conclusion or a staged text writes it: at most 15
 // significant digits, no trailing zeros, no exponent however large or small (1e-7 →
 // "0.0000001"), the decimal character decimalChar (SepDecimale by default) and no minus sign

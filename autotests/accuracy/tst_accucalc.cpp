@@ -262,19 +262,31 @@ void TestAccuCalc::testiGrafico()
     const QStringList etichette{u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s,
                                 u"U.M. della conc. dell'analita"_s};
     const QStringList campi{u" HPLC "_s, u"Caffeina"_s, u"Bevanda"_s, QString()};
-    const TestiGraficoAccu it = TestiGraficoAccuratezza(0, u"CSUP"_s, etichette, campi);
+    const TestiGrafico it = TestiPerLingua(DescrizioneGraficoAccu(), 0, etichette, campi);
     QCOMPARE(it.titolo, u"Accuratezza"_s);
     QCOMPARE(it.nota, u"Metodo analitico: HPLC\r\nAnalita: Caffeina\r\nCampione: Bevanda\r\n"
                       u"U.M. della conc. dell'analita: "_s);
-    QCOMPARE(it.nomi, (QStringList{u"Curva livello superiore"_s, u"Curva livello centrale"_s,
-                                   u"Curva livello inferiore"_s}));
-    const TestiGraficoAccu en = TestiGraficoAccuratezza(1, u"CMEDIA"_s, etichette, campi);
+    const TestiGrafico en = TestiPerLingua(DescrizioneGraficoAccu(), 1, etichette, campi);
     QCOMPARE(en.titolo, u"Accuracy"_s);
     QVERIFY(en.nota.startsWith(u"Analytical method: HPLC\r\n"_s));
-    QCOMPARE(en.nomi, QStringList{u"Accuracy mean curve "_s});
-    QCOMPARE(TestiGraficoAccuratezza(1, u"CSOLO"_s, etichette, campi).nomi,
-             QStringList{u"One level curve"_s});
-    QVERIFY(TestiGraficoAccuratezza(0, u"ALTRO"_s, etichette, campi).nomi.isEmpty());
+
+    // The curves' names by the series the chart draws for each kind of chart.
+    const auto nomi = [](const TestiGrafico &testi, const QString &chiave, int curve) {
+        QStringList n;
+        for (int i = 0; i < curve; ++i)
+            n << testi.serie.value(chiave + u"_"_s + QString::number(i));
+        return n;
+    };
+    QCOMPARE(nomi(it, u"CSUP"_s, 3), (QStringList{u"Curva livello superiore"_s,
+                                                 u"Curva livello centrale"_s,
+                                                 u"Curva livello inferiore"_s}));
+    QCOMPARE(nomi(en, u"CSUP"_s, 3), (QStringList{u"Higher level curve"_s,
+                                                 u"Center level curve"_s, u"Lower level curve"_s}));
+    QCOMPARE(nomi(it, u"CMEDIA"_s, 1), QStringList{u"Curva dell'accuratezza media"_s});
+    QCOMPARE(nomi(en, u"CMEDIA"_s, 1), QStringList{u"Accuracy mean curve "_s});
+    QCOMPARE(nomi(en, u"CSOLO"_s, 1), QStringList{u"One level curve"_s});
+    QCOMPARE(nomi(it, u"CSOLO"_s, 1), QStringList{u"Curva a un livello"_s});
+    QCOMPARE(nomi(it, u"ALTRO"_s, 1), QStringList{QString()});
 }
 
 // A document of the program reads and writes back byte for byte, all three blocks included.

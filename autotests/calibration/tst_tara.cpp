@@ -15,7 +15,7 @@
 #include "reports/MyLayoutDialog.h"
 #include "reports/MyPrintGrafDlg.h"
 #include "validation/calibration/Tara.h"
-#include "validation/calibration/TaraCharts.h"
+#include "validation/calibration/TaraGrafico.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/PanelStatusBar.h"

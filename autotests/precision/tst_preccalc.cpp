@@ -196,11 +196,11 @@ void TestPrecCalc::testiGrafico()
 {
     const QStringList etichette{u" Metodo analitico "_s, u"Analita"_s, u"Campione"_s};
     const QStringList campi{u" HPLC "_s, u"Paracetamolo"_s, QString()};
-    const TestiGraficoPrec it = TestiGraficoPrecisione(0, etichette, campi);
+    const TestiGrafico it = TestiPerLingua(DescrizioneGraficoPrec(), 0, etichette, campi);
     QCOMPARE(it.titolo, u"Precisione"_s);
     QCOMPARE(it.asseX, u"Curva di precisione"_s);
     QCOMPARE(it.nota, u"Metodo analitico: HPLC\r\nAnalita: Paracetamolo\r\nCampione: "_s);
-    const TestiGraficoPrec en = TestiGraficoPrecisione(1, etichette, campi);
+    const TestiGrafico en = TestiPerLingua(DescrizioneGraficoPrec(), 1, etichette, campi);
     QCOMPARE(en.titolo, u"Precision"_s);
     QCOMPARE(en.asseX, u"Precision curve"_s);
     QCOMPARE(en.nota, u"Analytical method: HPLC\r\nAnalyte: Paracetamolo\r\nSample: "_s);

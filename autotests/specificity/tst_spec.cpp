@@ -2,6 +2,7 @@
 #include "autotests/OnModal.h"
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "frame/FormNumero.h"
 #include "app/Startup.h"
 #include "reports/MyPrintLanDlg.h"
 #include "reports/frmRepView.h"
@@ -22,6 +23,7 @@
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QClipboard>
@@ -70,6 +72,7 @@ private slots:
 
     void nuovaFinestra();
     void calcolo();
+    void graficoUnDecimale();
     void dimensioni();
     void dimensioneInSospeso();
     void incollaOltreIGruppi();
@@ -192,6 +195,35 @@ void TestSpec::calcolo()
     w.StrumentiCalcola->trigger();
     QCOMPARE(w.MediaA->text(), u"100,000"_s);
     QCOMPARE(bars(w).at(1), QPointF(1, 101.962));
+    w.azzeraModifiche();
+}
+
+// At one decimal the chart draws each group's limits and mean as the labels show them
+// ("98.0", not 98.038), as it did when it read them back from the labels.
+void TestSpec::graficoUnDecimale()
+{
+    ScriptedDialogsGuard dialogs;
+    Spec w;
+    w.show();
+    onModal<FormNumero>([](FormNumero *dialog) {
+        dialog->findChild<QLineEdit *>(u"NumForm_0"_s)->setText(u"6"_s);
+        dialog->findChild<QLineEdit *>(u"NumForm_1"_s)->setText(u"1"_s);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"Command1_0"_s), Qt::LeftButton);
+    });
+    w.StrumentiSetup->trigger();
+    digitaColonna(w.GridData, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s});
+    digitaColonna(w.GridData, 2, {u"101"_s, u"102"_s, u"103"_s, u"104"_s, u"105"_s});
+    w.StrumentiCalcola->trigger();
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(labels(w).split(u" | "_s).mid(0, 6),
+             (QStringList{u"100.0"_s, u"98.0"_s, u"102.0"_s, u"103.0"_s, u"101.0"_s, u"105.0"_s}));
+    QCOMPARE(bars(w), (QList<QPointF>{{1, 98.0}, {1, 102.0}, {2, 101.0}, {2, 105.0}}));
+    QList<QPointF> medie;
+    for (QAbstractSeries *s : w.VtGrafSpec->chart()->series()) {
+        if (auto *punti = qobject_cast<QScatterSeries *>(s))
+            medie += punti->points();
+    }
+    QCOMPARE(medie, (QList<QPointF>{{1, 100.0}, {2, 103.0}}));
     w.azzeraModifiche();
 }
 

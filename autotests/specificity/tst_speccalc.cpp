@@ -276,14 +276,14 @@ void TestSpecCalc::testiGrafico()
 {
     const QStringList etichette = {u"Metodo analitico"_s, u"Analita"_s, u"Campione"_s};
     const QStringList campi = {u" HPLC "_s, QString(), u"Compresse  "_s};
-    const TestiGraficoSpec it = TestiGraficoSpecificita(0, etichette, campi);
+    const TestiGrafico it = TestiPerLingua(DescrizioneGraficoSpec(), 0, etichette, campi);
     QCOMPARE(it.titolo, u"Specificità: medie"_s);
-    QCOMPARE(it.asse, u"Gruppi"_s);
+    QCOMPARE(it.asseX, u"Gruppi"_s);
     // Empty fields still give their line; the last line ends with its CR, no LF.
     QCOMPARE(it.nota, u"Metodo analitico: HPLC\r\nAnalita: \r\nCampione: Compresse\r"_s);
-    const TestiGraficoSpec en = TestiGraficoSpecificita(1, etichette, campi);
+    const TestiGrafico en = TestiPerLingua(DescrizioneGraficoSpec(), 1, etichette, campi);
     QCOMPARE(en.titolo, u"Specificity: means"_s);
-    QCOMPARE(en.asse, u"Groups"_s);
+    QCOMPARE(en.asseX, u"Groups"_s);
     QCOMPARE(en.nota, u"Analytical method: HPLC\r\nAnalyte: \r\nSample: Compresse\r"_s);
 }
 

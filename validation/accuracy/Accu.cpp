@@ -6,7 +6,6 @@
 #include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/MyPrintGrafDlg.h"
 #include "validation/accuracy/AccuConclusions.h"
 #include "validation/accuracy/AccuDocument.h"
 #include "validation/accuracy/AccuGrafico.h"
@@ -22,11 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -59,15 +56,11 @@ Accu::Accu(QWidget *parent) : FinestraTest(ParametriAccu(), parent)
     MnuMetodi->setObjectName(u"Metodi"_s);
     creaSchedaInfo();
     creaSchedaDati();
-    QWidget *grafico = aggiungiScheda(u"Grafico"_s);
-    auto *layout = new QVBoxLayout(grafico);
-    layout->setContentsMargins(0, 0, 0, 0);
-    VtGrafAccu = new ChartView(grafico);
-    VtGrafAccu->setObjectName(u"VtGrafAccu"_s);
-    layout->addWidget(VtGrafAccu);
+    VtGrafAccu = m_grafici.aggiungi(DescrizioneGraficoAccu(), [this](ChartView *chart) {
+        RiempiGraficoAccu(chart, m_risultato);
+    });
 
     // The load step of the accuracy window.
-    VtGrafAccu->reset();
     nuovoDocumento();
     Option1->setChecked(true);
     FrameVarianza->setVisible(false);
@@ -78,7 +71,7 @@ Accu::Accu(QWidget *parent) : FinestraTest(ParametriAccu(), parent)
 
 void Accu::registra()
 {
-    TestWindowRegistry::addWithChart<Accu>(u"Accu"_s, u"VtGrafAccu"_s);
+    TestWindowRegistry::addWithChart<Accu>(u"Accu"_s, DescrizioneGraficoAccu().nome);
 }
 
 void Accu::creaSchedaInfo()
@@ -261,8 +254,6 @@ void Accu::risultatiVuoti()
 {
     m_risultato = {};
     mostraTesti(RigheAccu().testi(m_risultato, FormatoNumeri));
-    VtGrafAccu->reset();
-    m_chiaveGrafico.clear();
 }
 
 DocumentoBase Accu::documentoNuovo() const
@@ -377,64 +368,10 @@ EsitoCalcolo Accu::calcolaRisultati()
     return esito;
 }
 
-// The levels as the option lays them out, the total mean when their means do not differ;
-// then the curves.
+// The levels as the option lays them out, the total mean when their means do not differ.
 void Accu::risultatiMostrati()
 {
     ImpostaLivelli();
-    riempiGrafico(m_risultato);
-}
-
-// ---- The chart
-
-void Accu::riempiGrafico(const RisultatoAccu &r)
-{
-    const GraficoAccu g = DatiGraficoAccu(r);
-    VtGrafAccu->reset();
-    QChart *chart = VtGrafAccu->chart();
-    auto *assex = new QValueAxis;
-    assex->setRange(0, 200);
-    assex->setTickCount(11);
-    assex->setLabelFormat(u"%.0f"_s);
-    auto *assey = new QValueAxis;
-    double massimo = 0;
-    for (const CurvaAccu &c : g.curve) {
-        auto *serie = new QLineSeries;
-        for (std::size_t i = 0; i < c.x.size(); ++i) {
-            serie->append(c.x[i], c.y[i]);
-            massimo = std::max(massimo, c.y[i]);
-        }
-        chart->addSeries(serie);
-    }
-    assey->setRange(0, massimo > 0 ? massimo * 1.05 : 1);
-    assey->applyNiceNumbers();
-    chart->addAxis(assex, Qt::AlignBottom);
-    chart->addAxis(assey, Qt::AlignLeft);
-    for (QAbstractSeries *s : chart->series()) {
-        s->attachAxis(assex);
-        s->attachAxis(assey);
-    }
-    m_chiaveGrafico = g.chiave;
-    qint16 italiano = 0;
-    SetLanGraf(italiano);
-}
-
-void Accu::SetLanGraf(qint16 &nLan)
-{
-    if (nLan != 0 && nLan != 1)
-        return;
-    QStringList etichette, campi;
-    for (int i = 0; i < 4; ++i) {
-        etichette << LblData.at(i)->text();
-        campi << aInputData.at(i)->text();
-    }
-    const TestiGraficoAccu t = TestiGraficoAccuratezza(nLan, m_chiaveGrafico, etichette, campi);
-    VtGrafAccu->setTitle(t.titolo, 10);
-    VtGrafAccu->setFootnote(t.nota, 7);
-    const QList<QAbstractSeries *> serie = VtGrafAccu->chart()->series();
-    for (qsizetype i = 0; i < serie.size() && i < t.nomi.size(); ++i)
-        serie[i]->setName(t.nomi[i]);
-    VtGrafAccu->setLegendVisible(!serie.isEmpty());
 }
 
 // ---- The document
@@ -520,9 +457,4 @@ bool Accu::sogliaReport() const
 ReportDefinition Accu::definizioneReport() const
 {
     return DefinizioneAccu(Option1->isChecked(), intestazione().unita, m_risultato);
-}
-
-void Accu::stampaGrafico()
-{
-    MyPrintGrafDlg::StampaGrafico(this, VtGrafAccu);
 }

@@ -50,7 +50,7 @@ public:
     // The document as the window holds it, as WriAccuToFile writes it.
     DocumentoAccu documentoAccu() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan);
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
     // The result the window shows (a new document's before a calculation).
     const RisultatoAccu &risultato() const { return m_risultato; }
 
@@ -107,7 +107,6 @@ protected:
     QList<CampiStaging> righeReport() const override;
     CampiStaging campiReport(int lingua) const override;
     bool sogliaReport() const override;
-    void stampaGrafico() override;
     void campoIntestazioneCambiato(int index) override;
 
 private:
@@ -116,8 +115,6 @@ private:
     void creaSchedaDati();
     void AggiornaGriglie();
     void ImpostaLivelli();
-    void riempiGrafico(const RisultatoAccu &r);
 
     RisultatoAccu m_risultato;      // the last calculation, for its curves
-    QString m_chiaveGrafico;   // "CSOLO", "CMEDIA", "CSUP"; empty while the chart is empty
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "validation/accuracy/AccuCalc.h"
+#include "validation/common/GraficoTest.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
+
+class ChartView;
 
 // The recovery curves of the accuracy chart: normal densities over the recovery axis from 0 %
 // to 200 %, one curve with one level ("CSOLO"), one for the total when the three level means do
@@ -26,13 +28,11 @@ struct GraficoAccu {
 // The curves of a run whose stato is Calcolato.
 GraficoAccu DatiGraficoAccu(const RisultatoAccu &r);
 
-struct TestiGraficoAccu {
-    QString titolo;            // "Accuratezza" / "Accuracy"
-    QString nota;              // four lines "label: field", joined by CR LF
-    QStringList nomi;          // the name of each curve; none for an unknown key
-};
+// The accuracy chart "VtGrafAccu" on the tab "Grafico", titled "Accuratezza", its note the
+// method, analyte, sample and unit; each curve is named in a legend (series "CSOLO_0",
+// "CMEDIA_0", "CSUP_0" to "CSUP_2": superior, central, inferior).
+DescrizioneGrafico DescrizioneGraficoAccu();
 
-// The chart's texts in Italian (0) or English (1) for the curves of chiave; etichette are the
-// captions of the four description fields (used for Italian), campi their texts.
-TestiGraficoAccu TestiGraficoAccuratezza(int lingua, const QString &chiave,
-                                         const QStringList &etichette, const QStringList &campi);
+// Draws the curves of a calculated run, each series named after its key and place
+// ("CSUP_1"), the recovery axis from 0 to 200 and the density axis up to the highest peak.
+void RiempiGraficoAccu(ChartView *chart, const RisultatoAccu &r);

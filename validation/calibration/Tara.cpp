@@ -7,12 +7,10 @@
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/MyPrintGrafDlg.h"
 #include "validation/calibration/CRTara.h"
-#include "validation/calibration/TaraCharts.h"
 #include "validation/calibration/TaraConclusions.h"
 #include "validation/calibration/TaraDocument.h"
-#include "validation/calibration/TaraGrafici.h"
+#include "validation/calibration/TaraGrafico.h"
 #include "validation/calibration/WConc.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
@@ -55,8 +53,6 @@ Tara::Tara(QWidget *parent) : FinestraTest(ParametriTara(), parent)
     creaControlli();
 
     // The load step of the calibration window.
-    PulisciGrafico(VtGrafRegr);
-    PulisciGrafico(VtGrafProp);
     nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
@@ -64,14 +60,14 @@ Tara::Tara(QWidget *parent) : FinestraTest(ParametriTara(), parent)
 
 void Tara::registra()
 {
-    TestWindowRegistry::addWithChart<Tara>(u"Tara"_s, u"VtGrafRegr"_s);
+    TestWindowRegistry::addWithChart<Tara>(u"Tara"_s, DescrizioneGraficoRegressione().nome);
 }
 
 void Tara::creaControlli()
 {
     creaSchedaInfo();
     creaSchedaDati();
-    creaSchedaGrafici();
+    creaGrafici();
 }
 
 void Tara::creaSchedaInfo()
@@ -181,15 +177,17 @@ void Tara::creaSchedaDati()
     impostaDescrizione(Frame5, define().DescrRisultati);
 }
 
-void Tara::creaSchedaGrafici()
+void Tara::creaGrafici()
 {
-    m_schedaGrafici = aggiungiScheda(u"Grafici"_s);
+    VtGrafRegr = m_grafici.aggiungi(DescrizioneGraficoRegressione(), [this](ChartView *chart) {
+        RiempiGraficoRegressione(chart, DatiGraficiTara(m_dati, m_risultato));
+    });
+    VtGrafProp = m_grafici.aggiungi(DescrizioneGraficoProporzionalita(), [this](ChartView *chart) {
+        RiempiGraficoProporzionalita(chart, DatiGraficiTara(m_dati, m_risultato));
+    });
     // The two charts side by side, each at least of a chart's smallest size.
+    m_schedaGrafici = VtGrafRegr->parentWidget();
     m_schedaGrafici->setMinimumSize(2 * MinimoGrafico.width(), MinimoGrafico.height());
-    VtGrafRegr = new ChartView(m_schedaGrafici);
-    VtGrafRegr->setObjectName(u"VtGrafRegr"_s);
-    VtGrafProp = new ChartView(m_schedaGrafici);
-    VtGrafProp->setObjectName(u"VtGrafProp"_s);
     connect(VtGrafRegr, &ChartView::mousePressed, this, &Tara::VtGrafRegr_MouseDown);
     connect(VtGrafProp, &ChartView::mousePressed, this, &Tara::VtGrafProp_MouseDown);
     m_schedaGrafici->installEventFilter(this);
@@ -202,8 +200,6 @@ void Tara::creaSchedaGrafici()
 void Tara::risultatiVuoti()
 {
     mostraTesti(RigheTara().testi({}, FormatoNumeri));
-    PulisciGrafico(VtGrafRegr);
-    PulisciGrafico(VtGrafProp);
 }
 
 // A new document is in micrograms per millilitre.
@@ -326,28 +322,12 @@ EsitoCalcolo Tara::calcolaRisultati()
 
 // ---- The charts
 
+// New charts are shown in their halves.
 void Tara::risultatiMostrati()
 {
-    const TaraDatiGrafici g = DatiGraficiTara(m_dati, m_risultato);
-    RiempiGraficoRegressione(VtGrafRegr, g);
-    RiempiGraficoProporzionalita(VtGrafProp, g);
-    qint16 italiano = 0;
-    SetLanGraf(italiano);
     m_regrPieno = false;
     m_propPieno = false;
     collocaGrafici();
-}
-
-void Tara::SetLanGraf(qint16 &nLan)
-{
-    if (nLan != 0 && nLan != 1)
-        return;
-    QStringList etichette, campi;
-    for (int i = 0; i < 4; ++i) {
-        etichette << LblData.at(i)->text();
-        campi << aInputData.at(i)->text();
-    }
-    ImpostaTestiGraficiTara(VtGrafRegr, VtGrafProp, TestiGraficiTara(nLan, etichette, campi));
 }
 
 // Each chart in its half of the tab, or the whole tab while it is enlarged.
@@ -484,9 +464,4 @@ QList<CampiStaging> Tara::righeReport() const
                           {u"UM"_s, unita}});
     }
     return righe;
-}
-
-void Tara::stampaGrafico()
-{
-    MyPrintGrafDlg::StampaGrafico(this, VtGrafRegr);
 }

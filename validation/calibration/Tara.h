@@ -46,7 +46,7 @@ public:
     // The document as the window holds it, as WriTaraToFile writes it.
     DocumentoTara documentoTara() const;
     // The texts of both charts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan);
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     // The digits of the window's number format, read by the concentration dialog.
     qint16 nInteri = 7;
@@ -98,7 +98,6 @@ protected:
     void risultatiMostrati() override;
     ReportDefinition definizioneReport() const override;
     QList<CampiStaging> righeReport() const override;
-    void stampaGrafico() override;
     void mostraConcentrazioni() override { MostraConcentrazioni(); }
     void formatoNumeriCambiato(int interi, int decimali) override;
     void campoIntestazioneCambiato(int index) override;
@@ -108,7 +107,7 @@ private:
     void creaControlli();
     void creaSchedaInfo();
     void creaSchedaDati();
-    void creaSchedaGrafici();
+    void creaGrafici();
     void AggiornaGriglie();
     void FormattaConcentrazioni();
     TaraDati LeggiDatiGriglia() const;

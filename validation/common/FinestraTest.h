@@ -31,6 +31,7 @@
 #include "validation/common/DocumentoBase.h"
 #include "validation/common/DocumentoFinestra.h"
 #include "validation/common/DocumentText.h"
+#include "validation/common/GraficoTest.h"
 #include "reports/Intestazione.h"
 #include "validation/common/FinestraTestDocumento.h"
 #include "validation/common/FinestraTestMenu.h"
@@ -76,6 +77,8 @@ struct SchedaConclusioni {
 class FinestraTest : public QWidget
 {
     Q_OBJECT
+    friend class GraficiTest;   // a chart's tab (aggiungiScheda)
+
 public:
     explicit FinestraTest(const ParametriFinestra &parametri, QWidget *parent = nullptr);
     ~FinestraTest() override;
@@ -88,7 +91,7 @@ public:
     // The calculation on the data the window holds, and what follows it: with the hourglass
     // the window calculates (calcolaRisultati); a refusal is told, with its cell made active;
     // new results fill the labels and sheets of the description, the conclusions box and the
-    // tooltips, and the window draws its charts (risultatiMostrati).
+    // tooltips, the charts are drawn and the window shows its particulars (risultatiMostrati).
     void calcola();
     // The writer: writes the document and, when it succeeded, names the window after the file
     // and clears the modified flags; on failure nothing changes and the reason is returned.
@@ -219,10 +222,10 @@ protected:
     virtual const DescrizioneRisultati &descrizioneRisultati() const = 0;
     // The window's calculation on its data.
     virtual EsitoCalcolo calcolaRisultati() = 0;
-    // New results are shown: the window's charts and particulars.
+    // New results are shown, the charts drawn: the window's particulars.
     virtual void risultatiMostrati() {}
-    // The results as a new document shows them: labels, sheets, the window's particulars and
-    // its charts (the conclusions box is the kit's).
+    // The results as a new document shows them: labels, sheets and the window's particulars
+    // (the conclusions box and the charts are the kit's).
     virtual void risultatiVuoti() {}
     // No results: the conclusions and risultatiVuoti, as in a new document. A calculation that
     // does not complete leaves the window so, so that no figure belongs to other data.
@@ -246,8 +249,6 @@ protected:
     virtual bool sogliaReport() const { return false; }
     // The decimals of the report's numeric fields: the first data grid's.
     virtual int decimaliReport() const;
-    // The chart print of "Stampa &grafico...".
-    virtual void stampaGrafico() {}
     // "C&oncentrazioni...".
     virtual void mostraConcentrazioni() {}
     // A confirmed number format, after FormatoNumeri and the grids took it.
@@ -259,6 +260,10 @@ protected:
 
     // A calculation that completed and shows its results calls it last.
     void risultatiCalcolati() { m_risultatiAttuali = true; }
+
+    // The window's charts (GraficoTest.h): made from their descriptions, emptied by New and by
+    // a calculation that does not complete, filled by one that does.
+    GraficiTest m_grafici{*this};
 
     // ---- Wiring the window's own controls to the frame.
     // The data grid: edits enable the document commands, a right click pops up "&Modifica",

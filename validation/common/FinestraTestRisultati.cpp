@@ -57,6 +57,7 @@ void FinestraTest::calcola()
     mostraTesti(esito.testi);
     mostraConclusioni();
     ImpostaToolTip(this);
+    m_grafici.riempi();
     risultatiMostrati();
     risultatiCalcolati();
 }
@@ -66,6 +67,7 @@ void FinestraTest::svuotaRisultati()
     if (cConcl)
         cConcl->clear();
     risultatiVuoti();
+    m_grafici.azzera();
 }
 
 void FinestraTest::mostraConclusioni()
@@ -135,7 +137,7 @@ void FinestraTest::FileStampa_Click()
 void FinestraTest::FileStampaGrafico_Click()
 {
     if (applicaInSospeso() && risultatiPerStampa())
-        stampaGrafico();
+        m_grafici.stampa();
 }
 
 bool FinestraTest::ricalcola()

@@ -5,12 +5,9 @@
 #include "frame/NumberFormat.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/FoglioVarianza.h"
-#include "validation/common/GraficoMedie.h"
-#include "validation/common/NotaGrafico.h"
 #include "validation/intermediate/CRPrin.h"
 #include "validation/intermediate/SerieDocument.h"
 #include "validation/intermediate/SerieGrafico.h"
@@ -52,13 +49,14 @@ FinestraSerie::FinestraSerie(const ParametriSerie &parametri, QWidget *parent)
 {
     creaSchedaInfo();
     creaSchedaDati();
-    creaSchedaGrafici();
+    VtGraf = m_grafici.aggiungi(m_parametri.grafico, [this](ChartView *chart) {
+        RiempiGraficoSerie(chart, m_risultato);
+    });
 
     // The load step.
     OptionTrat.at(m_parametri.opzioneIniziale)->setChecked(true);
     for (int i = 0; i < 3; ++i)
         LabelTrat.at(i)->setVisible(i == m_parametri.opzioneIniziale);
-    VtGraf->reset();
     nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
@@ -228,16 +226,6 @@ void FinestraSerie::creaSchedaDati()
     impostaDescrizione(Frame2, define().DescrRisultati);
 }
 
-void FinestraSerie::creaSchedaGrafici()
-{
-    QWidget *page = aggiungiScheda(u"Grafici"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    VtGraf = new ChartView(page);
-    VtGraf->setObjectName(m_parametri.nomeGrafico);
-    layout->addWidget(VtGraf);
-}
-
 // ---- The empty document and the grids
 
 // The results of a new document for the series the grid has.
@@ -249,7 +237,6 @@ void FinestraSerie::risultatiVuoti()
     m_medie = MedieSerie({}, k);
     m_stima = false;
     mostraMedie();
-    VtGraf->reset();
 }
 
 // A new document starts at 7 integer digits and 3 decimals; an older document without a number
@@ -380,32 +367,11 @@ EsitoCalcolo FinestraSerie::calcolaRisultati()
     return esito;
 }
 
-// ---- The means and the chart
+// ---- The means
 
 void FinestraSerie::risultatiMostrati()
 {
     mostraMedie();
-    QList<BarraMedia> barre;
-    for (std::size_t i = 0; i < m_risultato.statistiche.size(); ++i) {
-        const SerieStatistica &s = m_risultato.statistiche[i];
-        barre.append({QString::number(i + 1), s.inferiore, s.superiore, s.media});
-    }
-    RiempiGraficoMedie(VtGraf, barre);
-    qint16 italiano = 0;
-    SetLanGraf(italiano);
-}
-
-void FinestraSerie::SetLanGraf(qint16 &nLan)
-{
-    if (nLan != 0 && nLan != 1)
-        return;
-    QStringList etichette, campi;
-    for (int i = 0; i < 4; ++i) {
-        etichette << LblData.at(i)->text();
-        campi << aInputData.at(i)->text();
-    }
-    ImpostaTestiGraficoMedie(VtGraf, m_parametri.titoloGrafico[std::size_t(nLan)],
-                             NotaGrafico(nLan, etichette, campi, 4, u"\r"), nLan);
 }
 
 // ---- The document
@@ -503,9 +469,4 @@ QList<CampiStaging> FinestraSerie::righeReport() const
         valori << serie;
     }
     return RigheReportSerie(valori, m_medie);
-}
-
-void FinestraSerie::stampaGrafico()
-{
-    MyPrintGrafDlg::StampaGrafico(this, VtGraf);
 }

@@ -28,8 +28,7 @@ struct ParametriSerie {
     QList<int> opzioniVisibili;      // the OptionTrat shown: {0, 2} or {1}
     int opzioneIniziale = 0;         // the one selected when the window is created
     bool riproducibilita = false;    // the reproducibility and precision results are shown
-    QString nomeGrafico;             // "VtGrafPrin", "VtGrafRipr"
-    std::array<QString, 2> titoloGrafico;  // Italian, English
+    DescrizioneGrafico grafico;      // VtGrafPrin or VtGrafRipr
 };
 
 // The window of a series test: k series of n results (one series per column of the grid), the
@@ -45,7 +44,7 @@ public:
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The texts of the chart in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan);
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
     // Saves the document as "&Salva" does.
     void PFileSalva() { FileSalva_Click(); }
     // Prin: shows the caption of the between-series deviation of the option clicked.
@@ -97,12 +96,10 @@ protected:
     ReportDefinition definizioneReport() const override;
     QList<CampiStaging> righeReport() const override;
     CampiStaging campiReport(int lingua) const override;
-    void stampaGrafico() override;
 
 private:
     void creaSchedaInfo();
     void creaSchedaDati();
-    void creaSchedaGrafici();
     void AggiornaGriglie();
     SerieDati LeggiDatiGriglia() const;
     void mostraMedie();

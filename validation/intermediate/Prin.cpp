@@ -1,6 +1,7 @@
 #include "validation/intermediate/Prin.h"
 
 #include "frame/TestWindowRegistry.h"
+#include "validation/intermediate/SerieGrafico.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,8 +22,7 @@ ParametriSerie ParametriPrin()
     p.opzioniVisibili = {0, 2};
     p.opzioneIniziale = 0;
     p.riproducibilita = false;
-    p.nomeGrafico = u"VtGrafPrin"_s;
-    p.titoloGrafico = {u"Medie"_s, u"Means"_s};
+    p.grafico = DescrizioneGraficoPrin();
     return p;
 }
 
@@ -30,5 +30,5 @@ Prin::Prin(QWidget *parent) : FinestraSerie(ParametriPrin(), parent) {}
 
 void Prin::registra()
 {
-    TestWindowRegistry::addWithChart<Prin>(u"Prin"_s, u"VtGrafPrin"_s);
+    TestWindowRegistry::addWithChart<Prin>(u"Prin"_s, DescrizioneGraficoPrin().nome);
 }

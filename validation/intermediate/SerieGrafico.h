@@ -1,9 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "validation/common/GraficoTest.h"
 
 class ChartView;
+struct RisultatoSerie;
 
-// Title (10 points), footnote (7 points) and the horizontal axis title "Serie"/"Series"
-// (10 points, plain); the legend hidden.
-void ImpostaTestiGraficoMedie(ChartView *chart, const QString &titolo, const QString &nota, int lingua);
+// The means chart of a series window on the tab "Grafici": each series' mean with its
+// confidence interval over the axis "Serie"; its note the method, analyte, sample and unit,
+// the last line keeping its carriage return, not its line feed.
+// The intermediate precision chart "VtGrafPrin", titled "Medie".
+DescrizioneGrafico DescrizioneGraficoPrin();
+// The reproducibility chart "VtGrafRipr", titled "Riproducibilità: medie".
+DescrizioneGrafico DescrizioneGraficoRipr();
+
+// Draws the bars of a calculated run, labelled "1", "2", ... in the order of the series.
+void RiempiGraficoSerie(ChartView *chart, const RisultatoSerie &r);

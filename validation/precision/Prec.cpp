@@ -7,7 +7,6 @@
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
 #include "validation/common/GrigliaDati.h"
@@ -21,11 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QValueAxis>
-#include <QVBoxLayout>
 
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +46,6 @@ Prec::Prec(QWidget *parent) : FinestraTest(ParametriPrec(), parent)
     creaControlli();
 
     // The load step of the repeatability window.
-    PulisciGrafico(VtGrafPrec);
     nuovoDocumento();
     SSTab1->setCurrentIndex(0);
     azzeraModifiche();
@@ -58,7 +53,7 @@ Prec::Prec(QWidget *parent) : FinestraTest(ParametriPrec(), parent)
 
 void Prec::registra()
 {
-    TestWindowRegistry::addWithChart<Prec>(u"Prec"_s, u"VtGrafPrec"_s);
+    TestWindowRegistry::addWithChart<Prec>(u"Prec"_s, DescrizioneGraficoPrec().nome);
 }
 
 void Prec::creaControlli()
@@ -121,13 +116,9 @@ void Prec::creaControlli()
     impostaDescrizione(cConcl->viewport(), define().DescrConclusioni);
     impostaDescrizione(Frame2, QString());
 
-    // Grafico: the precision curve.
-    QWidget *chartPage = aggiungiScheda(u"Grafico"_s);
-    auto *chartLayout = new QVBoxLayout(chartPage);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    VtGrafPrec = new ChartView(chartPage);
-    VtGrafPrec->setObjectName(u"VtGrafPrec"_s);
-    chartLayout->addWidget(VtGrafPrec);
+    VtGrafPrec = m_grafici.aggiungi(DescrizioneGraficoPrec(), [this](ChartView *chart) {
+        RiempiGraficoPrec(chart, m_risultato, FormatoNumeri);
+    });
 }
 
 // ---- The empty document and the grid
@@ -135,7 +126,6 @@ void Prec::creaControlli()
 void Prec::risultatiVuoti()
 {
     mostraTesti(RighePrec().testi({}, FormatoNumeri));
-    PulisciGrafico(VtGrafPrec);
 }
 
 DocumentoBase Prec::documentoNuovo() const
@@ -182,53 +172,6 @@ EsitoCalcolo Prec::calcolaRisultati()
 }
 
 // ---- The chart
-
-void Prec::risultatiMostrati()
-{
-    VtGrafPrec->reset();
-    const CurvaPrec curva = CurvaPrecisione(m_risultato, FormatoNumeri);
-    if (!curva.disponibile) {
-        VtGrafPrec->setTitle(DevStandardZero(), 10);
-        return;
-    }
-    auto *serie = new QLineSeries;
-    serie->setPen(QPen(QColor(0, 0, 160), 2));
-    for (const PuntoCurva &p : curva.punti)
-        serie->append(p.x, p.y);
-    QChart *chart = VtGrafPrec->chart();
-    chart->addSeries(serie);
-    auto *asseX = new QValueAxis;
-    asseX->setRange(curva.xMin, curva.xMax);
-    asseX->setTickCount(5);
-    asseX->setMinorTickCount(1);
-    auto *asseY = new QValueAxis;
-    asseY->setRange(0, curva.yMax);
-    chart->addAxis(asseX, Qt::AlignBottom);
-    chart->addAxis(asseY, Qt::AlignLeft);
-    serie->attachAxis(asseX);
-    serie->attachAxis(asseY);
-    qint16 italiano = 0;
-    SetLanGraf(italiano);
-}
-
-void Prec::SetLanGraf(qint16 &nLan)
-{
-    if (nLan != 0 && nLan != 1)
-        return;
-    // Only a drawn curve has texts: a chart without one keeps its title.
-    if (VtGrafPrec->chart()->series().isEmpty())
-        return;
-    QStringList etichette, campi;
-    for (int i = 0; i < 3; ++i) {
-        etichette << LblData.at(i)->text();
-        campi << aInputData.at(i)->text();
-    }
-    const TestiGraficoPrec testi = TestiGraficoPrecisione(nLan, etichette, campi);
-    VtGrafPrec->setTitle(testi.titolo, 10);
-    VtGrafPrec->setFootnote(testi.nota, 7);
-    VtGrafPrec->setAxisTitle(Qt::Horizontal, testi.asseX, 10);
-    VtGrafPrec->setLegendVisible(false);
-}
 
 void Prec::finestraAttivata()
 {
@@ -279,9 +222,4 @@ bool Prec::sogliaReport() const
 ReportDefinition Prec::definizioneReport() const
 {
     return CRPrec();
-}
-
-void Prec::stampaGrafico()
-{
-    MyPrintGrafDlg::StampaGrafico(this, VtGrafPrec);
 }

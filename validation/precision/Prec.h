@@ -44,7 +44,7 @@ public:
     // The document as the window holds it, as WriPrecToFile writes it.
     DocumentoPrec documentoPrec() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan);
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     SpreadGrid *GridData = nullptr;
     QList<QLabel *> LblData;
@@ -78,12 +78,10 @@ protected:
     void aggiornaGriglie() override { AggiornaGriglie(); }
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizionePrec(); }
     EsitoCalcolo calcolaRisultati() override;
-    void risultatiMostrati() override;
     ReportDefinition definizioneReport() const override;
     QList<CampiStaging> righeReport() const override;
     CampiStaging campiReport(int lingua) const override;
     bool sogliaReport() const override;
-    void stampaGrafico() override;
     void finestraAttivata() override;
 
 private:

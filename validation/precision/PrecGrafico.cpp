@@ -1,12 +1,27 @@
 #include "validation/precision/PrecGrafico.h"
 
 #include "frame/NumberFormat.h"
+#include "platform/chart/ChartView.h"
 #include "stats/StatisticheCampione.h"
-#include "validation/common/DocumentText.h"
-#include "validation/common/NotaGrafico.h"
 #include "validation/precision/PrecCalc.h"
 
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
+
+DescrizioneGrafico DescrizioneGraficoPrec()
+{
+    return {.nome = u"VtGrafPrec"_s,
+            .scheda = u"Grafico"_s,
+            .testi = {TestiGrafico{.titolo = u"Precisione"_s, .asseX = u"Curva di precisione"_s},
+                      TestiGrafico{.titolo = u"Precision"_s, .asseX = u"Precision curve"_s}},
+            .righeNota = 3,
+            .testiSoloConSerie = true};
+}
 
 QString DevStandardZero()
 {
@@ -18,9 +33,9 @@ CurvaPrec CurvaPrecisione(const RisultatoPrec &r, const QString &pattern)
     CurvaPrec c;
     const double m = r.media;
     const double s = r.devStandard;
-    // s' is read back from its shown text, so that the axes end on the figures the user sees.
-    const double mostrata = NumeroDocumento(FormattaNumero(s, pattern, u'.')).value_or(0);
-    if (s == 0 || mostrata == 0)
+    // s' as shown, so that the axes end on the figures the user sees.
+    const double mostrata = ValoreMostrato(s, pattern);
+    if (s == 0 || !(std::fabs(mostrata) > 0))
         return c;
     c.disponibile = true;
     const double span = 8 * mostrata;
@@ -37,13 +52,28 @@ CurvaPrec CurvaPrecisione(const RisultatoPrec &r, const QString &pattern)
     return c;
 }
 
-TestiGraficoPrec TestiGraficoPrecisione(int lingua, const QStringList &etichette,
-                                        const QStringList &campi)
+void RiempiGraficoPrec(ChartView *chart, const RisultatoPrec &r, const QString &pattern)
 {
-    const bool inglese = lingua == 1;
-    TestiGraficoPrec t;
-    t.titolo = inglese ? u"Precision"_s : u"Precisione"_s;
-    t.asseX = inglese ? u"Precision curve"_s : u"Curva di precisione"_s;
-    t.nota = NotaGrafico(lingua, etichette, campi, 3);
-    return t;
+    chart->reset();
+    const CurvaPrec curva = CurvaPrecisione(r, pattern);
+    if (!curva.disponibile) {
+        chart->setTitle(DevStandardZero(), 10);
+        return;
+    }
+    auto *serie = new QLineSeries;
+    serie->setPen(QPen(QColor(0, 0, 160), 2));
+    for (const PuntoCurva &p : curva.punti)
+        serie->append(p.x, p.y);
+    QChart *c = chart->chart();
+    c->addSeries(serie);
+    auto *asseX = new QValueAxis;
+    asseX->setRange(curva.xMin, curva.xMax);
+    asseX->setTickCount(5);
+    asseX->setMinorTickCount(1);
+    auto *asseY = new QValueAxis;
+    asseY->setRange(0, curva.yMax);
+    c->addAxis(asseX, Qt::AlignBottom);
+    c->addAxis(asseY, Qt::AlignLeft);
+    serie->attachAxis(asseX);
+    serie->attachAxis(asseY);
 }

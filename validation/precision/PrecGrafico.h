@@ -1,14 +1,19 @@
 #pragma once
 
+#include "validation/common/GraficoTest.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
+class ChartView;
 struct RisultatoPrec;
 
-// The precision curve: the normal density of the results around their mean, over eight
-// standard deviations as the window shows them.
+// The repeatability chart "VtGrafPrec" on the tab "Grafico": the precision curve, the normal
+// density of the results around their mean over eight standard deviations as the window shows
+// them; titled "Precisione", its note the method, analyte and sample.
+DescrizioneGrafico DescrizioneGraficoPrec();
+
 struct PuntoCurva {
     double x = 0;
     double y = 0;
@@ -30,13 +35,6 @@ QString DevStandardZero();
 // (the window's FormatoNumeri), which decides s'.
 CurvaPrec CurvaPrecisione(const RisultatoPrec &r, const QString &pattern);
 
-struct TestiGraficoPrec {
-    QString titolo;   // "Precisione" / "Precision"
-    QString asseX;    // "Curva di precisione" / "Precision curve"
-    QString nota;     // three lines "label: field", joined by CR LF
-};
-
-// The chart texts in Italian (0) or English (1). etichette are the captions of the three
-// description fields (used for Italian), campi their texts; both are trimmed.
-TestiGraficoPrec TestiGraficoPrecisione(int lingua, const QStringList &etichette,
-                                        const QStringList &campi);
+// Draws the curve of a calculated run in dark blue, the axes over its span and up to its
+// peak; a run without a curve leaves the chart empty but for the title DevStandardZero.
+void RiempiGraficoPrec(ChartView *chart, const RisultatoPrec &r, const QString &pattern);

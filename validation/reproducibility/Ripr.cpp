@@ -1,6 +1,7 @@
 #include "validation/reproducibility/Ripr.h"
 
 #include "frame/TestWindowRegistry.h"
+#include "validation/intermediate/SerieGrafico.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,8 +22,7 @@ ParametriSerie ParametriRipr()
     p.opzioniVisibili = {1};
     p.opzioneIniziale = 1;
     p.riproducibilita = true;
-    p.nomeGrafico = u"VtGrafRipr"_s;
-    p.titoloGrafico = {u"Riproducibilità: medie"_s, u"Reproducibility: means"_s};
+    p.grafico = DescrizioneGraficoRipr();
     return p;
 }
 
@@ -30,5 +30,5 @@ Ripr::Ripr(QWidget *parent) : FinestraSerie(ParametriRipr(), parent) {}
 
 void Ripr::registra()
 {
-    TestWindowRegistry::addWithChart<Ripr>(u"Ripr"_s, u"VtGrafRipr"_s);
+    TestWindowRegistry::addWithChart<Ripr>(u"Ripr"_s, DescrizioneGraficoRipr().nome);
 }

@@ -6,10 +6,8 @@
 #include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartView.h"
 #include "platform/grid/SpreadGrid.h"
-#include "reports/MyPrintGrafDlg.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
-#include "validation/common/GraficoMedie.h"
 #include "validation/common/GrigliaDati.h"
 #include "validation/specificity/CRSpec.h"
 #include "validation/specificity/SpecCalc.h"
@@ -71,7 +69,6 @@ Spec::Spec(QWidget *parent) : FinestraTest(ParametriSpec(), parent)
     creaControlli();
 
     // The load step of the specificity window.
-    VtGrafSpec->reset();
     nuovoDocumento();
     SSTab1->setCurrentIndex(1);
     azzeraModifiche();
@@ -79,7 +76,7 @@ Spec::Spec(QWidget *parent) : FinestraTest(ParametriSpec(), parent)
 
 void Spec::registra()
 {
-    TestWindowRegistry::addWithChart<Spec>(u"Spec"_s, u"VtGrafSpec"_s);
+    TestWindowRegistry::addWithChart<Spec>(u"Spec"_s, DescrizioneGraficoSpec().nome);
 }
 
 // ---- The controls
@@ -88,12 +85,9 @@ void Spec::creaControlli()
 {
     creaSchedaInfo();
     creaSchedaDati();
-    QWidget *page = aggiungiScheda(u"Grafico"_s);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    VtGrafSpec = new ChartView(page);
-    VtGrafSpec->setObjectName(u"VtGrafSpec"_s);
-    layout->addWidget(VtGrafSpec);
+    VtGrafSpec = m_grafici.aggiungi(DescrizioneGraficoSpec(), [this](ChartView *chart) {
+        RiempiGraficoSpec(chart, m_risultato, FormatoNumeri);
+    });
 }
 
 void Spec::creaSchedaInfo()
@@ -244,7 +238,6 @@ void Spec::risultatiVuoti()
 {
     mostraTesti(RigheSpec().testi({}, FormatoNumeri));
     Giudizio->setText(u"Giudizio"_s);
-    VtGrafSpec->reset();
 }
 
 DocumentoBase Spec::documentoNuovo() const
@@ -336,6 +329,7 @@ EsitoCalcolo Spec::calcolaRisultati()
             u"risultati dei due gruppi."_s);
     }
 
+    m_risultato = r;
     EsitoCalcolo esito;
     esito.testi = RigheSpec().testi(r, FormatoNumeri);
     esito.conclusioni = ConclusioniSpec(r, aInputData.at(0)->text(), aInputData.at(1)->text(), nA, nB);
@@ -348,40 +342,6 @@ void Spec::mostraConclusioni()
 {
     FinestraTest::mostraConclusioni();
     Giudizio->setText(TestoPerCasella(TestoGiudizio[0]));
-}
-
-// ---- The chart
-
-// The two confidence intervals with their means, as the labels show them.
-void Spec::risultatiMostrati()
-{
-    const TestiRisultati &testi = testiRisultati();
-    const auto numero = [&testi](const QString &nome) {
-        return NumeroLocale(testi.value(nome)).value_or(0);
-    };
-    RiempiGraficoMedie(VtGrafSpec,
-                       {BarraMedia{u"A"_s, numero(u"InfConfA"_s), numero(u"SupConfA"_s),
-                                   numero(u"MediaA"_s)},
-                        BarraMedia{u"B"_s, numero(u"InfConfB"_s), numero(u"SupConfB"_s),
-                                   numero(u"MediaB"_s)}});
-    qint16 italiano = 0;
-    SetLanGraf(italiano);
-}
-
-void Spec::SetLanGraf(qint16 &nLan)
-{
-    if (nLan != 0 && nLan != 1)
-        return;
-    QStringList etichette, campi;
-    for (int i = 0; i < 3; ++i) {
-        etichette << LblData.at(i)->text();
-        campi << aInputData.at(i)->text();
-    }
-    const TestiGraficoSpec t = TestiGraficoSpecificita(nLan, etichette, campi);
-    VtGrafSpec->setTitle(t.titolo, 10);
-    VtGrafSpec->setFootnote(t.nota, 7);
-    VtGrafSpec->setAxisTitle(Qt::Horizontal, t.asse, 10);
-    VtGrafSpec->setLegendVisible(false);
 }
 
 // ---- The document
@@ -453,11 +413,6 @@ QList<CampiStaging> Spec::righeReport() const
 bool Spec::sogliaReport() const
 {
     return SogliaSpec(GruppoA->text(), GruppoB->text());
-}
-
-void Spec::stampaGrafico()
-{
-    MyPrintGrafDlg::StampaGrafico(this, VtGrafSpec);
 }
 
 void Spec::finestraAttivata()

@@ -45,7 +45,7 @@ public:
     // The document as the window holds it, as WriSpecToFile writes it.
     DocumentoSpec documentoSpec() const;
     // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan);
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     // The verdict of the last calculation: Italian (0) and English (1). New leaves it as it is.
     std::array<QString, 2> TestoGiudizio;
@@ -86,12 +86,10 @@ protected:
     const DescrizioneRisultati &descrizioneRisultati() const override { return DescrizioneSpec(); }
     EsitoCalcolo calcolaRisultati() override;
     void mostraConclusioni() override;
-    void risultatiMostrati() override;
     ReportDefinition definizioneReport() const override;
     QList<CampiStaging> righeReport() const override;
     CampiStaging campiReport(int lingua) const override;
     bool sogliaReport() const override;
-    void stampaGrafico() override;
     void finestraAttivata() override;
 
 private:
@@ -104,4 +102,5 @@ private:
     // The group sizes the grid was last laid out for.
     int m_nA = 0;
     int m_nB = 0;
+    RisultatoSpec m_risultato;   // the last calculation, for its chart
 };

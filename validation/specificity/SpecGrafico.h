@@ -1,16 +1,22 @@
 #pragma once
 
+#include "validation/common/GraficoMedie.h"
+#include "validation/common/GraficoTest.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
-// The texts of the specificity chart in one language.
-struct TestiGraficoSpec {
-    QString titolo;   // 10 points
-    QString nota;     // the footnote, 7 points: three lines, the last ending with its CR
-    QString asse;     // title of the axis of the two groups, 10 points
-};
+class ChartView;
+struct RisultatoSpec;
 
-// nLan 0 Italian, 1 English. etichette are the captions of LblData(0..2) (used in Italian),
-// campi the texts of aInputData(0..2); both are trimmed.
-TestiGraficoSpec TestiGraficoSpecificita(int nLan, const QStringList &etichette,
-                                         const QStringList &campi);
+// The specificity chart "VtGrafSpec" on the tab "Grafico": the means chart of groups A and B,
+// titled "Specificità: medie" over the axis "Gruppi"; its note the method, analyte and sample,
+// the last line keeping its carriage return, not its line feed.
+DescrizioneGrafico DescrizioneGraficoSpec();
+
+// The bars of groups A and B: their confidence limits and means as the window shows them with
+// the pattern (its FormatoNumeri), so that the chart draws the figures of the labels.
+QList<BarraMedia> BarreSpec(const RisultatoSpec &r, const QString &pattern);
+
+// Draws the bars of a calculated run.
+void RiempiGraficoSpec(ChartView *chart, const RisultatoSpec &r, const QString &pattern);

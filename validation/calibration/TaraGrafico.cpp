@@ -1,4 +1,4 @@
-#include "validation/calibration/TaraCharts.h"
+#include "validation/calibration/TaraGrafico.h"
 
 #include "platform/chart/ChartView.h"
 #include "platform/chart/Contrast.h"
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -80,6 +82,41 @@ void assi(ChartView *chart, Intervallo x, Intervallo y)
 
 } // namespace
 
+DescrizioneGrafico DescrizioneGraficoRegressione()
+{
+    return {.nome = u"VtGrafRegr"_s,
+            .scheda = u"Grafici"_s,
+            .testi = {TestiGrafico{.titolo = u"Regressione"_s, .asseX = u"Concentrazioni"_s,
+                                   .asseY = u"Risposte"_s},
+                      TestiGrafico{.titolo = u"Linearity"_s, .asseX = u"Concentrations"_s,
+                                   .asseY = u"Results"_s}}};
+}
+
+DescrizioneGrafico DescrizioneGraficoProporzionalita()
+{
+    return {.nome = u"VtGrafProp"_s,
+            .testi = {TestiGrafico{.titolo = u"Proporzionalità"_s},
+                      TestiGrafico{.titolo = u"Proportionality"_s}}};
+}
+
+TaraDatiGrafici DatiGraficiTara(const TaraDati &dati, const RisultatoTara &r)
+{
+    TaraDatiGrafici g;
+    g.k = dati.k;
+    g.n = dati.n;
+    g.punti.reserve(std::size_t(dati.k) * std::size_t(dati.n));
+    for (int j = 0; j < dati.k; ++j) {
+        for (int i = 0; i < dati.n; ++i)
+            g.punti.push_back({dati.conc[std::size_t(j)], dati.risposta(i, j)});
+    }
+    const double a = r.retta.a, b = r.retta.b;
+    const auto [minX, maxX] = std::minmax_element(dati.conc.begin(), dati.conc.end());
+    g.retta = {PuntoGrafico{*minX, a + b * *minX}, PuntoGrafico{*maxX, a + b * *maxX}};
+    g.tratto = {PuntoGrafico{(r.U - a) / b, r.U}, PuntoGrafico{0, a}, PuntoGrafico{(r.L - a) / b, r.L}};
+    g.intervallo = {PuntoGrafico{0, r.U}, PuntoGrafico{0, (r.L + r.U) / 2}, PuntoGrafico{0, r.L}};
+    return g;
+}
+
 void RiempiGraficoRegressione(ChartView *chart, const TaraDatiGrafici &dati)
 {
     chart->reset();
@@ -133,17 +170,4 @@ void RiempiGraficoProporzionalita(ChartView *chart, const TaraDatiGrafici &dati)
         chart->chart()->addSeries(s);
     }
     assi(chart, x, y);
-}
-
-void ImpostaTestiGraficiTara(ChartView *regressione, ChartView *proporzionalita,
-                             const TaraTestiGrafici &testi)
-{
-    regressione->setTitle(testi.titoloRegressione, 10);
-    regressione->setFootnote(testi.nota, 7);
-    regressione->setAxisTitle(Qt::Horizontal, testi.asseX, 10);
-    regressione->setAxisTitle(Qt::Vertical, testi.asseY, 10);
-    proporzionalita->setTitle(testi.titoloProporzionalita, 10);
-    proporzionalita->setFootnote(testi.nota, 7);
-    regressione->setLegendVisible(false);
-    proporzionalita->setLegendVisible(false);
 }
