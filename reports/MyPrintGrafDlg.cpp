@@ -62,7 +62,11 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
         OptLan[i]->setIconSize(BandieraItaliana(false).size());
         OptLan[i]->setToolTip(nomi[i]);
         lingue->addWidget(OptLan[i]);
-        connect(OptLan[i], &QToolButton::clicked, this, [this, i] { sceltaLingua(i); });
+        // Whatever checks a flag (a click, the keyboard, a script) chooses its language.
+        connect(OptLan[i], &QToolButton::toggled, this, [this, i](bool on) {
+            if (on)
+                sceltaLingua(i);
+        });
     }
     // The picture box that a flag's focus calls: kept out of sight, it shows no third flag.
     Picture1 = new QLabel(Frame1);
