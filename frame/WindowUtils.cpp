@@ -82,7 +82,9 @@ void PulisciGrafico(ChartView *chart)
 void AdattaGraficoAlTab(ChartView *chart, QTabWidget *tab, int tabIndex)
 {
     QWidget *page = tab->widget(tabIndex);
-    if (!page)
+    // A chart laid out on its page already follows the page's size: taking it out of the
+    // layout would leave it at this size when the window is cascaded, tiled or resized.
+    if (!page || page->isAncestorOf(chart))
         return;
     const int current = tab->currentIndex();
     tab->setCurrentIndex(tabIndex);
