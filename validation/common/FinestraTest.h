@@ -208,8 +208,8 @@ protected:
     // New, the one reset to an empty document that the load step, "&Nuovo" and every reader run:
     // no file name, the header and number format of documentoNuovo, an empty conclusions box,
     // the window's grids and controls emptied (svuotaGriglie), the number format on the data
-    // grids, the results of a new document (svuotaRisultati: texts and charts), nothing
-    // modified, the grids laid out again (aggiornaGriglie).
+    // grids, the results of a new document (svuotaRisultati: texts and charts), to be
+    // calculated again before a print, nothing modified, the grids laid out again (aggiornaGriglie).
     void nuovoDocumento();
     // The number format and header of the window's new document.
     virtual DocumentoBase documentoNuovo() const = 0;
