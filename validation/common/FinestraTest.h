@@ -200,6 +200,9 @@ public:
     // The activation step: the common file dialog and the window-switcher panels.
     void Form_Activate();
 
+    // The texts of the window's charts in Italian (0) or English (1); other values change nothing.
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
+
     // The results no longer belong to what the window holds: the next print calculates first.
     void risultatiDaRicalcolare() { m_risultatiAttuali = false; }
 
