@@ -49,8 +49,6 @@ public:
     EsitoFile WriAccuToFile(const QString &fileName);
     // The document as the window holds it, as WriAccuToFile writes it.
     DocumentoAccu documentoAccu() const;
-    // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
     // The result the window shows (a new document's before a calculation).
     const RisultatoAccu &risultato() const { return m_risultato; }
 

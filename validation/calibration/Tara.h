@@ -45,8 +45,6 @@ public:
     EsitoFile WriTaraToFile(const QString &fileName);
     // The document as the window holds it, as WriTaraToFile writes it.
     DocumentoTara documentoTara() const;
-    // The texts of both charts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     // The digits of the window's number format, read by the concentration dialog.
     qint16 nInteri = 7;

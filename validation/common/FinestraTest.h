@@ -200,6 +200,9 @@ public:
     // The activation step: the common file dialog and the window-switcher panels.
     void Form_Activate();
 
+    // The texts of the window's charts in Italian (0) or English (1); other values change nothing.
+    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
+
     // The results no longer belong to what the window holds: the next print calculates first.
     void risultatiDaRicalcolare() { m_risultatiAttuali = false; }
 
@@ -208,8 +211,8 @@ protected:
     // New, the one reset to an empty document that the load step, "&Nuovo" and every reader run:
     // no file name, the header and number format of documentoNuovo, an empty conclusions box,
     // the window's grids and controls emptied (svuotaGriglie), the number format on the data
-    // grids, the results of a new document (svuotaRisultati: texts and charts), nothing
-    // modified, the grids laid out again (aggiornaGriglie).
+    // grids, the results of a new document (svuotaRisultati: texts and charts), to be
+    // calculated again before a print, nothing modified, the grids laid out again (aggiornaGriglie).
     void nuovoDocumento();
     // The number format and header of the window's new document.
     virtual DocumentoBase documentoNuovo() const = 0;

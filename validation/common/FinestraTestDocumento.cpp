@@ -81,7 +81,6 @@ void FinestraTest::FileNuovo_Click()
     nuovoDocumento();
     // A new document has nothing to save, whatever the grids held before.
     azzeraModifiche();
-    risultatiDaRicalcolare();
     AbilitaToolbar(Toolbar1, codice(), false);
     AbilitaMenu(*this, codice(), false);
     mostraInizioCampi();
@@ -186,7 +185,6 @@ EsitoFile FinestraTest::leggiFileNellaFinestra(const QString &fileName,
 {
     const EsitoFile esito = leggi(fileName);
     nuovoDocumento();
-    risultatiDaRicalcolare();
     if (!esito.riuscito())
         return esito;
     riempi();
@@ -225,6 +223,7 @@ void FinestraTest::nuovoDocumento()
     svuotaGriglie();
     formatoGriglieDati(nuovo);
     svuotaRisultati();
+    risultatiDaRicalcolare();
     // What the new document sets (a unit, the sizes) is no change.
     IsModify = false;
     aggiornaGriglie();

@@ -43,8 +43,6 @@ public:
 
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
-    // The texts of the chart in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
     // Saves the document as "&Salva" does.
     void PFileSalva() { FileSalva_Click(); }
     // Prin: shows the caption of the between-series deviation of the option clicked.

@@ -43,8 +43,6 @@ public:
     EsitoFile WriPrecToFile(const QString &fileName);
     // The document as the window holds it, as WriPrecToFile writes it.
     DocumentoPrec documentoPrec() const;
-    // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     SpreadGrid *GridData = nullptr;
     QList<QLabel *> LblData;

@@ -44,8 +44,6 @@ public:
     EsitoFile WriSpecToFile(const QString &fileName);
     // The document as the window holds it, as WriSpecToFile writes it.
     DocumentoSpec documentoSpec() const;
-    // The chart's texts in Italian (0) or English (1); other values change nothing.
-    void SetLanGraf(qint16 &nLan) { m_grafici.impostaLingua(nLan); }
 
     // The verdict of the last calculation: Italian (0) and English (1). New leaves it as it is.
     std::array<QString, 2> TestoGiudizio;
