@@ -81,6 +81,9 @@ void PanelStatusBar::addPanel(const QString &key, const QString &text, bool stre
         });
         label->setSizePolicy(first ? QSizePolicy::Ignored : QSizePolicy::Minimum,
                              QSizePolicy::Preferred);
+        // The caption's own width is the least the layout may give the others.
+        if (!first)
+            label->setMinimumWidth(0);
     } else {
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         label->setContentsMargins(6, 0, 6, 0);
