@@ -174,6 +174,14 @@ private slots:
                            u"0.000"_s, u"6"_s, u"0.000"_s, u"0.000"_s, u"8"_s}
             << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
             << QStringList{u"10.100"_s, u"10.100"_s, u"10.100"_s};
+        // Equal series means from unequal values with decimals: no deviance between the series,
+        // and the estimate on the means is 0 as well.
+        QTest::newRow("equal means, with decimals")
+            << QList<QList<double>>{{0.3, 0.5}, {0.5, 0.3}, {0.4, 0.4}}
+            << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, u"0.000"_s, u"9.55 (NS)"_s,
+                           u"0.040"_s, u"3"_s, u"0.013"_s, u"0.040"_s, u"5"_s}
+            << QStringList{u"0.000"_s, u"0.115"_s, u"0.115"_s, QString()} << true << false
+            << QStringList{u"0.400"_s, u"0.400"_s, u"0.400"_s};
         QTest::newRow("a series of zeros")
             << QList<QList<double>>{{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}
             << QStringList{u"14.000"_s, u"2"_s, u"7.000"_s, u"10.500"_s, u"5.14 (S)"_s,
@@ -193,6 +201,8 @@ private slots:
 
         const RisultatoSerie r = CalcolaSerie(dati(serie));
         QCOMPARE(r.stato, RisultatoSerie::Stato::Calcolato);
+        if (r.SSb == 0)
+            QCOMPARE(r.sTrat, 0.0);
         const TestiSerie t = testiSerie(r);
         QStringList celle;
         for (const QString &cella : {u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s, u"TRA_F"_s, u"TRA_FT"_s,

@@ -170,8 +170,9 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
     r.SSt = dev.SSt;
     r.SSb = dev.SSb;
     r.SSe = dev.SSe;
-    // The scatter of the series means (denominator k - 1), from the same shifted means.
-    r.sM = std::sqrt(DevianzaCampione(dev.medieScostate).devianza / (d.k - 1));
+    // The scatter of the series means (denominator k - 1): Σ (m_j - M)² / (k - 1), that is
+    // SS_b / n / (k - 1), under the same zero rule.
+    r.sM = std::sqrt(r.SSb / d.n / (d.k - 1));
     const double N = r.N;
     r.dfb = d.k - 1;
     r.dfe = r.N - d.k;
