@@ -112,6 +112,9 @@ void TestValoriVicini::valoriVicini()
     }
     QVERIFY2(differenze.isEmpty(), qPrintable(differenze.join(u"; "_s)));
     QVERIFY(mostrati.size() >= 3);
+
+    if (const QString cartella = qEnvironmentVariable("QUORIN_SCREENSHOTS"); !cartella.isEmpty())
+        QVERIFY(w->grab().save(cartella + u"/vicini-"_s + finestra + u".png"_s));
 }
 
 QTEST_MAIN(TestValoriVicini)
