@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <span>
 
-// The rule every analysis of variance applies to a deviance (a sum of squared deviations)
-// computed by the designed one-pass formulas, such as Σy² - (Σy)²/n. Such a difference of sums
-// keeps the rounding of its terms: identical values with decimals leave a residue a hair from 0,
-// on either side. The data, not a tolerance, decide when a deviance is 0:
-//  - a deviance is exactly 0 when the data make it so (every value of each group equal,
-//    compared as values);
+// The rule every analysis of variance applies to a deviance (a sum of squared deviations).
+// The deviances are sums of squares of deviations from means (stats/SommeCentrate.h), and a
+// mean comes out of a division: the mean of equal values with decimals can miss the value by a
+// unit in the last place, and the squares then leave a residue a hair above 0 where the data
+// hold no scatter at all. The data, not a tolerance, decide when a deviance is 0:
+//  - a deviance is exactly 0 when the data make it so (every value of the sample, or of each
+//    group, equal, compared as values);
 //  - a deviance that rounding leaves below 0 counts as 0;
 //  - any other value stands as computed, however small beside the data.
 

@@ -1,5 +1,7 @@
 #include "stats/StatisticheCampione.h"
 
+#include "stats/SommeCentrate.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -33,16 +35,10 @@ bool StatisticheBase(std::span<const double> valori, Statistiche &out)
         out = {NaN, NaN, NaN};
         return true;
     }
-    double s = 0;
-    double q = 0;
-    for (const double x : valori) {
-        s = s + x;
-        q = std::pow(x, 2) + q;
-    }
-    const double media = s / n;
+    const double media = SommaArray(valori) / n;
     if (media == 0)
         return false;
-    const double varianza = std::fabs((q - std::pow(s, 2) / n) / (n - 1));
+    const double varianza = DevianzaCampione(valori).devianza / (n - 1);
     out.media = media;
     out.varianza = varianza;
     out.cv = std::sqrt(varianza) * 100 / media;

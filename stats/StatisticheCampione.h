@@ -29,7 +29,9 @@ struct IntervalloMedia {
 // The sum of all values, added from the first to the last; 0 for no values.
 double SommaArray(std::span<const double> valori);
 
-// Mean, variance (one-pass: |(Σx² - (Σx)²/n) / (n - 1)|) and CV of 2 to 32767 values.
+// Mean S/n (the sum of the values in their order over n), variance (the deviance of
+// DevianzaCampione, from the deviations of the values shifted by the first one, over n - 1;
+// exactly 0 for equal values) and CV of 2 to 32767 values.
 // A mean of exactly 0 writes nothing: `out` keeps what it held and the result is false.
 // Fewer than 2 or more than 32767 values write a quiet NaN into all three fields.
 // True when `out` was written.

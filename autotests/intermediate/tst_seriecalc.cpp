@@ -1,3 +1,4 @@
+#include "autotests/DatiNist.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/FTableDb.h"
@@ -44,6 +45,17 @@ struct TestiSerie {
 TestiSerie testiSerie(const RisultatoSerie &r)
 {
     return {RigheSerie().testi(r, Formato), MedieSerie(r, r.k)};
+}
+
+// The exact results of expected_serie.py, by set: k n SSb SSe SSt MSb MSe F s²L.
+QMap<QString, QString> leggiAttesiNist()
+{
+    QMap<QString, QString> attesi;
+    for (const QString &riga : leggiTesto(u"intermediate/serie_nist.txt"_s).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype spazio = riga.indexOf(u' ');
+        attesi.insert(riga.left(spazio), riga.mid(spazio + 1).trimmed());
+    }
+    return attesi;
 }
 
 QList<QList<double>> uguali(int k, int n, double v)
@@ -146,22 +158,30 @@ private slots:
                            u"0.000"_s, u"3"_s, u"0.000"_s, u"0.000"_s, u"5"_s}
             << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
             << QStringList{u"10.000"_s, u"10.000"_s, u"10.000"_s};
-        // One-pass sums leave SS_e = -4.4e-16 here: taken as it is, F comes out as a huge
-        // negative number and "NS".
+        // Each series' values are equal, but the mean of three 0.2 or three 1.1 misses the value
+        // by a unit in the last place: the deviations leave SS_e a residue near 1e-32 unless the
+        // data decide it is 0, and F would come out as a huge number instead of "S".
         QTest::newRow("equal within each series, with decimals")
             << QList<QList<double>>{{0.1, 0.1, 0.1}, {0.2, 0.2, 0.2}, {1.1, 1.1, 1.1}}
             << QStringList{u"1.820"_s, u"2"_s, u"0.910"_s, S, u"5.14 (S)"_s,
                            u"0.000"_s, u"6"_s, u"0.000"_s, u"1.820"_s, u"8"_s}
             << QStringList{u"0.551"_s, u"0.000"_s, u"0.551"_s, u"90.743"_s} << false << true
             << QStringList{u"0.100"_s, u"0.200"_s, u"1.100"_s};
-        // Here one-pass sums leave 1.1e-13 both between and within the series: taken as they
-        // are, the series would differ ("S") or F would be 3.000.
+        // Every value equal: every deviance is 0 from the data, the series do not differ ("NS").
         QTest::newRow("all equal, with decimals")
             << uguali(3, 3, 10.1)
             << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, NS, u"5.14 (NS)"_s,
                            u"0.000"_s, u"6"_s, u"0.000"_s, u"0.000"_s, u"8"_s}
             << QStringList{u"0.000"_s, u"0.000"_s, u"0.000"_s, u"0.000"_s} << true << false
             << QStringList{u"10.100"_s, u"10.100"_s, u"10.100"_s};
+        // Equal series means from unequal values with decimals: no deviance between the series,
+        // and the estimate on the means is 0 as well.
+        QTest::newRow("equal means, with decimals")
+            << QList<QList<double>>{{0.3, 0.5}, {0.5, 0.3}, {0.4, 0.4}}
+            << QStringList{u"0.000"_s, u"2"_s, u"0.000"_s, u"0.000"_s, u"9.55 (NS)"_s,
+                           u"0.040"_s, u"3"_s, u"0.013"_s, u"0.040"_s, u"5"_s}
+            << QStringList{u"0.000"_s, u"0.115"_s, u"0.115"_s, QString()} << true << false
+            << QStringList{u"0.400"_s, u"0.400"_s, u"0.400"_s};
         QTest::newRow("a series of zeros")
             << QList<QList<double>>{{1, 2, 3}, {0, 0, 0}, {2, 3, 4}}
             << QStringList{u"14.000"_s, u"2"_s, u"7.000"_s, u"10.500"_s, u"5.14 (S)"_s,
@@ -181,6 +201,8 @@ private slots:
 
         const RisultatoSerie r = CalcolaSerie(dati(serie));
         QCOMPARE(r.stato, RisultatoSerie::Stato::Calcolato);
+        if (r.SSb == 0)
+            QCOMPARE(r.sTrat, 0.0);
         const TestiSerie t = testiSerie(r);
         QStringList celle;
         for (const QString &cella : {u"TRA_DEV"_s, u"TRA_GDL"_s, u"TRA_VAR"_s, u"TRA_F"_s, u"TRA_FT"_s,
@@ -198,6 +220,55 @@ private slots:
         QCOMPARE(r.stima, stima);
         QCOMPARE(r.significativo, significativo);
         QCOMPARE(t.medie, medie);
+    }
+
+    // NIST's one-way sets as series of a window (the first 40 values of each group where a
+    // group holds more) against their exact analysis of variance; the digits each result keeps
+    // depend on how many leading digits the values share.
+    void nist_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<double>("cifre");
+        const QMap<QString, QString> attesi = leggiAttesiNist();
+        QVERIFY(attesi.size() == 10);
+        QTest::newRow("SiRstv") << u"SiRstv"_s << 12.0;
+        for (const char *nome : {"SmLs01", "SmLs02", "SmLs03"})
+            QTest::newRow(nome) << QString::fromLatin1(nome) << 12.0;
+        for (const char *nome : {"SmLs04", "SmLs05", "SmLs06"})
+            QTest::newRow(nome) << QString::fromLatin1(nome) << 9.0;
+        for (const char *nome : {"SmLs07", "SmLs08", "SmLs09"})
+            QTest::newRow(nome) << QString::fromLatin1(nome) << 3.0;
+    }
+
+    void nist()
+    {
+        QFETCH(QString, nome);
+        QFETCH(double, cifre);
+        const QStringList attesi = leggiAttesiNist().value(nome).split(u' ');
+        QCOMPARE(attesi.size(), 9);
+        const InsiemeNist ins = LeggiInsiemeNist(nome);
+        QList<QList<double>> serie(qsizetype(ins.gruppi));
+        for (std::size_t i = 0; i < ins.valori.size(); ++i) {
+            QList<double> &s = serie[qsizetype(ins.gruppo[i])];
+            if (s.size() < SerieDati::MaxDati)
+                s.append(ins.valori[i]);
+        }
+        const RisultatoSerie r = CalcolaSerie(dati(serie));
+        QCOMPARE(r.stato, RisultatoSerie::Stato::Calcolato);
+        QCOMPARE(QString::number(r.k), attesi.at(0));
+        QCOMPARE(QString::number(r.n), attesi.at(1));
+        QVERIFY(!r.stima);
+        const double s2L = r.sTrat * r.sTrat;
+        const double calcolati[] = {r.SSb, r.SSe, r.SSt, r.MSb, r.MSe, r.F, s2L};
+        const char *nomi[] = {"SSb", "SSe", "SSt", "MSb", "MSe", "F", "sTrat²"};
+        for (int i = 0; i < 7; ++i) {
+            const double esatto = attesi.at(2 + i).toDouble();
+            const double lre = CifreEsatte(calcolati[i], esatto);
+            QVERIFY2(lre >= cifre, qPrintable(u"%1: %2 against %3, %4 digits"_s.arg(QLatin1String(nomi[i]))
+                                                  .arg(calcolati[i], 0, 'g', 17)
+                                                  .arg(esatto, 0, 'g', 17)
+                                                  .arg(lre, 0, 'f', 1)));
+        }
     }
 
     // Each series' interval: the half width t·s/√n cut to three decimals.

@@ -226,8 +226,8 @@ void TestPrec::formatChangeRecalculates()
     QVERIFY(dialogs->messages.isEmpty());
 }
 
-// Equal values (s = 0) and six × 10.1 (s = 1.5e-7, shown 0.000): results, no curve, the title
-// says why.
+// Equal values (s = 0) and six × 10.1 (s = 0 from the data, though their mean S/n misses 10.1 in
+// its last place): results, no curve, the title says why.
 void TestPrec::noCurveWhenDeviationShowsZero()
 {
     ScriptedDialogsGuard dialogs;

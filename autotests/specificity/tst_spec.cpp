@@ -357,8 +357,9 @@ void TestSpec::nessunCalcolo()
     w.azzeraModifiche();
 }
 
-// Both variances 0 (values apart only below the variance's rounding): the F test's critical
-// message, t shown as 0 and nothing else changed.
+// Values apart only in their last decimal, near the format's largest value: each group keeps
+// its variance (exactly 2e-7, shown 0.000), the variances are equal (F 1.000) and so are the
+// means (t 0.000, P 1.000): no difference, no message.
 void TestSpec::varianzeNulle()
 {
     ScriptedDialogsGuard dialogs;
@@ -368,22 +369,16 @@ void TestSpec::varianzeNulle()
                      u"999999.999"_s});
     digitaColonna(w.GridData, 2, {u"999999.999"_s, u"999999.998"_s, u"999999.999"_s, u"999999.999"_s,
                      u"999999.999"_s});
-    w.T->setText(u"1.000"_s);
     w.StrumentiCalcola->trigger();
-    QCOMPARE(dialogs->messages.size(), 1);
-    QCOMPARE(dialogs->messages[0].title, u"Errore"_s);
-    QCOMPARE(dialogs->messages[0].icon, Dialogs::Icon::Critical);
-    QCOMPARE(dialogs->messages[0].text, u"Dati non validi !\nControllare i dati"_s);
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(w.MediaA->text(), u"999999.999"_s);
+    QCOMPARE(w.Sa->text(), u"0.000"_s);
+    QCOMPARE(w.Sb->text(), u"0.000"_s);
+    QCOMPARE(w.F->text(), u"1.000"_s);
+    QCOMPARE(w.GdL->text(), u"8"_s);
     QCOMPARE(w.T->text(), u"0.000"_s);
-    QCOMPARE(w.MediaA->text(), u"0.000"_s);
-    QCOMPARE(w.Giudizio->text(), u"Giudizio"_s);
-    // The report prints t as the window shows it.
-    QString tStampato;
-    for (const auto &[campo, valore] : w.stagingReport(1).Risultati) {
-        if (campo == u"T")
-            tStampato = valore.toString();
-    }
-    QCOMPARE(tStampato, u"0.000"_s);
+    QCOMPARE(w.P->text(), u"1.000"_s);
+    QCOMPARE(w.Giudizio->text(), u"Differenza NON SIGNIFICATIVA (P = 95%)"_s);
     w.azzeraModifiche();
 }
 

@@ -1,3 +1,4 @@
+#include "autotests/DatiNist.h"
 #include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
@@ -72,6 +73,7 @@ private slots:
     void nessunCalcolo_data();
     void nessunCalcolo();
     void gradiLibertaWelch();
+    void pesoAtomicoArgento();
     void probabilita_data();
     void probabilita();
     void testFVarianzeNulle();
@@ -185,11 +187,11 @@ void TestSpecCalc::nessunCalcolo_data()
     // Group B is compared as the grid shows it: values apart in the fourth decimal are equal.
     QTest::newRow("B equal as shown") << u"1 2 3 4 5"_s << u"7.0001 7.0002 7 7 7"_s << S::TuttiUguali
                                       << 0 << 0;
-    // Near the format's largest value the one-pass variance of these unequal values is 0 in
-    // both groups: the F test cannot be made.
-    QTest::newRow("both variances 0") << u"999999.998 999999.999 999999.999 999999.999 999999.999"_s
-                                      << u"999999.999 999999.998 999999.999 999999.999 999999.999"_s
-                                      << S::Interrotto << 0 << 0;
+    // Near the format's largest value unequal values keep their variance (2e-7 in each group):
+    // the test is made.
+    QTest::newRow("small variances near the largest value")
+        << u"999999.998 999999.999 999999.999 999999.999 999999.999"_s
+        << u"999999.999 999999.998 999999.999 999999.999 999999.999"_s << S::Calcolato << 0 << 0;
     QTest::newRow("A empty cell") << u"1 2 _ 4 5"_s << u"1 2 3 4 5"_s << S::CellaVuota << 0 << 3;
     QTest::newRow("B empty cell") << u"1 2 3 4 5"_s << u"1 2 3 4 _"_s << S::CellaVuota << 1 << 5;
 }
@@ -224,6 +226,32 @@ void TestSpecCalc::gradiLibertaWelch()
     QCOMPARE(GradiLibertaWelch(1, 5, 9, 5), std::int16_t(6));
     // 5.0045 from groups of 5 with variances 55.5 and 0.025.
     QCOMPARE(GradiLibertaWelch(55.5, 5, 0.025, 5), std::int16_t(5));
+}
+
+// NIST's atomic weights of silver, two instruments of 24 values sharing seven leading digits:
+// the variances do not differ, so t is the pooled one and t² is the certified F of the one-way
+// analysis of variance; the pooled variance is its within mean square.
+void TestSpecCalc::pesoAtomicoArgento()
+{
+    const InsiemeNist ins = LeggiInsiemeNist(u"AtmWtAg"_s);
+    std::vector<CellaSpec> a, b;
+    for (std::size_t i = 0; i < ins.valori.size(); ++i) {
+        CellaSpec c;
+        c.valore = ins.valori[i];
+        c.testo = FormattaNumero(ins.valori[i], u"##0.0000000"_s);
+        (ins.gruppo[i] == 0 ? a : b).push_back(c);
+    }
+    QCOMPARE(a.size(), std::size_t(24));
+    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    QCOMPARE(r.stato, RisultatoSpec::Stato::Calcolato);
+    QVERIFY(!r.welch);
+    QCOMPARE(int(r.df), ins.gdlEntro);
+    const double nA = double(a.size()), nB = double(b.size());
+    const double pooled = ((nA - 1) * r.a.varianza + (nB - 1) * r.b.varianza) / (nA + nB - 2);
+    const double cifreF = CifreEsatte(r.t * r.t, ins.F);
+    const double cifreMSe = CifreEsatte(pooled, ins.MSe);
+    QVERIFY2(cifreF >= 9, qPrintable(QString::number(r.t * r.t, 'g', 17)));
+    QVERIFY2(cifreMSe >= 9, qPrintable(QString::number(pooled, 'g', 17)));
 }
 
 void TestSpecCalc::testFVarianzeNulle()

@@ -1,4 +1,5 @@
 #include "stats/Devianza.h"
+#include "stats/SommeCentrate.h"
 
 #include <QtTest>
 
@@ -44,8 +45,8 @@ void TestDevianza::gruppi()
     QCOMPARE(GruppiCostanti(v, 3), gruppiCostanti);
 }
 
-// The one-pass deviance of identical values with decimals is a residue on either side of 0;
-// the data make it 0. A tiny real deviance stands, however small.
+// The deviance of a sample from its deviations: identical values with decimals give exactly 0
+// (their mean need not be the value itself); a tiny real deviance stands, however small.
 void TestDevianza::devianza_data()
 {
     QTest::addColumn<QList<double>>("valori");
@@ -53,7 +54,7 @@ void TestDevianza::devianza_data()
     QTest::newRow("0.1 three times") << QList<double>{0.1, 0.1, 0.1} << 0.0;
     QTest::newRow("2.3 three times") << QList<double>{2.3, 2.3, 2.3} << 0.0;
     QTest::newRow("10001.003 four times") << QList<double>{10001.003, 10001.003, 10001.003, 10001.003} << 0.0;
-    // Exactly 2e-6 in decimal arithmetic; the one-pass sums keep about two digits of it.
+    // Exactly 2e-6 in decimal arithmetic; the inputs' own rounding leaves about nine digits.
     QTest::newRow("scatter 1e-3 on 1e4") << QList<double>{9999.999, 10000, 10000.001} << 2e-6;
     QTest::newRow("integers") << QList<double>{10, 12, 14} << 8.0;
 }
@@ -62,18 +63,12 @@ void TestDevianza::devianza()
 {
     QFETCH(QList<double>, valori);
     QFETCH(double, attesa);
-    double S = 0, SS = 0;
-    for (double v : valori) {
-        S += v;
-        SS += v * v;
-    }
-    const double n = double(valori.size());
     const std::vector<double> v(valori.begin(), valori.end());
-    const double d = Devianza(SS - S * S / n, ValoriUguali(v));
+    const double d = DevianzaCampione(v).devianza;
     if (attesa == 0)
         QCOMPARE(d, 0.0);
     else
-        QVERIFY2(std::fabs(d - attesa) <= 0.05 * attesa, qPrintable(QString::number(d, 'g', 17)));
+        QVERIFY2(std::fabs(d - attesa) <= 1e-8 * attesa, qPrintable(QString::number(d, 'g', 17)));
     QCOMPARE(Devianza(-1e-12, false), 0.0);
     QCOMPARE(Devianza(1e-30, false), 1e-30);
     QVERIFY(std::isnan(Devianza(std::nan(""), false)));

@@ -43,13 +43,23 @@ void TestStatisticheCampione::valoriCalcolati_data()
     QTest::newRow("10 12 14: CV") << Calcolo([] { return statistiche({10, 12, 14}).cv; }) << QByteArray("16.666666666666668");
 
     QTest::newRow("six values: mean") << Calcolo([] { return statistiche(seiValori).media; }) << QByteArray("99.98333333333333");
-    QTest::newRow("six values: variance") << Calcolo([] { return statistiche(seiValori).varianza; }) << QByteArray("1.1416666666700621");
-    QTest::newRow("six values: CV") << Calcolo([] { return statistiche(seiValori).cv; }) << QByteArray("1.0686661393464538");
+    QTest::newRow("six values: variance") << Calcolo([] { return statistiche(seiValori).varianza; }) << QByteArray("1.1416666666666653");
+    QTest::newRow("six values: CV") << Calcolo([] { return statistiche(seiValori).cv; }) << QByteArray("1.068666139344864");
 
-    // Equal values: the one-pass formula leaves a tiny variance, not 0.
+    // Equal values: the mean S/n misses 0.1 by a unit in the last place; the variance, from the
+    // deviations, is exactly 0.
     QTest::newRow("equal values: mean") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).media; }) << QByteArray("0.10000000000000002");
-    QTest::newRow("equal values: variance") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).varianza; }) << QByteArray("1.734723475976807e-18");
-    QTest::newRow("equal values: CV") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).cv; }) << QByteArray("1.3170890159654383e-06");
+    QTest::newRow("equal values: variance") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).varianza; }) << QByteArray("0");
+    QTest::newRow("equal values: CV") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).cv; }) << QByteArray("0");
+
+    // Values sharing eight leading digits keep their scatter: 0.2, then 0.1 and 0.3 in turn
+    // over 10000000, a variance of exactly 0.01 in decimal arithmetic.
+    QTest::newRow("large offset: variance") << Calcolo([] {
+        std::vector<double> v{10000000.2};
+        for (int i = 0; i < 10; ++i)
+            v.insert(v.end(), {10000000.1, 10000000.3});
+        return std::round(statistiche(v).varianza * 1e6) / 1e6;
+    }) << QByteArray("0.01");
 
     QTest::newRow("negative mean: CV") << Calcolo([] { return statistiche({-1, -2, -3}).cv; }) << QByteArray("-50");
 

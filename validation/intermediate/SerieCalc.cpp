@@ -3,7 +3,7 @@
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
 #include "reports/TabelleReport.h"
-#include "stats/Devianza.h"
+#include "stats/SommeCentrate.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 
@@ -137,10 +137,8 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
             tutti.push_back(x);
         }
     }
-    for (const double x : tutti) {
+    for (const double x : tutti)
         r.S = r.S + x;
-        r.Q = r.Q + x * x;
-    }
     if (r.S == 0) {
         r.stato = RisultatoSerie::Stato::SommaZero;
         return r;
@@ -149,18 +147,12 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
     StatisticheBase(tutti, generale);
     r.M = generale.media;
 
-    // Each series on its own: total, mean, standard deviation and the interval of the mean.
+    // Each series on its own: mean, standard deviation and the interval of the mean.
     const double tSerie = ValoreT(std::int16_t(d.n), 1);
-    std::vector<double> totali(std::size_t(d.k));
-    std::vector<double> quadratiTotali(std::size_t(d.k));
-    std::vector<double> medie(std::size_t(d.k));
     r.statistiche.resize(std::size_t(d.k));
     for (int j = 0; j < d.k; ++j) {
         const std::span<const double> valori(tutti.data() + std::size_t(j) * std::size_t(d.n),
                                              std::size_t(d.n));
-        const double T = SommaArray(valori);
-        totali[std::size_t(j)] = T;
-        quadratiTotali[std::size_t(j)] = T * T;
         Statistiche s;  // a series of zeros keeps its zeros
         StatisticheBase(valori, s);
         SerieStatistica &st = r.statistiche[std::size_t(j)];
@@ -169,18 +161,19 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
         const IntervalloMedia im = IntervalloConfidenza(valori, st.media, st.devStd, s.cv, tSerie);
         st.inferiore = im.inferiore;
         st.superiore = im.superiore;
-        medie[std::size_t(j)] = st.media;
     }
-    Statistiche traMedie;
-    if (StatisticheBase(medie, traMedie))
-        r.sM = std::sqrt(traMedie.varianza);
 
-    // The analysis of variance: one-pass sums of squares, each deviance under the zero rule.
+    // The analysis of variance: the three deviances, each a sum of squared deviations of the
+    // values shifted by the first one (SS_t about the grand mean, SS_b of the series means about
+    // it, SS_e about each series' mean), each under the zero rule of the data.
+    const DevianzeUnaVia dev = DevianzeGriglia(d.valori, std::size_t(d.k));
+    r.SSt = dev.SSt;
+    r.SSb = dev.SSb;
+    r.SSe = dev.SSe;
+    // The scatter of the series means (denominator k - 1): Σ (m_j - M)² / (k - 1), that is
+    // SS_b / n / (k - 1), under the same zero rule.
+    r.sM = std::sqrt(r.SSb / d.n / (d.k - 1));
     const double N = r.N;
-    const double correzione = r.S * r.S / N;
-    r.SSt = Devianza(r.Q - correzione, ValoriUguali(tutti));
-    r.SSb = Devianza(SommaArray(quadratiTotali) / d.n - correzione, ValoriUguali(totali));
-    r.SSe = DevianzaEntroGruppi(r.SSt - r.SSb, d.valori, std::size_t(d.k));
     r.dfb = d.k - 1;
     r.dfe = r.N - d.k;
     r.dft = r.N - 1;

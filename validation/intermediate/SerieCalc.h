@@ -51,12 +51,12 @@ struct RisultatoSerie {
     int k = 0, n = 0, N = 0;
     std::vector<SerieStatistica> statistiche;  // one per series, series 1 first
     double S = 0;       // sum of all N results
-    double Q = 0;       // sum of their squares
-    double M = 0;       // mean of all N results
+    double M = 0;       // mean of all N results, S / N
     double sM = 0;      // standard deviation of the k series means (denominator k - 1)
-    double SSb = 0;     // deviance between the series (treatment)
-    double SSe = 0;     // deviance within the series (error); 0 when every series' values are equal
-    double SSt = 0;     // total deviance
+    // The deviances, each summed from deviations (stats/SommeCentrate.h), none a difference:
+    double SSb = 0;     // between the series, Σ n (m_j - M)²; 0 when the series means are equal
+    double SSe = 0;     // within the series, Σ (y - m_j)²; 0 when every series' values are equal
+    double SSt = 0;     // total, Σ (y - M)²; 0 when every result is equal
     int dfb = 0, dfe = 0, dft = 0;  // k - 1, N - k, N - 1
     double MSb = 0;     // SSb / dfb
     double MSe = 0;     // SSe / dfe

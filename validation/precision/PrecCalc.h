@@ -22,7 +22,7 @@ struct RisultatoPrec {
     int riga = 0;               // the first determination (from 1) without a number
     int n = 0;                  // number of determinations
     double media = 0;           // mean
-    double varianza = 0;        // sample variance, one-pass (StatisticheBase)
+    double varianza = 0;        // sample variance (StatisticheBase)
     double devStandard = 0;     // s, its square root
     double cv = 0;              // coefficient of variation in %
     int gdl = 0;                // degrees of freedom, n - 1

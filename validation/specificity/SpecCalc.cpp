@@ -2,6 +2,7 @@
 
 #include "frame/NumberFormat.h"
 #include "reports/TabelleReport.h"
+#include "stats/SommeCentrate.h"
 #include "stats/ValoriCritici.h"
 
 #include <algorithm>
@@ -29,6 +30,16 @@ std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB)
     const double q = qa + qb;
     const double rapporto = q * q / (qa * qa / nA + qb * qb / nB);
     return std::int16_t(std::floor(rapporto + 0.5));
+}
+
+double DifferenzaMedie(std::span<const double> a, std::span<const double> b)
+{
+    std::vector<double> valori(a.begin(), a.end());
+    valori.insert(valori.end(), b.begin(), b.end());
+    std::vector<std::size_t> gruppo(a.size(), 0);
+    gruppo.resize(valori.size(), 1);
+    const DevianzeUnaVia dev = DevianzeGruppi(valori, gruppo, 2);
+    return std::fabs(dev.medieScostate[0] - dev.medieScostate[1]);
 }
 
 namespace {
@@ -111,7 +122,7 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     const double minore = std::min(r.a.varianza, r.b.varianza);
     r.F = minore == 0 ? 0 : maggiore / minore;
 
-    const double differenza = std::fabs(r.a.media - r.b.media);
+    const double differenza = DifferenzaMedie(a, b);
     r.welch = r.pF < 0.05;
     if (!r.welch) {
         const double sp = std::sqrt(((nB - 1) * r.b.varianza + (nA - 1) * r.a.varianza)

@@ -33,7 +33,7 @@ struct RisultatoSpec {
     int riga = 0;                 // CellaVuota: the row (from 1)
     bool datiNonValidi = false;   // Interrotto: both variances are 0 (otherwise the F series overflowed)
 
-    Statistiche a;                // mean, variance s² and CV of each group
+    Statistiche a;                // mean, variance s² and CV of each group (StatisticheBase)
     Statistiche b;
     double tA = 0;                // two-sided 95 % t of each group (n - 1 degrees of freedom)
     double tB = 0;
@@ -57,6 +57,10 @@ double TestF(std::int16_t nA, std::int16_t nB, double S2A, double S2B);
 // Welch's degrees of freedom: q²/((vA/nA)²/nA + (vB/nB)²/nB) with q = vA/nA + vB/nB, taken to the
 // nearest whole number, halves going up. The squared terms are divided by n, not n - 1.
 std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB);
+
+// |mean A − mean B|, taken from the means of the values shifted by A's first value, so that the
+// digits the two groups share do not swallow the difference.
+double DifferenzaMedie(std::span<const double> a, std::span<const double> b);
 
 // The test on groups A (rows 1 to nA) and B (rows 1 to nB). A group is all equal by its numbers
 // (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
