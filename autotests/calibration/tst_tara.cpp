@@ -200,6 +200,7 @@ void TestTara::apriECalcola_data()
     QTest::newRow("significant curvature") << u"curvatura"_s;
     QTest::newRow("falling line") << u"decrescente"_s;
     QTest::newRow("exact sums") << u"esatta"_s;
+    QTest::newRow("responses near 10^6") << u"grandi"_s;
 }
 
 // Open reads and recalculates: labels, sheet, conclusions and charts, in the comma locale.
