@@ -25,11 +25,12 @@ struct TaraDati {
     double risposta(int i, int j) const { return dati[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
 };
 
-// The sums of one run: the centred sums of the pairs (concentration, response), each response
+// The sums of one run: the centred sums of the N pairs (concentration, response), each response
 // paired with its level's concentration, taken row by row as TaraDati lays the responses out.
-// N = n; the totals sommaX and sommaY (a total of 0 stops the run) and the means Σ/N that
-// enter the intercept; SSxx, SSyy and SSxy, sums of squared deviations and of products of
-// deviations of the shifted values from their means.
+// Its n is N; the totals sommaX and sommaY (a total of 0 stops the run); the means Σ/N that
+// enter the intercept; the shifts (the first concentration and the first response) and the
+// means of the shifted values, from which every deviation is taken; SSxx, SSyy and SSxy, sums
+// of squared deviations and of products of deviations.
 using TaraSomme = ProdottiCentrati;
 
 // The least-squares line of the responses on the concentrations.
@@ -96,9 +97,11 @@ TaraSomme SommeTaratura(const TaraDati &dati);
 TaraRetta CalcolaRetta(const TaraDati &dati, const TaraSomme &s);
 
 // True when the level means lie exactly on a line in the concentrations: decided in integers
-// of the data's decimals (every concentration and response a whole number of units of the
-// last shown decimal), so no rounding enters. False when a value is not such a whole number,
-// when every concentration is equal, or when a value is not finite.
+// of the shown decimals (every concentration and response read as a whole number of units of
+// its last decimal, `decimali`), so no rounding enters. False when a value is not the double
+// nearest such a whole number, when every concentration is equal, or when a value is not
+// finite. The curvature deviance is then 0, and the residual one too when the replicates of
+// every level are equal.
 bool LivelliSuRetta(const TaraDati &dati);
 
 // The whole calculation; on any stato but Calcolato the other fields are not to be used.
