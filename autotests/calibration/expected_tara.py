@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Works out the expected texts of the linearity calculation for the test cases, independently of
-the program: sums and deviances in exact rational arithmetic, square roots in 50-digit decimals,
-rounding half away from zero on the exact value. Writes autotests/data/tara_<case>.txt (labels and
+the program: sums and deviances in exact rational arithmetic on the values the grid holds (the
+doubles nearest the document's decimals), square roots in 50-digit decimals, rounding half away
+from zero on the exact value. Writes autotests/data/tara_<case>.txt (labels and
 sheet cells) and tara_<case>_it.txt / _en.txt (the conclusions, LF line ends)."""
 import math
 import os
@@ -28,9 +29,14 @@ CASES = {
                      ['8.496', '6.987', '5.509', '3.962']]),
     'esatta': ([1, 2, 3], [['2', '4', '6']] * 3),
     'curvaesatta': ([1, 2, 3], [['1', '4', '9']] * 3),
+    # Responses near 10^6 that share their first seven digits, scattered in the third decimal.
+    'grandi': ([1, 2, 3, 4, 5],
+               [['1000000.099', '1000000.205', '1000000.297', '1000000.400', '1000000.505'],
+                ['1000000.101', '1000000.201', '1000000.300', '1000000.396', '1000000.504'],
+                ['1000000.101', '1000000.202', '1000000.297', '1000000.399', '1000000.499']]),
 }
 UNIT = {'proporzionale': 'mg/l', 'curvatura': 'µg/ml', 'decrescente': 'ppm', 'esatta': '',
-        'curvaesatta': 'g'}
+        'curvaesatta': 'g', 'grandi': 'ng/ml'}
 
 
 def t_critico(nu):
@@ -137,8 +143,9 @@ TEMPL = {
 
 def solve(name):
     conc, rows = CASES[name]
-    x = [Fr(str(c)) for c in conc]
-    y = [[Fr(v) for v in r] for r in rows]
+    # The values the grid holds: the doubles nearest the document's decimals, taken exactly.
+    x = [Fr(float(str(c))) for c in conc]
+    y = [[Fr(float(v)) for v in r] for r in rows]
     k, n = len(x), len(y)
     N = k * n
     pts = [(x[j], y[i][j]) for j in range(k) for i in range(n)]

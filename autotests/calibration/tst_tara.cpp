@@ -98,6 +98,8 @@ private slots:
     void apriECalcola();
     void datiNonCalcolabili_data();
     void datiNonCalcolabili();
+    void curvaturaNullaDaiDati_data();
+    void curvaturaNullaDaiDati();
     void dimensioni();
     void formatoNumeri();
     void documento();
@@ -200,6 +202,7 @@ void TestTara::apriECalcola_data()
     QTest::newRow("significant curvature") << u"curvatura"_s;
     QTest::newRow("falling line") << u"decrescente"_s;
     QTest::newRow("exact sums") << u"esatta"_s;
+    QTest::newRow("responses near 10^6") << u"grandi"_s;
 }
 
 // Open reads and recalculates: labels, sheet, conclusions and charts, in the comma locale.
@@ -326,6 +329,44 @@ void TestTara::datiNonCalcolabili()
         QCOMPARE(w.GridData->ActiveCol(), m.captured(2).toInt());
         QCOMPARE(w.GridData->ActiveRow(), m.captured(1).toInt());
     }
+}
+
+void TestTara::curvaturaNullaDaiDati_data()
+{
+    QTest::addColumn<int>("decimali");
+    QTest::addColumn<QString>("conc");
+    QTest::addColumn<QString>("riga");
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("one decimal") << 1 << u"0.1\r\n0.2\r\n0.3"_s << u"0.7,1.4,2.1"_s << u"0,0"_s;
+    QTest::newRow("five decimals") << 5 << u"0.10000\r\n0.20000\r\n0.30000"_s
+                                   << u"0.00007,0.00014,0.00021"_s << u"0,00000"_s;
+}
+
+// Identical replicates whose level means lie exactly on a line, in the document's own decimals:
+// no curvature and no error, so the curvature is not significant.
+void TestTara::curvaturaNullaDaiDati()
+{
+    QFETCH(int, decimali);
+    QFETCH(QString, conc);
+    QFETCH(QString, riga);
+    QFETCH(QString, zero);
+    Tara &w = *m_tara;
+    ScriptedDialogsGuard dialogs;
+    const QString path = m_dir.filePath(u"retta.TAR"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(u"Quorin for Windows\r\n7\r\n%1\r\n4\r\nM\r\nA\r\nmg\r\nC\r\n\r\n3\r\n3\r\n9\r\n"
+            u"\r\n3\r\n%2\r\n 1,%3\r\n2,%3\r\n3,%3\r\n"_s.arg(decimali).arg(conc, riga).toLatin1());
+    f.close();
+    QVERIFY(apri(path, *dialogs));
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(w.nDecimali, qint16(decimali));
+    QCOMPARE(w.SprLinearita->cellText(5, 2), u"      S       "_s);
+    QCOMPARE(w.SprLinearita->cellText(2, 3), zero);
+    QCOMPARE(w.SprLinearita->cellText(5, 3), u"      NS      "_s);
+    QCOMPARE(w.SprLinearita->cellText(6, 3), u" (NS)"_s);
+    QCOMPARE(w.Sa->text(), zero);
+    QVERIFY(w.cConcl->toPlainText().contains(u"\nCurvatura NON significativa;\n"_s));
 }
 
 // The size fields re-lay the grid: new levels show their number, dropped ones keep their values

@@ -46,6 +46,7 @@ private slots:
     void difetti_data();
     void difetti();
     void scartoPiccoloSuRisposteGrandi();
+    void calcoloDocumentoMassimo();
     void unitaConSegnaposto();
     void documentoRiscritto_data();
     void documentoRiscritto();
@@ -70,6 +71,7 @@ void TestTaraCalc::esempi_data()
     QTest::newRow("falling line") << u"decrescente"_s;
     QTest::newRow("exact sums on a line") << u"esatta"_s;
     QTest::newRow("exact sums with curvature") << u"curvaesatta"_s;
+    QTest::newRow("responses near 10^6") << u"grandi"_s;
 }
 
 void TestTaraCalc::esempi()
@@ -121,13 +123,15 @@ void TestTaraCalc::virgolaDecimale()
     QVERIFY(it.endsWith(u"D = 0,02  ppm"_s));
 }
 
-// NIST StRD Norris: the line through 36 pairs from the sums, against the certified values.
+// NIST StRD Norris through the calibration's own path: 36 levels of one response each, the sums
+// and the line, against the certified values to at least 12 correct digits.
 void TestTaraCalc::norris()
 {
     QFile f(dataPath(u"nist/Norris.dat"_s));
     QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromLatin1(f.readAll()).split(u'\n');
-    TaraSomme s;
+    TaraDati d;
+    d.n = 1;
     bool inData = false;
     for (const QString &line : lines) {
         if (line.startsWith(u"Data:       y"_s)) {
@@ -137,23 +141,36 @@ void TestTaraCalc::norris()
         const QStringList f2 = line.simplified().split(u' ', Qt::SkipEmptyParts);
         if (!inData || f2.size() != 2)
             continue;
-        const double y = f2[0].toDouble(), x = f2[1].toDouble();
-        s.N += 1;
-        s.Sx += x;
-        s.Sxx += x * x;
-        s.Sy += y;
-        s.Syy += y * y;
-        s.Sxy += x * y;
+        d.dati.push_back(f2[0].toDouble());
+        d.conc.push_back(f2[1].toDouble());
     }
-    QCOMPARE(s.N, 36.0);
-    const TaraRetta r = CalcolaRetta(s);
-    QVERIFY(relativamenteVicini(r.b, 1.00211681802045, 1e-11));
-    QVERIFY(relativamenteVicini(r.a, -0.262323073774029, 1e-9));
-    QVERIFY(relativamenteVicini(r.sb, 0.429796848199937E-03, 1e-7));
-    QVERIFY(relativamenteVicini(r.sa, 0.232818234301152, 1e-7));
-    QVERIFY(relativamenteVicini(r.SSreg, 4255954.13232369, 1e-11));
-    QVERIFY(relativamenteVicini(r.SSres, 26.6173985294224, 1e-7));
-    QVERIFY(relativamenteVicini(r.r, std::sqrt(0.999993745883712), 1e-12));
+    d.k = int(d.conc.size());
+    QCOMPARE(d.k, 36);
+    const TaraSomme s = SommeTaratura(d);
+    QCOMPARE(s.n, std::size_t(36));
+    const TaraRetta r = CalcolaRetta(d, s);
+    // The number of correct digits: -log10 of the relative error (17 for an exact result).
+    const auto cifre = [](double valore, double certificato) {
+        const double errore = std::fabs(valore - certificato) / std::fabs(certificato);
+        return errore == 0 ? 17.0 : -std::log10(errore);
+    };
+    const struct {
+        const char *nome;
+        double valore, certificato;
+    } confronti[] = {
+        {"b", r.b, 1.00211681802045},
+        {"a", r.a, -0.262323073774029},
+        {"sb", r.sb, 0.429796848199937E-03},
+        {"sa", r.sa, 0.232818234301152},
+        {"SSreg", r.SSreg, 4255954.13232369},
+        {"SSres", r.SSres, 26.6173985294224},
+        {"r", r.r * r.r, 0.999993745883712},
+    };
+    for (const auto &c : confronti) {
+        const double lre = cifre(c.valore, c.certificato);
+        qInfo("%s: %.1f correct digits", c.nome, lre);
+        QVERIFY2(lre >= 12, c.nome);
+    }
 }
 
 // Data that cannot be calculated: each gives its own outcome and never a value that is not finite.
@@ -184,20 +201,28 @@ void TestTaraCalc::difetti_data()
     // Every level sums to 6: the slope is exactly 0.
     QTest::newRow("slope 0") << conc3 << QList<double>{1, 2, 3, 2, 1, 2, 3, 3, 1}
                              << RisultatoTara::Stato::Impossibile << QString() << QString();
-    // Identical replicates with decimals: the error deviance is 0 because the data make it so,
-    // and rounding leaves the residual deviance a hair below 0, which counts as 0. The curvature
-    // deviance is whatever the sums leave: below 0 it counts as 0 ("NS"); a residue above 0
-    // stands, and over an error variance of 0 any curvature is significant ("S").
-    QTest::newRow("residual deviance just below 0")
-        << QList<double>{0.1, 0.2, 0.3} << QList<double>{1.1, 2.3, 3.5, 1.1, 2.3, 3.5, 1.1, 2.3, 3.5}
-        << RisultatoTara::Stato::Calcolato << u"      S       "_s << u"      NS      "_s;
-    QTest::newRow("curvature deviance a hair above 0")
-        << QList<double>{0.1, 0.2, 0.3} << QList<double>{0.7, 1.4, 2.1, 0.7, 1.4, 2.1, 0.7, 1.4, 2.1}
-        << RisultatoTara::Stato::Calcolato << u"      S       "_s << u"      S       "_s;
+    // Identical replicates with decimals: the error deviance is 0 because the data make it so.
+    // Level means exactly on a line (decided in whole thousandths) leave no curvature and no
+    // residual: the curvature is not significant. Level means off the line leave a curvature,
+    // and over an error variance of 0 any curvature is significant.
+    const auto treVolte = [](const QList<double> &livelli) { return livelli + livelli + livelli; };
+    const QString S = u"      S       "_s, NS = u"      NS      "_s;
+    const auto calcolato = RisultatoTara::Stato::Calcolato;
+    QTest::newRow("identical replicates on a line with decimals")
+        << QList<double>{0.1, 0.2, 0.3} << treVolte({1.1, 2.3, 3.5}) << calcolato << S << NS;
+    QTest::newRow("identical replicates proportional with decimals")
+        << QList<double>{0.1, 0.2, 0.3} << treVolte({0.7, 1.4, 2.1}) << calcolato << S << NS;
+    QTest::newRow("identical replicates, y = x, unequal steps")
+        << QList<double>{1, 3, 4} << treVolte({1, 3, 4}) << calcolato << S << NS;
+    QTest::newRow("identical replicates on a line near 10^6")
+        << QList<double>{0.5, 1.5, 2} << treVolte({1000000.101, 1000000.303, 1000000.404})
+        << calcolato << S << NS;
     QTest::newRow("identical replicates, curved")
-        << QList<double>{0.7, 1.3, 2.9}
-        << QList<double>{0.11, 0.37, 1.93, 0.11, 0.37, 1.93, 0.11, 0.37, 1.93} << RisultatoTara::Stato::Calcolato
-        << u"      S       "_s << u"      S       "_s;
+        << QList<double>{0.7, 1.3, 2.9} << treVolte({0.11, 0.37, 1.93}) << calcolato << S << S;
+    // One thousandth off the line in the middle level, on responses near 10^6.
+    QTest::newRow("identical replicates, a thousandth off the line near 10^6")
+        << QList<double>{1, 2, 3} << treVolte({1000000.1, 1000000.201, 1000000.3}) << calcolato
+        << S << S;
 }
 
 void TestTaraCalc::difetti()
@@ -227,6 +252,10 @@ void TestTaraCalc::difetti()
     QCOMPARE(t.celle[1][3], fCurvatura);
     QCOMPARE(r.SSerr, 0.0);
     QCOMPARE(r.D, 0.0);
+    if (!r.curvatura.significativo) {
+        QCOMPARE(r.SScurv, 0.0);
+        QCOMPARE(r.retta.SSres, 0.0);
+    }
     const QString testo = ConclusioniTaratura(r, Formato, u"mg"_s, 0);
     static const QRegularExpression nonFinito(u"\\b(nan|inf)\\b"_s,
                                               QRegularExpression::CaseInsensitiveOption);
@@ -237,7 +266,7 @@ void TestTaraCalc::difetti()
 // Responses near 10^4, replicates 10^-3 apart and level means 0.003 off the line: both the
 // curvature and the error deviance are tiny beside the responses, yet real. Exact arithmetic
 // gives SScurv = 6e-5, SSerr = 1.8e-5 and F = 90 (1 and 27 degrees of freedom): significant.
-// The one-pass sums keep about two digits of such deviances.
+// Sums of squared deviations of the shifted values keep them to many digits.
 void TestTaraCalc::scartoPiccoloSuRisposteGrandi()
 {
     const double scarti[] = {-0.001, 0, 0.001, -0.001, 0, 0.001, -0.001, 0, 0.001, 0};
@@ -253,11 +282,31 @@ void TestTaraCalc::scartoPiccoloSuRisposteGrandi()
     const RisultatoTara r = CalcolaTaratura(d);
     QCOMPARE(r.stato, RisultatoTara::Stato::Calcolato);
     QVERIFY(r.curvatura.calcolato);
-    QVERIFY2(relativamenteVicini(r.SScurv, 6e-5, 0.1), qPrintable(QString::number(r.SScurv)));
-    QVERIFY2(relativamenteVicini(r.SSerr, 1.8e-5, 0.2), qPrintable(QString::number(r.SSerr)));
-    QVERIFY2(relativamenteVicini(r.curvatura.F, 90, 0.25), qPrintable(QString::number(r.curvatura.F)));
+    QVERIFY2(relativamenteVicini(r.SScurv, 6e-5, 1e-8), qPrintable(QString::number(r.SScurv)));
+    QVERIFY2(relativamenteVicini(r.SSerr, 1.8e-5, 1e-8), qPrintable(QString::number(r.SSerr)));
+    QVERIFY2(relativamenteVicini(r.curvatura.F, 90, 1e-8), qPrintable(QString::number(r.curvatura.F)));
     QVERIFY(r.curvatura.significativo);
     QVERIFY(ConclusioniTaratura(r, Formato, u"mg"_s, 0).contains(u"\r\nCurvatura significativa;"_s));
+}
+
+// The largest document the window holds, 15 levels of 40 responses near 10^6: the whole
+// calculation, for the benchmark (it should stay well under 5 ms).
+void TestTaraCalc::calcoloDocumentoMassimo()
+{
+    TaraDati d;
+    d.k = 15;
+    d.n = 40;
+    for (int j = 0; j < d.k; ++j)
+        d.conc.push_back(0.5 * (j + 1));
+    for (int i = 0; i < d.n; ++i) {
+        for (int j = 0; j < d.k; ++j)
+            d.dati.push_back((1000000000 + 100 * (j + 1) + (i * 7 + j * 3) % 5) / 1000.0);
+    }
+    RisultatoTara r;
+    QBENCHMARK {
+        r = CalcolaTaratura(d);
+    }
+    QCOMPARE(r.stato, RisultatoTara::Stato::Calcolato);
 }
 
 // A unit that holds a placeholder: the replacement ends and the text keeps the unit as typed.

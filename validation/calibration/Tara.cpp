@@ -273,6 +273,7 @@ TaraDati Tara::LeggiDatiGriglia() const
     TaraDati d;
     d.k = GridData->MaxCols();
     d.n = GridData->MaxRows();
+    d.decimali = nDecimali;
     d.conc.resize(std::size_t(d.k));
     d.dati.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
     for (int j = 1; j <= d.k; ++j) {

@@ -4,11 +4,12 @@
 #include "frame/StrFunc.h"
 #include "reports/TabelleReport.h"
 #include "stats/Devianza.h"
-#include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 #include "validation/common/DocumentText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,45 +44,82 @@ TaraTestF testF(double X, double MSerr, int nu, int gdlErrore)
 
 TaraSomme SommeTaratura(const TaraDati &d)
 {
-    TaraSomme s;
-    const double n = d.n;
-    s.N = double(d.k) * double(d.n);
-    for (int j = 0; j < d.k; ++j) {
-        const double x = d.conc[std::size_t(j)];
-        s.Sx = s.Sx + n * x;
-        s.Sxx = s.Sxx + n * (x * x);
-    }
-    for (int i = 0; i < d.n; ++i) {
-        for (int j = 0; j < d.k; ++j) {
-            const double y = d.risposta(i, j);
-            s.Sy = s.Sy + y;
-            s.Syy = s.Syy + y * y;
-        }
-    }
-    for (int i = 0; i < d.n; ++i) {
-        for (int j = 0; j < d.k; ++j)
-            s.Sxy = s.Sxy + d.conc[std::size_t(j)] * d.risposta(i, j);
-    }
-    return s;
+    std::vector<double> x(d.dati.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = d.conc[i % std::size_t(d.k)];
+    return CalcolaProdottiCentrati(x, d.dati);
 }
 
-TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali, bool yUguali)
+bool LivelliSuRetta(const TaraDati &d)
 {
-    const double N = s.N;
+    // 128-bit products: a sum of level totals (at most 2^52 units each) times a difference of
+    // concentrations stays far inside them for any grid the window holds.
+    __extension__ typedef __int128 Intero;
+    if (d.k < 2 || d.n < 1 || d.n > (1 << 20) || d.decimali < 0 || d.decimali > 15)
+        return false;
+    double scala = 1;
+    for (int i = 0; i < d.decimali; ++i)
+        scala *= 10;
+    // The value as a whole number of units of the last decimal, when it is exactly the double
+    // nearest such a number (as every value read from the grid is).
+    const auto unita = [scala](double v, Intero &out) {
+        const double m = std::round(v * scala);
+        if (!(std::fabs(m) < 0x1p52) || m / scala != v)
+            return false;
+        out = Intero(std::int64_t(m));
+        return true;
+    };
+    const std::size_t k = std::size_t(d.k);
+    std::vector<Intero> X(k), T(k, 0);
+    for (std::size_t j = 0; j < k; ++j) {
+        if (!unita(d.conc[j], X[j]))
+            return false;
+        for (int i = 0; i < d.n; ++i) {
+            Intero y = 0;
+            if (!unita(d.risposta(i, int(j)), y))
+                return false;
+            T[j] += y;
+        }
+    }
+    // The level means T_j / n on the line through two levels of different concentration.
+    std::size_t q = 1;
+    while (q < k && X[q] == X[0])
+        ++q;
+    if (q == k)
+        return false;
+    for (std::size_t j = 1; j < k; ++j) {
+        if ((T[j] - T[0]) * (X[q] - X[0]) != (T[q] - T[0]) * (X[j] - X[0]))
+            return false;
+    }
+    return true;
+}
+
+TaraRetta CalcolaRetta(const TaraDati &d, const TaraSomme &s)
+{
+    const double N = double(s.n);
     TaraRetta r;
-    r.SSxx = Devianza(s.Sxx - s.Sx * s.Sx / N, xUguali);
-    r.SSyy = Devianza(s.Syy - s.Sy * s.Sy / N, yUguali);
-    r.SSxy = s.Sxy - s.Sx * s.Sy / N;
+    r.SSxx = Devianza(s.SSxx, ValoriUguali(d.conc));
+    r.SSyy = Devianza(s.SSyy, ValoriUguali(d.dati));
+    r.SSxy = s.SSxy;
     r.b = r.SSxy / r.SSxx;
-    r.a = s.Sy / N - r.b * s.Sx / N;
+    r.a = s.mediaY - r.b * s.mediaX;
     r.SSreg = r.SSxy * r.SSxy / r.SSxx;
-    r.SSres = Devianza(r.SSyy - r.SSreg, false);
+    // The residuals from the shifted values: y - ȳ and x - x̄ as differences of shifted means.
+    double SSres = 0;
+    for (int i = 0; i < d.n; ++i) {
+        for (int j = 0; j < d.k; ++j) {
+            const double dy = (d.risposta(i, j) - s.origineY) - s.mediaSpostataY;
+            const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaSpostataX;
+            const double e = dy - r.b * dx;
+            SSres += e * e;
+        }
+    }
+    r.SSres = Devianza(SSres, GruppiCostanti(d.dati, std::size_t(d.k)) && LivelliSuRetta(d));
     r.sb = std::sqrt(r.SSres / (N - 2) / r.SSxx);
     r.sx = std::sqrt(r.SSxx / (N - 1));
     r.sy = std::sqrt(r.SSyy / (N - 1));
     r.r = (r.SSxy / (N - 1)) / (r.sy * r.sx);
-    const double mediaX = s.Sx / N;
-    r.sa = std::sqrt((mediaX * mediaX / r.SSxx + 1 / N) * r.SSres / (N - 2));
+    r.sa = std::sqrt((s.mediaX * s.mediaX / r.SSxx + 1 / N) * r.SSres / (N - 2));
     return r;
 }
 
@@ -115,22 +153,11 @@ RisultatoTara CalcolaTaratura(const TaraDati &d)
 
     const TaraSomme s = SommeTaratura(d);
     r.somme = s;
-    if (s.Sx == 0 || s.Sy == 0) {
+    if (s.sommaX == 0 || s.sommaY == 0) {
         r.stato = RisultatoTara::Stato::TuttiZero;
         return r;
     }
-    std::vector<double> quadratiTotali(std::size_t(d.k));
-    for (int j = 0; j < d.k; ++j) {
-        double T = 0;
-        for (int i = 0; i < d.n; ++i)
-            T = T + d.risposta(i, j);
-        quadratiTotali[std::size_t(j)] = T * T;
-    }
-
-    const double N = s.N;
-    const double k = d.k;
-    r.B = SommaArray(quadratiTotali) / d.n;
-    r.retta = CalcolaRetta(s, ValoriUguali(d.conc), ValoriUguali(d.dati));
+    r.retta = CalcolaRetta(d, s);
     const TaraRetta &t = r.retta;
     // Equal concentrations or equal responses leave no line to fit, nor does a slope of 0.
     if (t.SSxx == 0 || t.SSyy == 0 || t.b == 0) {
@@ -138,9 +165,29 @@ RisultatoTara CalcolaTaratura(const TaraDati &d)
         return r;
     }
 
-    // Replicates equal within every level leave no error deviance.
-    r.SScurv = Devianza((r.B - s.Sy * s.Sy / N) - t.SSreg, false);
-    r.SSerr = Devianza(t.SSres - r.SScurv, GruppiCostanti(d.dati, std::size_t(d.k)));
+    // Each level's mean from the shifted responses; its distance from the line and the spread
+    // of its replicates about it. Level means on a line leave no curvature, replicates equal
+    // within every level no error.
+    const double n = d.n;
+    double SScurv = 0;
+    double SSerr = 0;
+    for (int j = 0; j < d.k; ++j) {
+        double T = 0;
+        for (int i = 0; i < d.n; ++i)
+            T += d.risposta(i, j) - s.origineY;
+        const double mediaLivello = T / n;
+        const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaSpostataX;
+        const double e = (mediaLivello - s.mediaSpostataY) - t.b * dx;
+        SScurv += n * (e * e);
+        for (int i = 0; i < d.n; ++i) {
+            const double dy = (d.risposta(i, j) - s.origineY) - mediaLivello;
+            SSerr += dy * dy;
+        }
+    }
+    const double N = r.N;
+    const double k = d.k;
+    r.SScurv = Devianza(SScurv, LivelliSuRetta(d));
+    r.SSerr = Devianza(SSerr, GruppiCostanti(d.dati, std::size_t(d.k)));
     r.MScurv = r.SScurv / (k - 2);
     r.MSerr = r.SSerr / (N - k);
     r.t1 = ValoreT(std::int16_t(r.N), 1);
@@ -149,7 +196,7 @@ RisultatoTara CalcolaTaratura(const TaraDati &d)
     r.t2 = ValoreT(std::int16_t(r.N), std::int16_t(d.k));
     r.D = (std::sqrt(r.MSerr) / t.b) * r.t2;
     if (!finiti({t.SSxx, t.SSyy, t.SSxy, t.b, t.a, t.SSreg, t.SSres, t.sb, t.sx, t.sy, t.r,
-            t.sa, r.B, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
+            t.sa, r.SScurv, r.SSerr, r.MScurv, r.MSerr, r.t1, r.t2, r.U, r.L, r.D})) {
         r.stato = RisultatoTara::Stato::Impossibile;
         return r;
     }

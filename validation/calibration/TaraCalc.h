@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stats/ProdottiCentrati.h"
 #include "validation/common/DescrizioneRisultati.h"
 
 #include <QString>
@@ -15,33 +16,32 @@
 
 // The data of one run, copied from the grid.
 struct TaraDati {
-    int k = 0;                  // concentration levels, 3 to 15
-    int n = 0;                  // replicates per level, 3 to 40
+    int k = 0;                  // concentration levels (the window admits 3 to 15)
+    int n = 0;                  // replicates per level (the window admits 3 to 40)
     std::vector<double> conc;   // k concentrations, level by level; NaN where the header is no number
     std::vector<double> dati;   // n × k responses, row by row (replicate i, level j at i·k + j);
                                 // NaN for an empty cell
+    int decimali = 3;           // the decimals the grid shows: its values are rounded to them
     double risposta(int i, int j) const { return dati[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
 };
 
-// The sums of one run: each level's concentration counts n times.
-struct TaraSomme {
-    double N = 0;    // number of data, k · n
-    double Sx = 0;   // Σ x
-    double Sxx = 0;  // Σ x²
-    double Sy = 0;   // Σ y
-    double Syy = 0;  // Σ y²
-    double Sxy = 0;  // Σ x·y
-};
+// The sums of one run: the centred sums of the N pairs (concentration, response), each response
+// paired with its level's concentration, taken row by row as TaraDati lays the responses out.
+// Its n is N; the totals sommaX and sommaY (a total of 0 stops the run); the means Σ/N that
+// enter the intercept; the shifts (the first concentration and the first response) and the
+// means of the shifted values, from which every deviation is taken; SSxx, SSyy and SSxy, sums
+// of squared deviations and of products of deviations.
+using TaraSomme = ProdottiCentrati;
 
-// The least-squares line from the sums (any set of points, grouped or not).
+// The least-squares line of the responses on the concentrations.
 struct TaraRetta {
-    double SSxx = 0;   // corrected sum of squares of the concentrations
-    double SSyy = 0;   // corrected sum of squares of the responses (total deviance)
-    double SSxy = 0;   // corrected sum of the cross products
-    double b = 0;      // slope (regression coefficient)
-    double a = 0;      // intercept (ordinate at the origin)
-    double SSreg = 0;  // regression deviance
-    double SSres = 0;  // deviance of the residuals about the line
+    double SSxx = 0;   // Σ (x - x̄)² over the N pairs
+    double SSyy = 0;   // Σ (y - ȳ)² (total deviance)
+    double SSxy = 0;   // Σ (x - x̄)·(y - ȳ)
+    double b = 0;      // slope (regression coefficient), SSxy / SSxx
+    double a = 0;      // intercept (ordinate at the origin), ȳ - b·x̄
+    double SSreg = 0;  // regression deviance, SSxy² / SSxx
+    double SSres = 0;  // deviance of the residuals about the line, Σ (y - ȳ - b·(x - x̄))²
     double sb = 0;     // standard deviation of the slope
     double sx = 0;     // standard deviation of the concentrations
     double sy = 0;     // standard deviation of the responses
@@ -64,8 +64,7 @@ struct RisultatoTara {
         RisposteMancanti,       // a response cell is empty or not a number
         TuttiZero,              // the sum of the concentrations or of the responses is 0
         Impossibile,            // the values give no line: equal concentrations or responses,
-                                // a slope of 0, a negative residual deviance, or a value that is
-                                // not finite
+                                // a slope of 0, or a value that is not finite
     };
     Stato stato = Stato::Impossibile;
     int k = 0, n = 0, N = 0;
@@ -73,9 +72,8 @@ struct RisultatoTara {
     int rigaMancante = 0;      // and its replicate (1..n)
     TaraSomme somme;
     TaraRetta retta;
-    double B = 0;        // between-levels term (Σ T_j²)/n
-    double SScurv = 0;   // curvature deviance
-    double SSerr = 0;    // error deviance (within levels)
+    double SScurv = 0;   // curvature deviance, Σ_j n·(ȳ_j - ȳ - b·(x_j - x̄))²
+    double SSerr = 0;    // error deviance (within levels), Σ (y_ij - ȳ_j)²
     double MScurv = 0;   // curvature variance, k - 2 degrees of freedom
     double MSerr = 0;    // error variance, N - k degrees of freedom
     double t1 = 0;       // two-sided 95 % t for N - 1 degrees of freedom
@@ -87,14 +85,24 @@ struct RisultatoTara {
     TaraTestF curvatura;   // X = MScurv, k - 2 degrees of freedom
 };
 
-// The sums, in the order of the calculation: levels for Sx and Sxx, then rows and levels.
+// The sums of a run with finite values; no limit on k or n.
 TaraSomme SommeTaratura(const TaraDati &dati);
 
-// SSxx, SSyy, SSxy, b, a, SSreg and SSres, then sb, sx, sy, r and sa. The deviances follow
-// the rule of stats/Devianza.h: SSxx is 0 when the concentrations are all equal (xUguali), SSyy
-// when the responses are (yUguali), and one that rounding leaves below 0 counts as 0.
+// The line through the data of `dati` whose sums are `s`: SSxx, SSyy, SSxy, b, a, SSreg and
+// SSres (summed over the responses from the shifted values and means), then sb, sx, sy, r and
+// sa. The deviances follow the rule of stats/Devianza.h: SSxx is 0 when the concentrations are
+// all equal, SSyy when the responses are, and SSres when the data leave no residual (identical
+// replicates in every level and level means on a line, see LivelliSuRetta).
 // N > 2 and SSxx > 0 are the caller's to check.
-TaraRetta CalcolaRetta(const TaraSomme &s, bool xUguali = false, bool yUguali = false);
+TaraRetta CalcolaRetta(const TaraDati &dati, const TaraSomme &s);
+
+// True when the level means lie exactly on a line in the concentrations: decided in integers
+// of the shown decimals (every concentration and response read as a whole number of units of
+// its last decimal, `decimali`), so no rounding enters. False when a value is not the double
+// nearest such a whole number, when every concentration is equal, or when a value is not
+// finite. The curvature deviance is then 0, and the residual one too when the replicates of
+// every level are equal.
+bool LivelliSuRetta(const TaraDati &dati);
 
 // The whole calculation; on any stato but Calcolato the other fields are not to be used.
 RisultatoTara CalcolaTaratura(const TaraDati &dati);
