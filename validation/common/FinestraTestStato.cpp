@@ -67,7 +67,7 @@ bool sopraArea(QWidget *area, QPoint pos)
 
 void FinestraTest::MnuMetod_Click(int index)
 {
-    if (index < 0 || index >= m_parametri.finestreMetodi.size())
+    if (index < 0 || index >= m_parametri.finestreMetodi.size() || !applicaInSospeso())
         return;
     TestWindowRegistry::show(m_parametri.finestreMetodi.at(index));
 }
@@ -88,7 +88,8 @@ void FinestraTest::AttivaMetodo(int index)
 void FinestraTest::StatusBar1_PanelClick(int index)
 {
     const QString key = StatusBar1->key(index);
-    if (key.isEmpty())
+    // A switcher panel leaves this window: what is being typed here is taken in first.
+    if (key.isEmpty() || (index > 2 && !applicaInSospeso()))
         return;
     if (StatusBar1->bevel(key) == PanelStatusBar::Bevel::Raised && index > 2) {
         StatusBar1->setBevel(key, PanelStatusBar::Bevel::Inset);
