@@ -188,6 +188,7 @@ void TestRifiuti::cambioFinestra()
     QVERIFY(rifiuto(dialogs.messages.at(0)));
     QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
     QCOMPARE(attivaOra(), w);
+    QTRY_VERIFY(w->GridData->hasFocus());
     QCOMPARE(limi != nullptr, aperta);
     if (!aperta)
         QCOMPARE(w->StatusBar1->bevel(u"Limi"_s), PanelStatusBar::Bevel::Raised);

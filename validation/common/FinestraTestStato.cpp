@@ -169,8 +169,12 @@ bool FinestraTest::prendiValoriDigitati()
 {
     const QList<SpreadGrid *> grids = findChildren<SpreadGrid *>();
     for (SpreadGrid *grid : grids) {
-        if (!grid->commitEdit())
+        if (!grid->commitEdit()) {
+            // The value is typed again where it was refused, whatever had the focus meanwhile
+            // (the menu of the command).
+            grid->setFocus(Qt::OtherFocusReason);
             return false;
+        }
     }
     return true;
 }
