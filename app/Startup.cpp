@@ -160,6 +160,10 @@ bool CaricaImpostazioni()
 void registerTestWindows()
 {
     TestWindowRegistry::setPrintName(NomeStampa);
+    TestWindowRegistry::setLeaveCheck([](QWidget *window) {
+        auto *test = qobject_cast<FinestraTest *>(window);
+        return !test || test->applicaInSospeso();
+    });
     Limi::registra();
     Tara::registra();
     Spec::registra();

@@ -26,7 +26,8 @@ QString GetSpecialFolder(int folder);
 QString LeggiLogo();
 
 // Each test window adds itself, once, to the registry that the menus and the window-switcher
-// panels open windows from, and the reports get the test windows' print name.
+// panels open windows from, and the reports get the test windows' print name; a test window
+// left for another by a command of the main window first takes in the value typed into it.
 void registerTestWindows();
 
 // Installs Qt's own Italian translations, so that standard buttons and dialogs speak the

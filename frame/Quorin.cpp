@@ -147,15 +147,23 @@ void Quorin::createMenus()
 void Quorin::MnuMetodiDett_Click(int index)
 {
     static const QStringList windows = {u"Spec"_s, u"Tara"_s, QString(), u"Accu"_s, u"Limi"_s};
-    if (index >= 0 && index < windows.size() && !windows[index].isEmpty())
+    if (index >= 0 && index < windows.size() && !windows[index].isEmpty()
+        && mayLeaveCurrent(windows[index]))
         showWindow(windows[index]);
 }
 
 void Quorin::MnuMetodiPrec_Click(int index)
 {
     static const QStringList windows = {u"Prec"_s, u"Prin"_s, u"Ripr"_s};
-    if (index >= 0 && index < windows.size())
+    if (index >= 0 && index < windows.size() && mayLeaveCurrent(windows[index]))
         showWindow(windows[index]);
+}
+
+bool Quorin::mayLeaveCurrent(const QString &name)
+{
+    QMdiSubWindow *current = m_mdiArea->currentSubWindow();
+    QWidget *window = current ? current->widget() : nullptr;
+    return !window || window->objectName() == name || TestWindowRegistry::mayLeave(window);
 }
 
 QWidget *Quorin::findWindow(const QString &name) const

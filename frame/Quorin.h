@@ -35,6 +35,9 @@ private:
     void createMenus();
     void MnuMetodiDett_Click(int index);
     void MnuMetodiPrec_Click(int index);
+    // Before the named window is shown: the current window, when it is another, takes in the
+    // value still being typed into it; false when it refused it.
+    bool mayLeaveCurrent(const QString &name);
     void showMenuBarOf(QWidget *window);
     void cascade();
     void tileHorizontally();

@@ -17,6 +17,12 @@ PrintName &currentPrintName()
     return printName;
 }
 
+LeaveCheck &currentLeaveCheck()
+{
+    static LeaveCheck check;
+    return check;
+}
+
 Host *&currentHost()
 {
     static Host *h = nullptr;
@@ -69,6 +75,16 @@ void setPrintName(PrintName printName)
 QString printName(const QWidget *window)
 {
     return currentPrintName() ? currentPrintName()(window) : QString();
+}
+
+void setLeaveCheck(LeaveCheck check)
+{
+    currentLeaveCheck() = std::move(check);
+}
+
+bool mayLeave(QWidget *window)
+{
+    return !window || !currentLeaveCheck() || currentLeaveCheck()(window);
 }
 
 } // namespace TestWindowRegistry

@@ -55,6 +55,14 @@ using PrintName = std::function<QString(const QWidget *window)>;
 void setPrintName(PrintName printName);
 QString printName(const QWidget *window);
 
+// Before a command of the main window shows or activates another window, the window being left
+// takes in the value still being typed into it, as Enter does: false when it refused it (its
+// message has been shown) and the command stops. Handed in by the test windows; until then
+// every window may be left.
+using LeaveCheck = std::function<bool(QWidget *window)>;
+void setLeaveCheck(LeaveCheck check);
+bool mayLeave(QWidget *window);
+
 // Registers window W under name and as the owner of its chart chartName: the chart print
 // dialog reaches W's SetLanGraf through the chart, showing the window when it is not open.
 template <class W>

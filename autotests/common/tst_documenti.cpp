@@ -316,6 +316,55 @@ private slots:
         QVERIFY(readAll(file).contains("\r\n? \x80 ? ?\r\n"));
     }
 
+    void campiDeiCaratteri_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QStringList>("campi");   // typed into aInputData(0) to (3); empty: none
+        QTest::addColumn<QString>("inizio");      // the question up to its list of characters
+        const QString uno = u" un carattere che il documento (un testo Windows-1252) non può "
+                            u"contenere:\n"_s;
+        const QString due = u" 2 caratteri che il documento (un testo Windows-1252) non può "
+                            u"contenere:\n"_s;
+        QTest::newRow("Metodo analitico") << u"Prec"_s << QStringList{u"HPLC Ω"_s}
+                                          << u"Il campo \"Metodo analitico\" contiene"_s + uno;
+        QTest::newRow("Analita") << u"Accu"_s << QStringList{{}, u"ω-3"_s}
+                                 << u"Il campo \"Analita\" contiene"_s + uno;
+        QTest::newRow("Campione, two characters")
+            << u"Spec"_s << QStringList{{}, {}, u"Ω ω"_s}
+            << u"Il campo \"Campione\" contiene"_s + due;
+        QTest::newRow("unit") << u"Tara"_s << QStringList{{}, {}, {}, u"Ωg/L"_s}
+                              << u"Il campo \"U.M. della conc. dell'analita\" contiene"_s + uno;
+        QTest::newRow("two fields") << u"Limi"_s << QStringList{u"Ω"_s, {}, {}, u"ω"_s}
+                                    << u"I campi \"Metodo analitico\" e \"U.M. della conc. "
+                                       u"dell'analita\" contengono"_s + due;
+        QTest::newRow("three fields, one character")
+            << u"Prin"_s << QStringList{u"Ω"_s, u"Ω"_s, u"Ω"_s}
+            << u"I campi \"Metodo analitico\", \"Analita\" e \"Campione\" contengono"_s + uno;
+    }
+
+    // The question before a lossy save names the fields that hold the characters, by their
+    // captions.
+    void campiDeiCaratteri()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QStringList, campi);
+        QFETCH(QString, inizio);
+        ScriptedDialogsGuard dialogs;
+        const std::unique_ptr<FinestraTest> w = finestra(nome);
+        QVERIFY(w);
+        for (qsizetype i = 0; i < campi.size(); ++i) {
+            if (!campi.at(i).isEmpty())
+                digitaTesto(w->aInputData.at(i), campi.at(i));
+        }
+        dialogs->fileNames.enqueue(nuovoFile(u"DOC"_s));
+        dialogs->answers.enqueue(Dialogs::Answer::No);
+        w->FileSalvaNome_Click();
+        QCOMPARE(dialogs->messages.size(), 1);
+        const QString testo = dialogs->messages.at(0).text;
+        QVERIFY2(testo.startsWith(inizio), qPrintable(testo));
+        QVERIFY(testo.endsWith(u"Vuoi salvare comunque?"_s));
+    }
+
     void descrizioneLunga_data() { finestre(); }
 
     // A description line longer than a line edit holds by default is read and written back whole.

@@ -144,6 +144,7 @@ private slots:
     void affiancaPerTre();
     void affiancaOrizzontale_data();
     void affiancaOrizzontale();
+    void barraDiStatoStretta_data();
     void barraDiStatoStretta();
     void campiDallInizio();
     void dialoghi_data();
@@ -292,38 +293,50 @@ void TestFinestre::affiancaOrizzontale()
     }
 }
 
-// In a narrow window the status bar's panels keep their captions whole: the description gives
-// up its width, the window-switcher panels that do not fit are left out, never cut.
+void TestFinestre::barraDiStatoStretta_data()
+{
+    QTest::addColumn<QSize>("principale");
+    QTest::addColumn<int>("affianca");   // 2 side by side, 1 one above the other
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 768), QSize(800, 600)}) {
+        QTest::addRow("7 side by side in %dx%d", size.width(), size.height()) << size << 2;
+        QTest::addRow("7 one above the other in %dx%d", size.width(), size.height()) << size << 1;
+    }
+}
+
+// However narrow the window, the status bar's panels keep their captions whole: the description
+// gives up its width, the number format and the window-switcher panels that do not fit are left
+// out, never cut. One above the other, every window shows them all.
 void TestFinestre::barraDiStatoStretta()
 {
+    QFETCH(QSize, principale);
+    QFETCH(int, affianca);
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    QVERIFY(mostraPrincipale(main, {800, 600}));
+    QVERIFY(mostraPrincipale(main, principale));
     for (const QString &name : Finestre)
         QVERIFY(mostra(name));
-    main.arrange(2);
+    main.arrange(affianca);
+    const int larghezza = affianca == 2 ? principale.width() / 7 : principale.width();
     for (const QString &name : Finestre) {
         auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
-        QTRY_VERIFY(w->StatusBar1->width() < 130);
+        QTRY_VERIFY(w->StatusBar1->width() < larghezza);
+        // The panels shown or left out at that width are laid out.
+        QCoreApplication::processEvents();
         int visibili = 0;
         for (int i = 2; i <= w->StatusBar1->count(); ++i) {
             QLabel *panel = w->StatusBar1->panel(w->StatusBar1->key(i));
-            if (i > 2 && !panel->isVisible())
+            if (!panel->isVisible())
                 continue;
-            visibili += i > 2;
-            QVERIFY2(panel->width() >= panel->sizeHint().width() || i == 2,
+            ++visibili;
+            QVERIFY2(panel->width() >= panel->sizeHint().width(),
+                     qPrintable(name + u" "_s + panel->text()));
+            QVERIFY2(panel->geometry().right() < w->StatusBar1->width(),
                      qPrintable(name + u" "_s + panel->text()));
         }
-        QVERIFY(visibili < 6);
-    }
-    main.arrange(1);
-    for (const QString &name : Finestre) {
-        auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
-        for (int i = 2; i <= w->StatusBar1->count(); ++i) {
-            QLabel *panel = w->StatusBar1->panel(w->StatusBar1->key(i));
-            QTRY_VERIFY2(panel->isVisible(), qPrintable(name + u" "_s + panel->text()));
-            QVERIFY(panel->width() >= panel->sizeHint().width());
-        }
+        if (affianca == 1)
+            QCOMPARE(visibili, 7);
+        else
+            QVERIFY(visibili < 7);
     }
 }
 

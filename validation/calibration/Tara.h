@@ -35,7 +35,7 @@ public:
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, analysis of variance, conclusions and charts; data
-    // that cannot be calculated are reported and leave the previous results as they were.
+    // that cannot be calculated are reported and leave no results (FinestraTest::calcola).
     void CalcRegr() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.

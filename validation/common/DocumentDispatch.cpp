@@ -5,6 +5,7 @@
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "platform/dialogs/Dialogs.h"
+#include "validation/common/Controlli.h"
 #include "validation/common/DocumentTypes.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/common/ToolbarMenus.h"
@@ -46,28 +47,47 @@ QString nomeCarattere(char32_t c)
     return u"\"%1\" (%2)"_s.arg(QString::fromUcs4(&c, 1), codice);
 }
 
-// Before a save: the characters of the description that the document's code page cannot hold
-// are named in a question; true when there are none or the user saves all the same, and they
-// are then written as "?".
+// "A", "A" e "B", "A", "B" e "C".
+QString elencoCampi(const QStringList &campi)
+{
+    QStringList citati;
+    for (const QString &campo : campi)
+        citati << u"\"%1\""_s.arg(campo);
+    const QString ultimo = citati.takeLast();
+    return citati.isEmpty() ? ultimo : citati.join(u", "_s) + u" e "_s + ultimo;
+}
+
+// Before a save: the characters of the header fields that the document's code page cannot hold
+// are named in a question, with the fields that hold them; true when there are none or the user
+// saves all the same, and they are then written as "?".
 bool confermaCaratteriPersi(FinestraTest &window)
 {
     const Intestazione d = window.intestazione();
-    const QList<char32_t> persi = caratteriNonCp1252(d.metodo + d.analita + d.unita + d.campione);
+    const QStringList didascalie = DidascalieIntestazione(true);
+    const QString testi[] = {d.metodo, d.analita, d.campione, d.unita};
+    const QList<char32_t> persi = caratteriNonCp1252(d.metodo + d.analita + d.campione + d.unita);
     if (persi.isEmpty())
         return true;
+    QStringList campi;
+    for (qsizetype i = 0; i < std::ssize(testi); ++i) {
+        if (!caratteriNonCp1252(testi[i]).isEmpty())
+            campi << didascalie.value(i);
+    }
     QStringList nomi;
     for (qsizetype i = 0; i < persi.size() && i < MaxCaratteriNominati; ++i)
         nomi << nomeCarattere(persi.at(i));
     QString elenco = nomi.join(u", "_s);
     if (persi.size() > MaxCaratteriNominati)
         elenco += u" e altri %1"_s.arg(persi.size() - MaxCaratteriNominati);
+    const QString soggetto = campi.size() == 1 ? u"Il campo %1 contiene"_s.arg(elencoCampi(campi))
+                                               : u"I campi %1 contengono"_s.arg(elencoCampi(campi));
     const QString testo =
         persi.size() == 1
-            ? u"La descrizione contiene un carattere che il documento (un testo Windows-1252) non "
-              u"può contenere:\n%1\n\nNel file sarà scritto come \"?\". Vuoi salvare comunque?"_s.arg(elenco)
-            : u"La descrizione contiene %1 caratteri che il documento (un testo Windows-1252) non "
-              u"può contenere:\n%2\n\nNel file saranno scritti come \"?\". Vuoi salvare comunque?"_s
-                  .arg(QString::number(persi.size()), elenco);
+            ? u"%1 un carattere che il documento (un testo Windows-1252) non può contenere:\n%2"
+              u"\n\nNel file sarà scritto come \"?\". Vuoi salvare comunque?"_s.arg(soggetto, elenco)
+            : u"%1 %2 caratteri che il documento (un testo Windows-1252) non può contenere:\n%3"
+              u"\n\nNel file saranno scritti come \"?\". Vuoi salvare comunque?"_s
+                  .arg(soggetto, QString::number(persi.size()), elenco);
     return Dialogs::message(&window, Dialogs::Icon::Exclamation, define().TitoloMsg, testo,
                             Dialogs::Buttons::YesNo)
            == Dialogs::Answer::Yes;

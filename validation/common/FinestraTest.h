@@ -89,9 +89,15 @@ public:
     // clears the modified flags.
     virtual EsitoFile leggiDocumento(const QString &fileName) = 0;
     // The calculation on the data the window holds, and what follows it: with the hourglass
-    // the window calculates (calcolaRisultati); a refusal is told, with its cell made active;
-    // new results fill the labels and sheets of the description, the conclusions box and the
-    // tooltips, the charts are drawn and the window shows its particulars (risultatiMostrati).
+    // the window calculates (calcolaRisultati); new results fill the labels and sheets of the
+    // description, the conclusions box and the tooltips, the charts are drawn and the window
+    // shows its particulars (risultatiMostrati).
+    // Every window's calculation keeps this contract: one that does not complete (nothing to
+    // calculate, data refused, a break on an error) leaves no results at all: the labels,
+    // sheets, conclusions and charts show what a new document shows (svuotaRisultati), so that
+    // no figure on screen or in print belongs to other data, and the next print calculates
+    // again. The data are left as they are. A refusal is told; when it names a cell, that
+    // cell's grid gets the focus on its tab page with the cell active.
     void calcola();
     // The writer: writes the document and, when it succeeded, names the window after the file
     // and clears the modified flags; on failure nothing changes and the reason is returned.
@@ -187,7 +193,8 @@ public:
     void MnuMetod_Click(int index);
     void AttivaMetodo(int index);
 
-    // What every command that ends, replaces or reads the document runs first: the value being
+    // What every command that ends, replaces or reads the document, or leaves the window for
+    // another (Metodi, the switcher panels, the list of "&Finestre"), runs first: the value being
     // typed into a cell of any of the window's grids is taken in with Enter's check, the active
     // cell staying, then the size fields (applicaDimensioniInSospeso). False when the typed
     // value was refused: its message has been shown, its cell is active, and the command stops.
@@ -230,8 +237,8 @@ protected:
     // The results as a new document shows them: labels, sheets and the window's particulars
     // (the conclusions box and the charts are the kit's).
     virtual void risultatiVuoti() {}
-    // No results: the conclusions and risultatiVuoti, as in a new document. A calculation that
-    // does not complete leaves the window so, so that no figure belongs to other data.
+    // No results: the conclusions and risultatiVuoti, as in a new document; what a calculation
+    // that does not complete leaves (calcola).
     void svuotaRisultati();
     // The conclusions box after a calculation: the Italian conclusions.
     virtual void mostraConclusioni();
@@ -371,6 +378,9 @@ private:
     void Modifica_Click();
     // The save question of New and Close: true when the command may go on.
     bool domandaSalvataggio();
+    // A cell the user must mend: its tab page shown, its grid with the focus (a grid beside
+    // others shows its current cell only then), the cell active and in sight.
+    void mostraCella(SpreadGrid *grid, int col, int row);
     // Runs the window's calculation: true when it completed.
     bool ricalcola();
     // Before a print: calculates when the results are not current; true when they are.

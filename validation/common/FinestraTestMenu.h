@@ -1,5 +1,10 @@
 #pragma once
 
+// The menu and toolbar part of the test-window kit. This header declares ParametriFinestra,
+// what the windows differ in as far as the frame is concerned. FinestraTestMenu.cpp defines
+// the FinestraTest members of the menus and the toolbar: creaMenu, creaFinestre,
+// riempiMenuFinestre, Toolbar1_ButtonClick and Modifica_Click (FinestraTest.h).
+
 #include <QKeySequence>
 #include <QString>
 #include <QStringList>

@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,13 +40,16 @@ void FinestraTest::calcola()
     switch (esito.stato) {
     case EsitoCalcolo::Stato::Fermato:
         return;
-    case EsitoCalcolo::Stato::Rifiutato:
+    case EsitoCalcolo::Stato::Rifiutato: {
+        // The cell to mend is in sight, behind the message and after it.
+        QPointer<SpreadGrid> grid = esito.riga > 0 ? griglieDati().value(esito.griglia) : nullptr;
+        if (grid)
+            mostraCella(grid, esito.colonna, esito.riga);
         Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg, esito.messaggio);
-        if (esito.riga > 0) {
-            if (SpreadGrid *grid = griglieDati().value(esito.griglia))
-                grid->setActiveCell(esito.colonna, esito.riga);
-        }
+        if (grid)
+            mostraCella(grid, esito.colonna, esito.riga);
         return;
+    }
     case EsitoCalcolo::Stato::Interrotto:
         QApplication::beep();
         QApplication::beep();
@@ -60,6 +66,21 @@ void FinestraTest::calcola()
     m_grafici.riempi();
     risultatiMostrati();
     risultatiCalcolati();
+}
+
+void FinestraTest::mostraCella(SpreadGrid *grid, int col, int row)
+{
+    for (int tab = 0; tab < SSTab1->count(); ++tab) {
+        QWidget *page = SSTab1->widget(tab);
+        if (!page->isAncestorOf(grid))
+            continue;
+        SSTab1->setCurrentIndex(tab);
+        if (auto *area = qobject_cast<QScrollArea *>(page))
+            area->ensureWidgetVisible(grid);
+    }
+    grid->setActiveCell(col, row);
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->scrollTo(grid->currentIndex());
 }
 
 void FinestraTest::svuotaRisultati()

@@ -67,7 +67,7 @@ bool sopraArea(QWidget *area, QPoint pos)
 
 void FinestraTest::MnuMetod_Click(int index)
 {
-    if (index < 0 || index >= m_parametri.finestreMetodi.size())
+    if (index < 0 || index >= m_parametri.finestreMetodi.size() || !applicaInSospeso())
         return;
     TestWindowRegistry::show(m_parametri.finestreMetodi.at(index));
 }
@@ -88,7 +88,8 @@ void FinestraTest::AttivaMetodo(int index)
 void FinestraTest::StatusBar1_PanelClick(int index)
 {
     const QString key = StatusBar1->key(index);
-    if (key.isEmpty())
+    // A switcher panel leaves this window: what is being typed here is taken in first.
+    if (key.isEmpty() || (index > 2 && !applicaInSospeso()))
         return;
     if (StatusBar1->bevel(key) == PanelStatusBar::Bevel::Raised && index > 2) {
         StatusBar1->setBevel(key, PanelStatusBar::Bevel::Inset);
@@ -168,8 +169,12 @@ bool FinestraTest::prendiValoriDigitati()
 {
     const QList<SpreadGrid *> grids = findChildren<SpreadGrid *>();
     for (SpreadGrid *grid : grids) {
-        if (!grid->commitEdit())
+        if (!grid->commitEdit()) {
+            // The value is typed again where it was refused, whatever had the focus meanwhile
+            // (the menu of the command).
+            grid->setFocus(Qt::OtherFocusReason);
             return false;
+        }
     }
     return true;
 }

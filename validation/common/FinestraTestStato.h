@@ -1,5 +1,12 @@
 #pragma once
 
+// The status bar and wiring part of the test-window kit. This header declares CampoDimensione,
+// a size field and its rules. FinestraTestStato.cpp defines the FinestraTest members of the
+// status bar, the window switch and the wiring of the controls: MnuMetod_Click, AttivaMetodo,
+// StatusBar1_PanelClick and _PanelDblClick, Form_Activate, applicaInSospeso and the size
+// fields' rules, the collega* routines, impostaDescrizione, eventFilter and
+// applicaFormatoNumeri (FinestraTest.h).
+
 #include <QString>
 
 #include <functional>

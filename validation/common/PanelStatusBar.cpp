@@ -38,27 +38,38 @@ void PanelStatusBar::resizeEvent(QResizeEvent *event)
 }
 
 // In a narrow bar the first stretching panel (the description) gives up its width first;
-// the other stretching panels keep their captions whole; then the panels sized to their
-// captions show as many as fit whole, in order, and the rest are left out.
+// every other panel shows whole or not at all: the other stretching panels (the number format)
+// when their captions fit beside the description, then the panels sized to their captions as
+// many as fit whole, in order, and the rest are left out.
 void PanelStatusBar::fitPanels()
 {
     const QMargins margins = m_layout->contentsMargins();
     int used = margins.left() + margins.right();
+    const auto show = [this, &used](QLabel *label, bool fits) {
+        if (fits)
+            used += label->sizeHint().width() + m_layout->spacing();
+        if (label->isHidden() == fits)
+            label->setVisible(fits);
+    };
+    const auto fitsWhole = [this, &used](const QLabel *label) {
+        return used + label->sizeHint().width() <= width();
+    };
     bool first = true;
-    for (const QLabel *label : std::as_const(m_panels)) {
+    for (QLabel *label : std::as_const(m_panels)) {
         if (!label->property(StretchProperty).toBool())
             continue;
-        used += (first ? label->minimumWidth() : label->sizeHint().width()) + m_layout->spacing();
+        if (first)
+            used += label->minimumWidth() + m_layout->spacing();
+        else
+            show(label, fitsWhole(label));
         first = false;
     }
     bool fits = true;
     for (QLabel *label : std::as_const(m_panels)) {
         if (label->property(StretchProperty).toBool())
             continue;
-        used += label->sizeHint().width() + m_layout->spacing();
-        fits = fits && used - m_layout->spacing() <= width();
-        if (label->isHidden() == fits)
-            label->setVisible(fits);
+        fits = fits && fitsWhole(label);
+        show(label, fits);
     }
 }
 
@@ -156,6 +167,8 @@ void PanelStatusBar::setBevel(const QString &key, Bevel bevel)
     const QColor face = palette().color(QPalette::Button);
     p.setColor(QPalette::Window, raised ? face : face.darker(118));
     label->setPalette(p);
+    // The bevel's frame is wider than the plain panel's.
+    fitPanels();
 }
 
 bool PanelStatusBar::eventFilter(QObject *watched, QEvent *event)

@@ -8,8 +8,8 @@ class QLabel;
 // The status bar of a test window: panels numbered from 1, each with a key, a text and a
 // raised or inset bevel. Stretching panels share the width the others leave free.
 // Panel labels are named "Panel_<key>". In a narrow bar the panels keep their captions whole:
-// the first stretching panel gives up its width first, then the panels sized to their
-// captions that do not fit whole are left out.
+// the first stretching panel gives up its width first, then every other panel whose caption
+// does not fit whole is left out.
 class PanelStatusBar : public QWidget
 {
     Q_OBJECT

@@ -43,7 +43,7 @@ struct RisultatoSerie {
     enum class Stato {
         Calcolato,
         CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
-        SommaZero,    // every result is 0: nothing to calculate, the window stays as it was
+        SommaZero,    // every result is 0: nothing to calculate, the window shows no results
         Impossibile,  // sizes outside the limits, or a critical F that cannot be read
     };
     Stato stato = Stato::Impossibile;

@@ -203,7 +203,7 @@ EsitoCalcolo Limi::calcolaRisultati()
     case RisultatoLimi::Stato::Calcolato:
         break;
     case RisultatoLimi::Stato::SommaZero:
-        // Nothing to calculate: the previous results stay.
+        // Nothing to calculate: no results, as FinestraTest::calcola leaves a stopped one.
         return EsitoCalcolo::fermato();
     case RisultatoLimi::Stato::MisuraMancante:
         return EsitoCalcolo::cellaVuota(u"La misura %1"_s.arg(r.riga), true, 1, r.riga);

@@ -159,7 +159,7 @@ EsitoCalcolo Prec::calcolaRisultati()
     case RisultatoPrec::Stato::Calcolato:
         break;
     case RisultatoPrec::Stato::SommaZero:
-        // Nothing to calculate: the previous results stay.
+        // Nothing to calculate: no results, as FinestraTest::calcola leaves a stopped one.
         return EsitoCalcolo::fermato();
     case RisultatoPrec::Stato::CellaVuota:
         return EsitoCalcolo::cellaVuota(u"Il risultato %1"_s.arg(m_risultato.riga), false, 1,

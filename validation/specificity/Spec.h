@@ -34,7 +34,7 @@ public:
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The test on the two groups: results, verdict, conclusions and chart; data that cannot be
-    // calculated are reported and leave the previous results as they were.
+    // calculated are reported and leave no results (FinestraTest::calcola).
     void CalcSpec() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
