@@ -6,6 +6,7 @@
 #include "frame/IniManager.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/rights/Rights.h"
 
 #include <QDir>
@@ -111,6 +112,6 @@ void frmOpzioni::cmdOK_Click()
 
 void MostraOpzioni(QWidget *parent)
 {
-    frmOpzioni window(parent);
+    ModalDialog<frmOpzioni> window(parent);
     window.exec();
 }
