@@ -50,6 +50,13 @@ void FormNumero::ok()
     if (message) {
         Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg, *message,
                          Dialogs::Buttons::Ok);
+        // The dialog stays open on the field to mend: the decimals when they are missing or
+        // alone leave no digit for the integers, the integers otherwise.
+        const bool suiDecimali = (decimali.trimmed().isEmpty() && !interi.trimmed().isEmpty())
+                                 || d >= MaxCifreFormato;
+        QLineEdit *campo = suiDecimali ? m_ui->NumForm_1 : m_ui->NumForm_0;
+        campo->setFocus();
+        campo->selectAll();
         return;
     }
     NumInteger = qint16(i);

@@ -4,6 +4,7 @@
 #include "frame/Define.h"
 #include "frame/WinGui.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/shell/Shell.h"
 
 #include <QDir>
@@ -40,9 +41,9 @@ void showHtml(QWidget *parent, const QString &name, const QString &caption)
         missingDocument(parent, name);
         return;
     }
-    WinGui viewer(parent);
-    viewer.setWindowTitle(caption);
-    viewer.setDocument(path);
+    ModalDialog<WinGui> viewer(parent);
+    viewer->setWindowTitle(caption);
+    viewer->setDocument(path);
     viewer.exec();
 }
 
@@ -64,9 +65,9 @@ void MostraDescrizioneMetodo(const QString &code, const QString &title, QWidget 
                          u"Impossibile leggere il file %1."_s.arg(QDir::toNativeSeparators(path)));
         return;
     }
-    WinGui viewer(parent);
-    viewer.setPlainText(fromCp1252(file.readAll()));
-    viewer.setWindowTitle(u"Metodo: "_s + title);
+    ModalDialog<WinGui> viewer(parent);
+    viewer->setPlainText(fromCp1252(file.readAll()));
+    viewer->setWindowTitle(u"Metodo: "_s + title);
     viewer.exec();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/Help.h"
 #include "frame/TitleArtwork.h"
 #include "frame/WindowUtils.h"
+#include "platform/dialogs/ModalDialog.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -107,6 +108,6 @@ void frmAbout::paintEvent(QPaintEvent *)
 
 void MostraInformazioni(QWidget *parent)
 {
-    frmAbout box(parent);
+    ModalDialog<frmAbout> box(parent);
     box.exec();
 }

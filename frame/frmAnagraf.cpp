@@ -6,6 +6,7 @@
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -235,7 +236,7 @@ void frmAnagraf::disegnaRiquadro()
 
 void MostraAnagrafica(QWidget *parent)
 {
-    frmAnagraf window(parent);
-    if (window.Form_Load())
+    ModalDialog<frmAnagraf> window(parent);
+    if (window->Form_Load())
         window.exec();
 }

@@ -6,6 +6,7 @@
 #include "frame/IniManager.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/rights/Rights.h"
 
 #include <QDir>
@@ -66,12 +67,15 @@ void frmOpzioni::sfoglia(QLineEdit *box, const QString &title, const QString &st
 
 void frmOpzioni::cmdOK_Click()
 {
-    for (const QLineEdit *box : {ui->txtOpenSave, ui->txtBackup}) {
+    for (QLineEdit *box : {ui->txtOpenSave, ui->txtBackup}) {
         const quint32 mask = Rights::FolderRights;
         if (!VerificaCartella(box->text(), mask)) {
             Dialogs::message(this, Dialogs::Icon::Critical, define().TitoloMsg,
                              u"Il percorso specificato per i dati non ha i permessi sufficienti "
                              "per contenere i dati. Specificare un altro percorso"_s);
+            // The window stays open on the folder to change.
+            box->setFocus();
+            box->selectAll();
             return;
         }
     }
@@ -111,6 +115,6 @@ void frmOpzioni::cmdOK_Click()
 
 void MostraOpzioni(QWidget *parent)
 {
-    frmOpzioni window(parent);
+    ModalDialog<frmOpzioni> window(parent);
     window.exec();
 }

@@ -8,6 +8,7 @@
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "reports/FlagPictures.h"
 #include "reports/MyLayoutDialog.h"
@@ -184,9 +185,11 @@ void MyPrintGrafDlg::layout()
 {
     if (!oGraf)
         return;
-    MyLayoutDialog dialog(this);
-    dialog.setGraf(oGraf);
+    ModalDialog<MyLayoutDialog> dialog(this);
+    dialog->setGraf(oGraf);
     dialog.exec();
+    if (!dialog)
+        return;
     if (Check1[1]->isChecked()) {
         if (ChartView *prop = graficoProporzionalita())
             prop->printSettings = oGraf->printSettings;
@@ -211,11 +214,11 @@ QList<ChartView *> MyPrintGrafDlg::graficiDaStampare() const
 
 bool MyPrintGrafDlg::StampaGrafico(QWidget *parent, ChartView *chart)
 {
-    MyPrintGrafDlg dialog(parent);
-    dialog.oGraf = chart;
-    if (dialog.exec() != QDialog::Accepted)
+    ModalDialog<MyPrintGrafDlg> dialog(parent);
+    dialog->oGraf = chart;
+    if (dialog.exec() != QDialog::Accepted || !dialog)
         return false;
-    const QList<ChartView *> charts = dialog.graficiDaStampare();
+    const QList<ChartView *> charts = dialog->graficiDaStampare();
     if (charts.isEmpty())
         return false;
     return printCharts(parent, &StampanteCorrente(), charts, define().TitoloMsg, define().CartellaDoc,

@@ -3,6 +3,7 @@
 #include "frame/Define.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "reports/FlagPictures.h"
 #include "ui_MyPrintLanDlg.h"
 
@@ -71,6 +72,6 @@ void MyPrintLanDlg::showEvent(QShowEvent *event)
 
 void MostraMyPrintLanDlg(QWidget *parent)
 {
-    MyPrintLanDlg dialog(parent);
+    ModalDialog<MyPrintLanDlg> dialog(parent);
     dialog.exec();
 }

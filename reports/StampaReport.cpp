@@ -5,6 +5,7 @@
 #include "frame/Define.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDatabase.h"
 #include "platform/report/ReportView.h"
@@ -80,9 +81,9 @@ bool StampaReport(QWidget *parent, const ReportStaging &staging,
     std::unique_ptr<Report> report = PreparaStampa(parent, staging, definizione, decimali, soglia);
     if (!report)
         return false;
-    frmRepView viewer(parent);
-    viewer.CRViewer1()->setPdfName(TestWindowRegistry::printName(parent));
-    viewer.MyShow(report);
+    ModalDialog<frmRepView> viewer(parent);
+    viewer->CRViewer1()->setPdfName(TestWindowRegistry::printName(parent));
+    viewer->MyShow(report);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "frame/Clessidra.h"
 
 #include "frame/Define.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportView.h"
 
@@ -62,8 +63,10 @@ void frmRepView::MyShow(std::unique_ptr<Report> &cRepSource)
         m_viewer->setReport(cRepSource.get());
         m_viewer->setVisible(true);
     }
-    exec();
-    m_viewer->setReport(nullptr);
+    const QPointer<frmRepView> self = this;
+    Dialogs::runModal(this);
+    if (self)
+        m_viewer->setReport(nullptr);
     cRepSource.reset();
 }
 

@@ -180,10 +180,10 @@ void TestCommon::documentLines()
 void TestCommon::saveQuestionWithoutChanges()
 {
     ScriptedDialogsGuard dialogs;
-    QCOMPARE(ChiediSalvataggio(false), RispostaSalvataggio::NonModificato);
+    QCOMPARE(ChiediSalvataggio(nullptr, false), RispostaSalvataggio::NonModificato);
     QVERIFY(dialogs->messages.isEmpty());
     dialogs->answers.enqueue(Dialogs::Answer::No);
-    QCOMPARE(ChiediSalvataggio(true), RispostaSalvataggio::No);
+    QCOMPARE(ChiediSalvataggio(nullptr, true), RispostaSalvataggio::No);
 }
 
 // What the windows of the other tests differ in: chart print, Delete as the shortcut of

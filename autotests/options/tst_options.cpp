@@ -283,6 +283,9 @@ void TestOptions::opzioni()
              "dati. Specificare un altro percorso"_s);
     QCOMPARE(dialogs->messages[1].icon, Dialogs::Icon::Critical);
     QCOMPARE(dialogs->messages[1].title, u"Quorin 2006"_s);
+    // The folder refused is the field to mend.
+    const QString campo = refused == u"AltriDoc"_s ? u"txtOpenSave"_s : u"txtBackup"_s;
+    QCOMPARE(window.focusWidget(), window.findChild<QLineEdit *>(campo));
 }
 
 // A settings file that cannot be written is reported by name and reason and left as it was;

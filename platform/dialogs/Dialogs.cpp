@@ -1,4 +1,5 @@
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/ModalDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -45,8 +46,9 @@ public:
     Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                    Buttons buttons) override
     {
-        QMessageBox box(toQt(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title,
-                        text, toQt(buttons), parent);
+        ModalDialog<QMessageBox> box(toQt(icon),
+                                     title.isEmpty() ? QApplication::applicationDisplayName() : title,
+                                     text, toQt(buttons), parent);
         switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -59,41 +61,53 @@ public:
 
     QString openFileName(QWidget *parent, const FileRequest &request) override
     {
-        QFileDialog dialog(parent);
-        configure(dialog, request);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        ModalDialog<QFileDialog> dialog(parent);
+        configure(*dialog.get(), request);
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        return chosen(dialog);
     }
 
     QString saveFileName(QWidget *parent, const FileRequest &request) override
     {
-        QFileDialog dialog(parent);
-        configure(dialog, request);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        ModalDialog<QFileDialog> dialog(parent);
+        configure(*dialog.get(), request);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        return chosen(dialog);
     }
 
     QString folder(QWidget *parent, const QString &title, const QString &start) override
     {
-        return QFileDialog::getExistingDirectory(parent, title, start,
-                                                 QFileDialog::DontUseNativeDialog
-                                                     | QFileDialog::ShowDirsOnly);
+        ModalDialog<QFileDialog> dialog(parent, title, start);
+        dialog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+        dialog->setFileMode(QFileDialog::Directory);
+        return chosen(dialog);
     }
 
     bool printerSetup(QWidget *parent, QPrinter *printer) override
     {
-        return printerSetupDialog(printer, parent)->exec() == QDialog::Accepted;
+        QPointer<QDialog> dialog = printerSetupDialog(printer, parent).release();
+        const bool accepted = Dialogs::runModal(dialog) == QDialog::Accepted;
+        delete dialog.data();
+        return accepted;
     }
 
     bool printDialog(QWidget *parent, QPrinter *printer) override
     {
-        QPrintDialog dialog(printer, parent);
+        ModalDialog<QPrintDialog> dialog(printer, parent);
         return dialog.exec() == QDialog::Accepted;
     }
 
 private:
+    // The file or folder chosen; empty when cancelled or when the dialog went with its window.
+    static QString chosen(ModalDialog<QFileDialog> &dialog)
+    {
+        if (dialog.exec() != QDialog::Accepted || !dialog)
+            return {};
+        return dialog->selectedFiles().value(0);
+    }
+
     static void configure(QFileDialog &dialog, const FileRequest &request)
     {
         dialog.setWindowTitle(request.title);
@@ -173,6 +187,18 @@ bool messageOpenFor(const QWidget *widget)
             return true;
     }
     return false;
+}
+
+int runModal(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    const QPointer<QDialog> held = dialog;
+    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
+    openFor().append(owner);
+    const auto done = qScopeGuard([] { openFor().removeLast(); });
+    const int result = dialog->exec();
+    return held ? result : int(QDialog::Rejected);
 }
 
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,

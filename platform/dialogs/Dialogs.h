@@ -63,8 +63,9 @@ int messagesShown();
 // widgets inside it.
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                Buttons buttons = Buttons::Ok);
-// True while a message for widget or a widget inside it is open: widget must not be destroyed
-// before the message has been answered.
+// True while a message or a modal dialog (runModal, ModalDialog.h) for widget or a widget inside
+// it is open: widget must not be destroyed before the message has been answered or the dialog
+// has closed.
 bool messageOpenFor(const QWidget *widget);
 
 // A reason set into a message as a paragraph of its own: "il file non esiste" →

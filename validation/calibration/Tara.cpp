@@ -6,6 +6,7 @@
 #include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/calibration/CRTara.h"
 #include "validation/calibration/TaraConclusions.h"
@@ -392,7 +393,7 @@ void Tara::MostraConcentrazioni()
 {
     if (!applicaInSospeso())
         return;
-    WConc dialog(this, this);
+    ModalDialog<WConc> dialog(this, this);
     dialog.exec();
     GridData->setFocus();
 }

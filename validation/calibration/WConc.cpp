@@ -123,7 +123,16 @@ void WConc::controllaValori()
 
 void WConc::PushOk_Click()
 {
+    // A value still being typed is taken in with Enter's check; a refusal keeps the dialog open
+    // on its cell.
     if (!m_tara)
+        return;
+    if (!GridConc->commitEdit()) {
+        GridConc->setFocus();
+        return;
+    }
+    controllaValori();
+    if (!PushOk->isEnabled())
         return;
     bool cambiata = false;
     for (int j = 1; j <= m_livelli && j <= m_tara->GridData->MaxCols(); ++j) {

@@ -10,7 +10,6 @@
 #include "validation/common/FinestraTest.h"
 #include "validation/common/ToolbarMenus.h"
 
-#include <QApplication>
 #include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -131,12 +130,12 @@ void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice)
     }
 }
 
-RispostaSalvataggio ChiediSalvataggio(bool modified)
+RispostaSalvataggio ChiediSalvataggio(QWidget *window, bool modified)
 {
     if (!modified)
         return RispostaSalvataggio::NonModificato;
     const Dialogs::Answer answer = Dialogs::message(
-        QApplication::activeWindow(), Dialogs::Icon::Exclamation, define().TitoloMsg,
+        window, Dialogs::Icon::Exclamation, define().TitoloMsg,
         u"I dati sono stati modificati.\nVuoi salvare le modifiche correnti?"_s,
         Dialogs::Buttons::YesNoCancel);
     switch (answer) {
@@ -148,7 +147,7 @@ RispostaSalvataggio ChiediSalvataggio(bool modified)
 
 bool ApriFile(FinestraTest &window, const QString &codice)
 {
-    switch (ChiediSalvataggio(window.modificato())) {
+    switch (ChiediSalvataggio(&window, window.modificato())) {
     case RispostaSalvataggio::Si:
         SalvaFile(window, codice);
         if (window.modificato())

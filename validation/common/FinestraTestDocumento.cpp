@@ -4,6 +4,7 @@
 
 #include "frame/FormNumero.h"
 #include "frame/NumberFormat.h"
+#include "platform/dialogs/ModalDialog.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
 #include "validation/common/DocumentTypes.h"
@@ -61,7 +62,7 @@ QString NomeStampa(const QWidget *window)
 bool FinestraTest::domandaSalvataggio()
 {
     IsModify = modificato();
-    switch (ChiediSalvataggio(IsModify)) {
+    switch (ChiediSalvataggio(this, IsModify)) {
     case RispostaSalvataggio::Si:
         FileSalva_Click();
         return !modificato();
@@ -135,19 +136,19 @@ void FinestraTest::StrumentiSetup_Click()
     QList<SpreadGrid *> grids = griglieDati();
     if (grids.isEmpty() || !grids.first())
         return;
-    FormNumero dialog(this);
-    dialog.oGrid = grids.first();
-    dialog.InteriRichiesti = [grids](int decimali) {
+    ModalDialog<FormNumero> dialog(this);
+    dialog->oGrid = grids.first();
+    dialog->InteriRichiesti = [grids](int decimali) {
         int richiesti = 1;
         for (const SpreadGrid *grid : grids)
             richiesti = qMax(richiesti, grid->integerDigitsNeeded(decimali));
         return richiesti;
     };
     dialog.exec();
-    if (dialog.NumberFormat.isEmpty())
+    if (!dialog || dialog->NumberFormat.isEmpty())
         return;
-    const int i = dialog.NumInteger;
-    const int d = dialog.NumDecimal;
+    const int i = dialog->NumInteger;
+    const int d = dialog->NumDecimal;
     FormatoNumeri = CreaFormatoNumeri(i, d);
     for (SpreadGrid *grid : grids)
         applicaFormatoNumeri(grid, i, d);
