@@ -161,6 +161,11 @@ private:
             w->FileStampaGrafico->trigger();
             if (ok.shown != 1 || !QFileInfo::exists(pdf))
                 return {};
+            if (qEnvironmentVariableIsSet("QUORIN_SCREENSHOTS")) {
+                QFile::copy(pdf, u"/tmp/grafico-%1-%2.pdf"_s.arg(
+                                     QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'))
+                                     .arg(m_stampe));
+            }
             stampe << paroleConPosto(pdf);
         }
         return stampe;
