@@ -93,6 +93,8 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
     if (!printer || charts.isEmpty())
         return false;
     for (ChartView *chart : charts) {
+        // A chart whose tab was never looked at prints as it would show there.
+        chart->layOutAsShown();
         if (chartPageRect(*chart, *printer).isEmpty()) {
             Dialogs::message(parent, Dialogs::Icon::Exclamation, messageTitle,
                              u"I margini di stampa non lasciano spazio per il grafico."_s);

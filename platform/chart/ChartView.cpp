@@ -2,13 +2,17 @@
 
 #include <QAbstractAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QLayout>
 #include <QLocale>
 #include <QTextLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QStackedWidget>
 
 namespace {
 
@@ -220,6 +224,28 @@ QSizeF ChartView::screenSizeInches() const
     return QSizeF(qreal(width()) / logicalDpiX(), qreal(height()) / logicalDpiY());
 }
 
+void ChartView::layOutAsShown()
+{
+    // From the window down to the chart, each widget that is not on the screen is laid out as
+    // showing it would: a page of a stack (a tab) that is not the current one takes the room the
+    // stack gives its current page, and each widget is told its size, so that its layout, or
+    // the window that places the charts of a shared page, sizes the next one.
+    QList<QWidget *> chain;
+    for (QWidget *w = this; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        chain.prepend(w);
+    for (QWidget *w : std::as_const(chain)) {
+        if (w->isVisible())
+            continue;
+        if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget());
+            stack && stack->currentWidget() != w)
+            w->setGeometry(stack->contentsRect());
+        if (QLayout *layout = w->layout())
+            layout->activate();
+        QResizeEvent resized(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &resized);
+    }
+}
+
 void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
                             qreal resolution)
 {
@@ -241,8 +267,9 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
     if (layoutForPrinter) {
         // The page's size in pixels of the screen, so that fonts keep their size in points.
         source = chartRect.size() * (logicalDpiX() / resolution);
-    } else if (source.width() < 50 || source.height() < 50) {
-        // A chart that was never shown has no picture on the screen yet.
+    } else {
+        // The picture of the chart as its window shows it (layOutAsShown); a chart that was
+        // never placed anywhere is drawn at a common screen size.
         source = size().width() >= 50 && size().height() >= 50 ? QSizeF(size()) : QSizeF(800, 500);
     }
     if (source != onScreen) {

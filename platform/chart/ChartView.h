@@ -55,6 +55,10 @@ public:
                      qreal resolution);
     // The size of the chart on the screen, in inches.
     QSizeF screenSizeInches() const;
+    // Gives the chart the size it has, or would have, on the screen: a chart on a tab page
+    // never shown, in a window minimised or not on the screen, has not been laid out yet.
+    // Called before the chart is printed.
+    void layOutAsShown();
 
 signals:
     // A mouse button pressed on the chart, with the keyboard modifiers held.
