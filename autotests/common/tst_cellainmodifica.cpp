@@ -9,10 +9,12 @@
 #include "validation/calibration/Tara.h"
 #include "validation/calibration/WConc.h"
 #include "validation/precision/Prec.h"
+#include "validation/specificity/Spec.h"
 
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
@@ -79,6 +81,9 @@ private slots:
     void comandoConValoreInSospeso();
     void chiusuraDuranteIlRifiuto_data();
     void chiusuraDuranteIlRifiuto();
+    void tastoSuCellaBloccata_data();
+    void tastoSuCellaBloccata();
+    void rifiutoDopoUnClicInAltraFinestra();
 
 private:
     // The window shown inside a fresh main window, as a new document.
@@ -406,6 +411,104 @@ void TestCellaInModifica::chiusuraDuranteIlRifiuto()
     // Nothing was taken in: the window closes without a question.
     QVERIFY(sub->close());
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void TestCellaInModifica::tastoSuCellaBloccata_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPoint>("cell");   // the grey cell typed on
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Spec, A6 grey, A1 begins with 5") << u"Spec A"_s << QPoint(1, 6) << u"57.6"_s;
+    QTest::newRow("Spec, B6 grey, B1 begins with 4") << u"Spec B"_s << QPoint(2, 6) << u"47.6"_s;
+    QTest::newRow("Accu, one level, %") << u"Accu"_s << QPoint(3, 2) << u"99.5"_s;
+    QTest::newRow("Accu, three levels, inferior %") << u"Accu livello 3"_s << QPoint(3, 3)
+                                                    << u"99.5"_s;
+}
+
+// A value typed on a grey cell whose first character begins another cell of the grid: no
+// cell changes, the grey cell stays active and no editor opens; the arrows still move.
+void TestCellaInModifica::tastoSuCellaBloccata()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, typed);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    SpreadGrid *grid = nullptr;
+    if (kind.startsWith(u"Spec"_s)) {
+        auto *w = qobject_cast<Spec *>(mostra(u"Spec"_s));
+        QVERIFY(w);
+        const bool a = kind == u"Spec A"_s;
+        digitaDimensione(a ? w->GruppoB : w->GruppoA, u"6"_s);
+        digitaDimensione(a ? w->GruppoA : w->GruppoB, u"5"_s);
+        grid = w->GridData;
+        QCOMPARE(grid->MaxRows(), 6);
+        digitaColonna(grid, cell.x(),
+                      a ? QStringList{u"52.1"_s, u"53.2"_s, u"54.3"_s, u"55.4"_s, u"56.5"_s}
+                        : QStringList{u"47.1"_s, u"48.2"_s, u"49.3"_s, u"50.4"_s, u"51.5"_s});
+    } else {
+        grid = kind == u"Accu"_s ? qobject_cast<Accu *>(mostra(u"Accu"_s))->GridData[1]
+                                 : griglia(kind);
+        QVERIFY(grid);
+        digitaColonna(grid, 1, {u"100.1"_s, u"100.2"_s, u"100.3"_s});
+        digitaColonna(grid, 2, {u"99.8"_s, u"99.9"_s, u"100"_s});
+    }
+    QVERIFY(grid->isCellLocked(cell.x(), cell.y()));
+    QStringList before;
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+        for (int c = 1; c <= grid->MaxCols(); ++c)
+            before << grid->cellText(c, r);
+    grid->ChangeMade = false;
+
+    grid->setFocus();
+    grid->setActiveCell(cell.x(), cell.y());
+    QTest::keyClicks(grid, typed);
+    QVERIFY(!editore(grid));
+    QCOMPARE(attiva(grid), cell);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QStringList after;
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+        for (int c = 1; c <= grid->MaxCols(); ++c)
+            after << grid->cellText(c, r);
+    QCOMPARE(after, before);
+    QVERIFY(!grid->ChangeMade);
+    QVERIFY(dialogs.messages.isEmpty());
+    grid->setActiveCell(cell.x(), cell.y());
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(attiva(grid), cell - QPoint(0, 1));
+}
+
+// A value that does not fit, left by a click into another window: that click is not carried
+// out, the value's window comes back in front with the focus on its grid before the refusal
+// is told, and the refused cell stays active.
+void TestCellaInModifica::rifiutoDopoUnClicInAltraFinestra()
+{
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *prec = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    FinestraTest *limi = mostra(u"Limi"_s);
+    QVERIFY(prec && limi);
+    QMdiSubWindow *subPrec = cornice(prec);
+    QMdiArea *area = subPrec->mdiArea();
+    area->tileSubWindows();
+    area->setActiveSubWindow(subPrec);
+    SpreadGrid *altra = limi->griglieDati().value(0);
+    altra->setActiveCell(1, 1);
+    bool davanti = false;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti = area->activeSubWindow() == subPrec && prec->GridData->hasFocus();
+    };
+
+    QVERIFY(inizia(prec->GridData, {1, 3}, u"1234.5"_s));
+    const QRect cella = altra->visualRect(altra->model()->index(2, 0));
+    QTest::mouseClick(altra->viewport(), Qt::LeftButton, {}, cella.center());
+    QTRY_COMPARE(dialogs.messages.size(), 1);
+    QVERIFY(rifiuto(dialogs.messages.at(0)));
+    QVERIFY(davanti);
+    QCOMPARE(area->activeSubWindow(), subPrec);
+    QVERIFY(prec->GridData->hasFocus());
+    QCOMPARE(attiva(prec->GridData), QPoint(1, 3));
+    QCOMPARE(prec->GridData->cellText(1, 3), u"0.000"_s);
+    QCOMPARE(attiva(altra), QPoint(1, 1));
+    QVERIFY(!prec->modificato());
 }
 
 QTEST_MAIN(TestCellaInModifica)
