@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QClipboard>
+#include <QToolBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -84,6 +86,8 @@ private slots:
     void tastoSuCellaBloccata_data();
     void tastoSuCellaBloccata();
     void rifiutoDopoUnClicInAltraFinestra();
+    void barraDegliStrumenti_data();
+    void barraDegliStrumenti();
 
 private:
     // The window shown inside a fresh main window, as a new document.
@@ -509,6 +513,53 @@ void TestCellaInModifica::rifiutoDopoUnClicInAltraFinestra()
     QCOMPARE(prec->GridData->cellText(1, 3), u"0.000"_s);
     QCOMPARE(attiva(altra), QPoint(1, 1));
     QVERIFY(!prec->modificato());
+}
+
+void TestCellaInModifica::barraDegliStrumenti_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("editor");   // the text being typed afterwards; empty: closed
+    QTest::addColumn<QString>("cells");    // column 1, rows 3 and 4, afterwards
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::newRow("Incolla, one value") << u"Paste"_s << u"3"_s << u"1237"_s << u"10.300|10.400"_s
+                                        << u"3"_s;
+    QTest::newRow("Incolla, a column") << u"Paste"_s << u"8.1\n8.2\n"_s << QString()
+                                       << u"8.100|8.200"_s << u"8.1\n8.2\n"_s;
+    QTest::newRow("Taglia") << u"Cut"_s << u"prima"_s << u"1"_s << u"10.300|10.400"_s << u"27"_s;
+}
+
+// The toolbar's Taglia and Incolla clicked while "127" is being typed ("27" selected, or the
+// caret after "12") work on the text being typed, as Ctrl+X and Ctrl+V do in it, from the first click;
+// a block pasted replaces the typed value and goes into the grid from that cell.
+void TestCellaInModifica::barraDegliStrumenti()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, editor);
+    QFETCH(QString, cells);
+    QFETCH(QString, clipboardAfter);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    QVERIFY(w);
+    digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    auto *line = qobject_cast<QLineEdit *>(inizia(w->GridData, {1, 3}, u"127"_s));
+    QVERIFY(line);
+    line->setSelection(1, 2);
+    QApplication::clipboard()->setText(clipboard);
+    QToolBar *toolbar = w->findChild<QToolBar *>(u"Toolbar1"_s);
+    QWidget *button = toolbar->widgetForAction(toolbar->findChild<QAction *>(u"Toolbar1_"_s + key));
+    QVERIFY(button);
+    if (key == u"Paste")
+        line->setCursorPosition(2);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    auto *open = qobject_cast<QLineEdit *>(editore(w->GridData));
+    QCOMPARE(open ? open->text() : QString(), editor);
+    QCOMPARE(w->GridData->cellText(1, 3) + u'|' + w->GridData->cellText(1, 4), cells);
+    QCOMPARE(attiva(w->GridData), QPoint(1, 3));
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestCellaInModifica)

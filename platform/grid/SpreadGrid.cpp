@@ -148,6 +148,8 @@ protected:
     // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut && keepsEditing(static_cast<QWidget *>(object)))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -178,6 +180,19 @@ protected:
     }
 
 private:
+    // A click on a part of the grid's window that takes no focus of its own (its toolbar, tab
+    // bar, status bar or frame) hands the focus to the window's frame: the cell stays in
+    // editing, with the focus, so that the toolbar's Taglia and Incolla act on its text.
+    static bool keepsEditing(QWidget *editor)
+    {
+        QWidget *now = QApplication::focusWidget();
+        if (!qobject_cast<QMdiSubWindow *>(now) || !now->isAncestorOf(editor)
+            || !editor->isVisible())
+            return false;
+        editor->setFocus(Qt::OtherFocusReason);
+        return QApplication::focusWidget() == editor;
+    }
+
     SpreadGrid *m_grid;
 };
 
