@@ -1028,7 +1028,8 @@ void TestGrid::pasteWhileEditing()
     }
 }
 
-// Taglia and Copia in the cell being edited work on its text, as Ctrl+X and Ctrl+C do.
+// Taglia and Copia in the cell being edited work on its text, as Ctrl+X and Ctrl+C do; its
+// right click is the grid's.
 void TestGrid::cutWhileEditing()
 {
     QWidget window;
@@ -1053,6 +1054,13 @@ void TestGrid::cutWhileEditing()
     QCOMPARE(grid->indexWidget(grid->currentIndex()), line);
     QCOMPARE(grid->cellText(1, 1), u"2.000"_s);
     QVERIFY(!grid->ChangeMade);
+
+    // A right click on it asks for the window's Edit menu, as on any cell.
+    QSignalSpy menu(grid, &QWidget::customContextMenuRequested);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(line, &click);
+    QCOMPARE(menu.count(), 1);
+    QCOMPARE(grid->indexWidget(grid->currentIndex()), line);
 }
 
 void TestGrid::formatoNumeri()

@@ -126,6 +126,9 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A right click opens the window's Edit menu, as anywhere on the grid: its commands
+        // act on the text being typed, and a block is pasted as a block.
+        editor->setContextMenuPolicy(Qt::NoContextMenu);
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
