@@ -43,8 +43,9 @@
 // Tab and Shift+Tab do the same. The other keys the editor leaves alone (function keys) go on
 // to the window, the value staying in the editor. A value taken in because the focus left its
 // cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
-// no button acts; its window comes to the front and the refusal is told over it.
-// Typing never searches the grid for a cell.
+// no button acts; its window comes to the front and the refusal is told over it. A click on a
+// part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the
+// cell in editing. Typing never searches the grid for a cell.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
