@@ -81,6 +81,7 @@ private slots:
     void pasteWhileEditing_data();
     void pasteWhileEditing();
     void cutWhileEditing();
+    void refusalBringsItsWindowBack();
     void formatoNumeri();
     void cellRangeWithCommaLocale();
     void formNumero_data();
@@ -1061,6 +1062,38 @@ void TestGrid::cutWhileEditing()
     QApplication::sendEvent(line, &click);
     QCOMPARE(menu.count(), 1);
     QCOMPARE(grid->indexWidget(grid->currentIndex()), line);
+}
+
+// A refused value left for another window of the program: the grid's window is activated
+// again as the refusal is told, with the focus on the grid and the refused cell active.
+void TestGrid::refusalBringsItsWindowBack()
+{
+    ScriptedDialogsGuard dialogs;
+    QWidget own;
+    auto *grid = new SpreadGrid(&own);
+    new QVBoxLayout(&own);
+    own.layout()->addWidget(grid);
+    prepare(*grid, 1, 3);
+    own.show();
+    QWidget other;
+    auto *field = new QLineEdit(&other);
+    new QVBoxLayout(&other);
+    other.layout()->addWidget(field);
+    other.move(own.geometry().topRight() + QPoint(20, 0));
+    other.show();
+    own.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&own));
+    grid->setFocus();
+    grid->setActiveCell(1, 2);
+    QTest::keyClicks(grid, u"-5"_s);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_COMPARE(dialogs->messages.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &own);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 2));
+    QVERIFY(field->text().isEmpty());
 }
 
 void TestGrid::formatoNumeri()

@@ -811,6 +811,13 @@ void SpreadGrid::showOwnWindow()
             area->setActiveSubWindow(sub);
         break;
     }
+    // Another window of the program in front of the grid's own: the grid's comes back. One
+    // of another program is left where it is.
+    if (QWidget *active = QApplication::activeWindow(); active && active != window()
+        && !active->isModal()) {
+        window()->raise();
+        window()->activateWindow();
+    }
     if (isVisible() && isEnabled())
         setFocus(Qt::OtherFocusReason);
 }
