@@ -20,6 +20,14 @@ QWidget *focusedControl(QWidget *window)
     return window ? window->focusWidget() : nullptr;
 }
 
+// The grid whose cell control is the editor of; none for any other control.
+SpreadGrid *gridEditedBy(QWidget *control)
+{
+    QWidget *viewport = control ? control->parentWidget() : nullptr;
+    auto *grid = viewport ? qobject_cast<SpreadGrid *>(viewport->parentWidget()) : nullptr;
+    return grid && grid->indexWidget(grid->currentIndex()) == control ? grid : nullptr;
+}
+
 enum class Edit { Cut, Copy, Paste, Delete };
 
 // The text fields' part of the Edit commands.
@@ -89,6 +97,12 @@ void editCommand(QWidget *window, Edit edit)
     QWidget *control = focusedControl(window);
     if (!control)
         return;
+    // A cell being edited: its text is edited as a text field's is, except that a paste
+    // belongs to the grid, which pastes a block as a block.
+    if (auto *grid = gridEditedBy(control); grid && edit == Edit::Paste) {
+        grid->pasteBlock();
+        return;
+    }
     if (auto *grid = qobject_cast<SpreadGrid *>(control)) {
         switch (edit) {
         case Edit::Cut: grid->cutBlock(); break;

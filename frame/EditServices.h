@@ -11,7 +11,9 @@ class SpreadGrid;
 // in the active window (the window's own focus widget when the program has none): the selected
 // block of a spreadsheet grid, or the selected text of a text field. A control with no text
 // (a button, a chart) makes them do nothing, except that Copia and Taglia have already emptied
-// the clipboard. The window argument is the calling window.
+// the clipboard. A cell being edited is a text field, as Ctrl+X, Ctrl+C and Ctrl+V treat it,
+// except that Incolla of a block of several lines or columns drops the typed text and pastes
+// the block into the grid from that cell. The window argument is the calling window.
 void Taglia(QWidget *window);
 void Copia(QWidget *window);
 void Incolla(QWidget *window);

@@ -9,15 +9,19 @@
 #include "validation/calibration/Tara.h"
 #include "validation/calibration/WConc.h"
 #include "validation/precision/Prec.h"
+#include "validation/specificity/Spec.h"
 
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QClipboard>
+#include <QToolBar>
 #include <QtTest>
 
 #include <algorithm>
@@ -79,6 +83,11 @@ private slots:
     void comandoConValoreInSospeso();
     void chiusuraDuranteIlRifiuto_data();
     void chiusuraDuranteIlRifiuto();
+    void tastoSuCellaBloccata_data();
+    void tastoSuCellaBloccata();
+    void rifiutoDopoUnClicInAltraFinestra();
+    void barraDegliStrumenti_data();
+    void barraDegliStrumenti();
 
 private:
     // The window shown inside a fresh main window, as a new document.
@@ -406,6 +415,151 @@ void TestCellaInModifica::chiusuraDuranteIlRifiuto()
     // Nothing was taken in: the window closes without a question.
     QVERIFY(sub->close());
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void TestCellaInModifica::tastoSuCellaBloccata_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QPoint>("cell");   // the grey cell typed on
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Spec, A6 grey, A1 begins with 5") << u"Spec A"_s << QPoint(1, 6) << u"57.6"_s;
+    QTest::newRow("Spec, B6 grey, B1 begins with 4") << u"Spec B"_s << QPoint(2, 6) << u"47.6"_s;
+    QTest::newRow("Accu, one level, %") << u"Accu"_s << QPoint(3, 2) << u"99.5"_s;
+    QTest::newRow("Accu, three levels, inferior %") << u"Accu livello 3"_s << QPoint(3, 3)
+                                                    << u"99.5"_s;
+}
+
+// A value typed on a grey cell whose first character begins another cell of the grid: no
+// cell changes, the grey cell stays active and no editor opens; the arrows still move.
+void TestCellaInModifica::tastoSuCellaBloccata()
+{
+    QFETCH(QString, kind);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, typed);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    SpreadGrid *grid = nullptr;
+    if (kind.startsWith(u"Spec"_s)) {
+        auto *w = qobject_cast<Spec *>(mostra(u"Spec"_s));
+        QVERIFY(w);
+        const bool a = kind == u"Spec A"_s;
+        digitaDimensione(a ? w->GruppoB : w->GruppoA, u"6"_s);
+        digitaDimensione(a ? w->GruppoA : w->GruppoB, u"5"_s);
+        grid = w->GridData;
+        QCOMPARE(grid->MaxRows(), 6);
+        digitaColonna(grid, cell.x(),
+                      a ? QStringList{u"52.1"_s, u"53.2"_s, u"54.3"_s, u"55.4"_s, u"56.5"_s}
+                        : QStringList{u"47.1"_s, u"48.2"_s, u"49.3"_s, u"50.4"_s, u"51.5"_s});
+    } else {
+        grid = kind == u"Accu"_s ? qobject_cast<Accu *>(mostra(u"Accu"_s))->GridData[1]
+                                 : griglia(kind);
+        QVERIFY(grid);
+        digitaColonna(grid, 1, {u"100.1"_s, u"100.2"_s, u"100.3"_s});
+        digitaColonna(grid, 2, {u"99.8"_s, u"99.9"_s, u"100"_s});
+    }
+    QVERIFY(grid->isCellLocked(cell.x(), cell.y()));
+    QStringList before;
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+        for (int c = 1; c <= grid->MaxCols(); ++c)
+            before << grid->cellText(c, r);
+    grid->ChangeMade = false;
+
+    grid->setFocus();
+    grid->setActiveCell(cell.x(), cell.y());
+    QTest::keyClicks(grid, typed);
+    QVERIFY(!editore(grid));
+    QCOMPARE(attiva(grid), cell);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QStringList after;
+    for (int r = 1; r <= grid->MaxRows(); ++r)
+        for (int c = 1; c <= grid->MaxCols(); ++c)
+            after << grid->cellText(c, r);
+    QCOMPARE(after, before);
+    QVERIFY(!grid->ChangeMade);
+    QVERIFY(dialogs.messages.isEmpty());
+    grid->setActiveCell(cell.x(), cell.y());
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(attiva(grid), cell - QPoint(0, 1));
+}
+
+// A value that does not fit, left by a click into another window: that click is not carried
+// out, the value's window comes back in front with the focus on its grid before the refusal
+// is told, and the refused cell stays active.
+void TestCellaInModifica::rifiutoDopoUnClicInAltraFinestra()
+{
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *prec = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    FinestraTest *limi = mostra(u"Limi"_s);
+    QVERIFY(prec && limi);
+    QMdiSubWindow *subPrec = cornice(prec);
+    QMdiArea *area = subPrec->mdiArea();
+    area->tileSubWindows();
+    area->setActiveSubWindow(subPrec);
+    SpreadGrid *altra = limi->griglieDati().value(0);
+    altra->setActiveCell(1, 1);
+    bool davanti = false;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti = area->activeSubWindow() == subPrec && prec->GridData->hasFocus();
+    };
+
+    QVERIFY(inizia(prec->GridData, {1, 3}, u"1234.5"_s));
+    const QRect cella = altra->visualRect(altra->model()->index(2, 0));
+    QTest::mouseClick(altra->viewport(), Qt::LeftButton, {}, cella.center());
+    QTRY_COMPARE(dialogs.messages.size(), 1);
+    QVERIFY(rifiuto(dialogs.messages.at(0)));
+    QVERIFY(davanti);
+    QCOMPARE(area->activeSubWindow(), subPrec);
+    QVERIFY(prec->GridData->hasFocus());
+    QCOMPARE(attiva(prec->GridData), QPoint(1, 3));
+    QCOMPARE(prec->GridData->cellText(1, 3), u"0.000"_s);
+    QCOMPARE(attiva(altra), QPoint(1, 1));
+    QVERIFY(!prec->modificato());
+}
+
+void TestCellaInModifica::barraDegliStrumenti_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("editor");   // the text being typed afterwards; empty: closed
+    QTest::addColumn<QString>("cells");    // column 1, rows 3 and 4, afterwards
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::newRow("Incolla, one value") << u"Paste"_s << u"3"_s << u"1237"_s << u"10.300|10.400"_s
+                                        << u"3"_s;
+    QTest::newRow("Incolla, a column") << u"Paste"_s << u"8.1\n8.2\n"_s << QString()
+                                       << u"8.100|8.200"_s << u"8.1\n8.2\n"_s;
+    QTest::newRow("Taglia") << u"Cut"_s << u"prima"_s << u"1"_s << u"10.300|10.400"_s << u"27"_s;
+}
+
+// The toolbar's Taglia and Incolla clicked while "127" is being typed ("27" selected, or the
+// caret after "12") work on the text being typed, as Ctrl+X and Ctrl+V do in it, from the first click;
+// a block pasted replaces the typed value and goes into the grid from that cell.
+void TestCellaInModifica::barraDegliStrumenti()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, editor);
+    QFETCH(QString, cells);
+    QFETCH(QString, clipboardAfter);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    QVERIFY(w);
+    digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    auto *line = qobject_cast<QLineEdit *>(inizia(w->GridData, {1, 3}, u"127"_s));
+    QVERIFY(line);
+    line->setSelection(1, 2);
+    QApplication::clipboard()->setText(clipboard);
+    QToolBar *toolbar = w->findChild<QToolBar *>(u"Toolbar1"_s);
+    QWidget *button = toolbar->widgetForAction(toolbar->findChild<QAction *>(u"Toolbar1_"_s + key));
+    QVERIFY(button);
+    if (key == u"Paste")
+        line->setCursorPosition(2);
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    auto *open = qobject_cast<QLineEdit *>(editore(w->GridData));
+    QCOMPARE(open ? open->text() : QString(), editor);
+    QCOMPARE(w->GridData->cellText(1, 3) + u'|' + w->GridData->cellText(1, 4), cells);
+    QCOMPARE(attiva(w->GridData), QPoint(1, 3));
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestCellaInModifica)

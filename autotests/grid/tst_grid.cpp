@@ -74,6 +74,14 @@ private slots:
     void spostaColonna();
     void enterContinuesInNextColumn();
     void clickElsewhereTakesTheValue();
+    void typingNeverSearches_data();
+    void typingNeverSearches();
+    void leavingTheCell_data();
+    void leavingTheCell();
+    void pasteWhileEditing_data();
+    void pasteWhileEditing();
+    void cutWhileEditing();
+    void refusalBringsItsWindowBack();
     void formatoNumeri();
     void cellRangeWithCommaLocale();
     void formNumero_data();
@@ -421,6 +429,7 @@ void TestGrid::typedValueRefused()
     QCoreApplication::processEvents();
     QCOMPARE(dialogs->messages.size(), 2);
     QCOMPARE(grid.cellText(1, 2), shown);
+    QCOMPARE(grid.ActiveRow(), 2);
 }
 
 // A cell holds what it shows, whatever the order in which the program writes the values and
@@ -786,6 +795,305 @@ void TestGrid::clickElsewhereTakesTheValue()
         grid.clearCell(1, 2);
     }
     QVERIFY(dialogs->messages.isEmpty());
+}
+
+void TestGrid::typingNeverSearches_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("locked cell") << false;
+    QTest::newRow("read-only sheet") << true;
+}
+
+// A printable key on a cell the user may not write changes no cell and leaves the active cell
+// where it is, though other cells begin with the key typed; Enter, Tab and the arrows still
+// move from it.
+void TestGrid::typingNeverSearches()
+{
+    QFETCH(bool, readOnly);
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 2, 6);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    for (const QString &value : {u"52.1"_s, u"53.2"_s, u"54.3"_s, u"55.4"_s, u"56.5"_s}) {
+        QTest::keyClicks(&grid, value);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    }
+    grid.setCellLocked(1, 6, true);
+    grid.setReadOnly(readOnly);
+    const QString before = cells(grid);
+    QCOMPARE(before, u"52.100|/53.200|/54.300|/55.400|/56.500|/|"_s);
+    grid.ChangeMade = false;
+
+    grid.setActiveCell(1, 6);
+    QTest::keyClicks(&grid, u"57.6"_s);
+    QVERIFY(!grid.indexWidget(grid.currentIndex()));
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(1, 6));
+    QCOMPARE(grid.selectedBlock(), QRect(1, 6, 1, 1));
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(2, 1));
+    QCOMPARE(cells(grid), before);
+    QVERIFY(!grid.ChangeMade);
+    QVERIFY(dialogs->messages.isEmpty());
+
+    const struct {
+        Qt::Key key;
+        QPoint to;
+    } moves[] = {{Qt::Key_Up, {1, 5}}, {Qt::Key_Right, {2, 6}}, {Qt::Key_Tab, {2, 6}},
+                 {Qt::Key_Backtab, {2, 5}}};
+    for (const auto &m : moves) {
+        grid.setActiveCell(1, 6);
+        QTest::keyClick(&grid, m.key);
+        QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), m.to);
+    }
+}
+
+void TestGrid::leavingTheCell_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<QPoint>("to");   // the active cell after a value that fits
+    const struct {
+        const char *how;
+        QPoint to;
+    } ways[] = {{"Tab", {2, 3}},
+                {"Shift+Tab", {2, 2}},
+                {"click in the same row", {2, 3}},
+                {"click in another row", {2, 5}},
+                {"click on a button", {1, 3}},
+                {"click on another grid", {1, 3}}};
+    for (const auto &w : ways) {
+        QTest::addRow("%s, fits", w.how) << QString::fromLatin1(w.how) << true << w.to;
+        QTest::addRow("%s, refused", w.how) << QString::fromLatin1(w.how) << false << w.to;
+    }
+}
+
+// A value typed into (1, 3) when the user leaves the cell: one that fits is taken in and the
+// way out is taken, with no cell left in editing; a refused one is told, the cell keeps its
+// value and stays active with the focus, and the click that left it is not carried out.
+void TestGrid::leavingTheCell()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, fits);
+    QFETCH(QPoint, to);
+    ScriptedDialogsGuard dialogs;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new SpreadGrid;
+    auto *other = new SpreadGrid;
+    auto *button = new QPushButton(u"OK"_s);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    layout->addWidget(button);
+    prepare(*grid, 2, 5);
+    prepare(*other, 2, 2);
+    grid->setCellValue(1, 3, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    QPoint focusAt;
+    dialogs->whenShown = [&](const ScriptedDialogs::Shown &) {
+        focusAt = QPoint(grid->ActiveCol(), grid->ActiveRow());
+        QVERIFY(grid->hasFocus());
+    };
+
+    grid->setFocus();
+    grid->setActiveCell(1, 3);
+    QTest::keyClicks(grid, fits ? u"5"_s : u"-5"_s);
+    QWidget *editor = grid->indexWidget(grid->currentIndex());
+    QVERIFY(editor);
+    const auto clickCell = [](SpreadGrid *g, QPoint cell) {
+        const QRect r = g->visualRect(g->model()->index(cell.y() - 1, cell.x() - 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    if (how == u"Tab")
+        QTest::keyClick(editor, Qt::Key_Tab);
+    else if (how == u"Shift+Tab")
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+    else if (how == u"click in the same row")
+        clickCell(grid, {2, 3});
+    else if (how == u"click in another row")
+        clickCell(grid, {2, 5});
+    else if (how == u"click on a button")
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        clickCell(other, {2, 2});
+    QCoreApplication::processEvents();
+
+    QVERIFY(!grid->indexWidget(grid->currentIndex()));
+    if (fits) {
+        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(grid->cellText(1, 3), u"5.000"_s);
+        QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), to);
+        QCOMPARE(clicks.count(), how == u"click on a button" ? 1 : 0);
+        if (how == u"click on another grid")
+            QCOMPARE(QPoint(other->ActiveCol(), other->ActiveRow()), QPoint(2, 2));
+        return;
+    }
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages[0].text.contains(u"\"-5\" non può essere inserito"_s));
+    QCOMPARE(focusAt, QPoint(1, 3));
+    QCOMPARE(grid->cellText(1, 3), u"10.000"_s);
+    QVERIFY(!grid->ChangeMade);
+    QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 3));
+    QCOMPARE(grid->selectedBlock(), QRect(1, 3, 1, 1));
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(QPoint(other->ActiveCol(), other->ActiveRow()), QPoint(1, 1));
+
+    // The next click is the user's again.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestGrid::pasteWhileEditing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("editor");   // the text being typed afterwards; empty: closed
+    QTest::addColumn<QString>("grid");     // the cells afterwards
+    QTest::addColumn<QString>("refused");  // the value named by the refusal, if any
+    const struct {
+        const char *name;
+        QString clipboard;
+        QString editor;
+        QString grid;
+        QString refused;
+    } cases[] = {
+        {"one value", u"7.5"_s, u"17.5"_s, u"|/10.000|/|/|"_s, {}},
+        {"a copied cell", u"7.500\n"_s, u"17.500"_s, u"|/10.000|/|/|"_s, {}},
+        {"a column", u"7\n8\n"_s, {}, u"|/7.000|/8.000|/|"_s, {}},
+        {"a row", u"7\t8"_s, {}, u"|/7.000|8.000/|/|"_s, {}},
+        {"a block", u"7\t8\r\n9\t6\r\n"_s, {}, u"|/7.000|8.000/9.000|6.000/|"_s, {}},
+        {"a block with a letter", u"7\nx\n"_s, {}, u"|/10.000|/|/|"_s, u"x"_s},
+        {"a block too large for the format", u"7\n1234\n"_s, {}, u"|/10.000|/|/|"_s, u"1234"_s},
+    };
+    for (const QString &how : {u"Ctrl+V"_s, u"Shift+Insert"_s, u"Incolla"_s}) {
+        for (const auto &c : cases)
+            QTest::addRow("%s, %s", qPrintable(how), c.name)
+                << how << c.clipboard << c.editor << c.grid << c.refused;
+    }
+}
+
+// A paste into the cell being edited (typed "1"): a single value goes into the text at the
+// caret, as into any text field; a block of several lines or columns drops the typed text and
+// is pasted as a block from that cell, checked whole as any paste.
+void TestGrid::pasteWhileEditing()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, editor);
+    QFETCH(QString, grid);
+    QFETCH(QString, refused);
+    ScriptedDialogsGuard dialogs;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *g = new SpreadGrid;
+    layout->addWidget(g);
+    prepare(*g, 2, 4);
+    g->setCellValue(1, 2, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    g->setFocus();
+    g->setActiveCell(1, 2);
+    QTest::keyClicks(g, u"1"_s);
+    auto *line = qobject_cast<QLineEdit *>(g->indexWidget(g->currentIndex()));
+    QVERIFY(line);
+    QCOMPARE(QApplication::focusWidget(), line);
+    QApplication::clipboard()->setText(clipboard);
+
+    if (how == u"Ctrl+V")
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    else if (how == u"Shift+Insert")
+        QTest::keyClick(line, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        Incolla(&window);
+    QCoreApplication::processEvents();
+
+    auto *open = qobject_cast<QLineEdit *>(g->indexWidget(g->currentIndex()));
+    QCOMPARE(open ? open->text() : QString(), editor);
+    QCOMPARE(cells(*g), grid);
+    QCOMPARE(QPoint(g->ActiveCol(), g->ActiveRow()), QPoint(1, 2));
+    QCOMPARE(g->ChangeMade, editor.isEmpty() && refused.isEmpty());
+    if (refused.isEmpty()) {
+        QVERIFY(dialogs->messages.isEmpty());
+    } else {
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY(dialogs->messages[0].text.startsWith(
+            u"Il valore \"%1\" non può essere incollato"_s.arg(refused)));
+    }
+    if (!editor.isEmpty()) {
+        QTest::keyClick(open, Qt::Key_Return);
+        QCOMPARE(g->cellText(1, 2), QString::number(editor.toDouble(), 'f', 3));
+    }
+}
+
+// Taglia and Copia in the cell being edited work on its text, as Ctrl+X and Ctrl+C do; its
+// right click is the grid's.
+void TestGrid::cutWhileEditing()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *grid = new SpreadGrid;
+    layout->addWidget(grid);
+    prepare(*grid, 1, 3);
+    grid->setCellValue(1, 1, 2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setActiveCell(1, 2);
+    QTest::keyClicks(grid, u"123"_s);
+    auto *line = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+    QVERIFY(line);
+    line->setSelection(1, 2);
+    Copia(&window);
+    QCOMPARE(QApplication::clipboard()->text(), u"23"_s);
+    Taglia(&window);
+    QCOMPARE(QApplication::clipboard()->text(), u"23"_s);
+    QCOMPARE(line->text(), u"1"_s);
+    QCOMPARE(grid->indexWidget(grid->currentIndex()), line);
+    QCOMPARE(grid->cellText(1, 1), u"2.000"_s);
+    QVERIFY(!grid->ChangeMade);
+
+    // A right click on it asks for the window's Edit menu, as on any cell.
+    QSignalSpy menu(grid, &QWidget::customContextMenuRequested);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(line, &click);
+    QCOMPARE(menu.count(), 1);
+    QCOMPARE(grid->indexWidget(grid->currentIndex()), line);
+}
+
+// A refused value left for another window of the program: the grid's window is activated
+// again as the refusal is told, with the focus on the grid and the refused cell active.
+void TestGrid::refusalBringsItsWindowBack()
+{
+    ScriptedDialogsGuard dialogs;
+    QWidget own;
+    auto *grid = new SpreadGrid(&own);
+    new QVBoxLayout(&own);
+    own.layout()->addWidget(grid);
+    prepare(*grid, 1, 3);
+    own.show();
+    QWidget other;
+    auto *field = new QLineEdit(&other);
+    new QVBoxLayout(&other);
+    other.layout()->addWidget(field);
+    other.move(own.geometry().topRight() + QPoint(20, 0));
+    other.show();
+    own.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&own));
+    grid->setFocus();
+    grid->setActiveCell(1, 2);
+    QTest::keyClicks(grid, u"-5"_s);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_COMPARE(dialogs->messages.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), &own);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 2));
+    QVERIFY(field->text().isEmpty());
 }
 
 void TestGrid::formatoNumeri()

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -80,6 +82,28 @@ private:
     const SpreadGrid *m_grid;
 };
 
+// While a value refused on the focus leaving its cell waits to be told, the click that took
+// the focus away is not carried out: no other cell becomes active, no button of this or
+// another window acts on it.
+class ClickGuard : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // The window system's event goes on, so that Qt's own tracking of the button stays
+            // whole; the widgets do not get it.
+            return watched->isWidgetType();
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 // Edits a decimal cell through a line field; the typed text goes back to the grid as a user
@@ -102,6 +126,9 @@ public:
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A right click opens the window's Edit menu, as anywhere on the grid: its commands
+        // act on the text being typed, and a block is pasted as a block.
+        editor->setContextMenuPolicy(Qt::NoContextMenu);
         return editor;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -114,17 +141,18 @@ public:
         auto *line = qobject_cast<QLineEdit *>(editor);
         if (!line || m_grid->m_readOnly)
             return;
-        // The editor is still open here (Tab, a click elsewhere, the focus gone): a refusal is
-        // told once it has closed.
+        // The editor is still open here (a click elsewhere, the focus gone): a refusal is told
+        // once it has closed.
         if (!m_grid->takeTyped(index.column() + 1, index.row() + 1, line->text()))
-            QMetaObject::invokeMethod(
-                m_grid, [grid = m_grid] { grid->showRefusal(); }, Qt::QueuedConnection);
+            m_grid->refusalAfterFocusLoss();
     }
 
 protected:
     // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        if (event->type() == QEvent::FocusOut && keepsEditing(static_cast<QWidget *>(object)))
+            return true;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -133,11 +161,41 @@ protected:
                     grid->enterMove(true);
                 return true;
             }
+            // Paste into the text being typed: one value goes in at the caret, a block
+            // replaces the typed value and is pasted with its first value in this cell.
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+                m_grid->pasteBlock();
+                return true;
+            }
+            // Tab too: a refused value keeps its cell active; a value that fits is taken in
+            // and Tab moves on as it does from a cell not being edited.
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                const bool forward = key == Qt::Key_Tab
+                                     && !(static_cast<QKeyEvent *>(event)->modifiers()
+                                          & Qt::ShiftModifier);
+                QPointer<SpreadGrid> grid = m_grid;
+                if (grid->commitEdit() && grid)
+                    grid->tabMove(forward);
+                return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
+    // A click on a part of the grid's window that takes no focus of its own (its toolbar, tab
+    // bar, status bar or frame) hands the focus to the window's frame: the cell stays in
+    // editing, with the focus, so that the toolbar's Taglia and Incolla act on its text.
+    static bool keepsEditing(QWidget *editor)
+    {
+        QWidget *now = QApplication::focusWidget();
+        if (!qobject_cast<QMdiSubWindow *>(now) || !now->isAncestorOf(editor)
+            || !editor->isVisible())
+            return false;
+        editor->setFocus(Qt::OtherFocusReason);
+        return QApplication::focusWidget() == editor;
+    }
+
     SpreadGrid *m_grid;
 };
 
@@ -732,12 +790,47 @@ bool SpreadGrid::takeTyped(int col, int row, const QString &text)
     return false;
 }
 
+void SpreadGrid::refusalAfterFocusLoss()
+{
+    if (!m_clickGuard) {
+        m_clickGuard = new ClickGuard(this);
+        qApp->installEventFilter(m_clickGuard);
+    }
+    QMetaObject::invokeMethod(this, [this] { showRefusal(); }, Qt::QueuedConnection);
+}
+
+void SpreadGrid::showOwnWindow()
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        auto *sub = qobject_cast<QMdiSubWindow *>(w);
+        if (!sub)
+            continue;
+        if (sub->isMinimized())
+            sub->showNormal();
+        if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+            area->setActiveSubWindow(sub);
+        break;
+    }
+    // Another window of the program in front of the grid's own: the grid's comes back. One
+    // of another program is left where it is.
+    if (QWidget *active = QApplication::activeWindow(); active && active != window()
+        && !active->isModal()) {
+        window()->raise();
+        window()->activateWindow();
+    }
+    if (isVisible() && isEnabled())
+        setFocus(Qt::OtherFocusReason);
+}
+
 bool SpreadGrid::showRefusal()
 {
+    delete std::exchange(m_clickGuard, nullptr);
     if (!m_refusal)
         return false;
     const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
     const QPointer<SpreadGrid> self = this;
+    // Told over the window of the value, in front again when a click went into another one.
+    showOwnWindow();
     Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
                      refusalText(refusal.text, u"inserito"_s,
                                  u"La cella conserva il valore precedente."_s));
@@ -766,9 +859,30 @@ bool SpreadGrid::commitEdit()
     return false;
 }
 
+bool SpreadGrid::pasteIntoEditor()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return false;
+    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
+    if (!editor)
+        return false;
+    QString text = QApplication::clipboard()->text();
+    // A copied cell ends with a line break: without it, it is one value.
+    static const QRegularExpression lastBreak(u"(\r\n|\r|\n)$"_s);
+    text.remove(lastBreak);
+    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r')) {
+        editor->insert(text);
+        return true;
+    }
+    const QPoint cell(ActiveCol(), ActiveRow());
+    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    selectBlock(QRect(cell, QSize(1, 1)));
+    return false;
+}
+
 void SpreadGrid::pasteBlock()
 {
-    if (m_readOnly || MaxCols() < 1 || MaxRows() < 1)
+    if (m_readOnly || MaxCols() < 1 || MaxRows() < 1 || pasteIntoEditor())
         return;
     QString text = QApplication::clipboard()->text();
     if (text.isEmpty())
@@ -931,6 +1045,20 @@ void SpreadGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void SpreadGrid::keyboardSearch(const QString &search)
+{
+    // Reached by a printable key on a cell that opens no editor (a locked cell, a read-only
+    // sheet): no cell is searched for, nothing changes and the active cell stays.
+    if (!search.isEmpty() && search.at(0).isPrint())
+        QApplication::beep();
+}
+
+void SpreadGrid::tabMove(bool forward)
+{
+    QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+    QTableWidget::keyPressEvent(&key);
 }
 
 void SpreadGrid::changeEvent(QEvent *event)

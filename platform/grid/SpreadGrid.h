@@ -40,8 +40,12 @@
 // number is refused with a message naming the range and the cell keeps its value. Enter, and
 // the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
 // modifier), take the value in at once and then move; a refused value keeps the cell active.
-// The other keys the editor leaves alone (function keys) go on to the window, the value
-// staying in the editor.
+// Tab and Shift+Tab do the same. The other keys the editor leaves alone (function keys) go on
+// to the window, the value staying in the editor. A value taken in because the focus left its
+// cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
+// no button acts; its window comes to the front and the refusal is told over it. A click on a
+// part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the
+// cell in editing. Typing never searches the grid for a cell.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
@@ -148,6 +152,9 @@ public:
     // Block operations on the selected cells.
     void copyBlock();
     void cutBlock();
+    // While a cell is being edited, a single value (a copied cell's trailing line break left
+    // out) is pasted into the text being typed; a block of several lines or columns drops the
+    // typed text and is pasted as a block with its first value in that cell.
     void pasteBlock();
     void clearBlock();
 
@@ -177,6 +184,10 @@ public:
     // Forward: row 1 of the next column, nothing in the last column. Backward: the last row of
     // the previous column; in column 1 the active cell stays where it is.
     void advanceColumn(bool forward);
+
+    // Typing never searches the grid for a cell: a printable key on a cell the user may not
+    // write (locked, or a read-only sheet) beeps and changes nothing, the active cell staying.
+    void keyboardSearch(const QString &search) override;
 
 signals:
     // A user edit of a cell (typing, paste, cut, delete, drop): one signal per changed cell.
@@ -242,8 +253,21 @@ private:
     // told (showRefusal) and false is returned.
     bool takeTyped(int col, int row, const QString &text);
     // Tells the refusal kept by takeTyped and makes its cell active again; false when there is
-    // none. The message may run an event loop: the grid may be gone when it returns.
+    // none. The grid's window comes to the front and the grid gets the focus first. The message
+    // may run an event loop: the grid may be gone when it returns.
     bool showRefusal();
+    // A typed value refused when the focus left its cell: told as soon as the event that took
+    // the focus away has been handled; until then no click of the program is carried out.
+    void refusalAfterFocusLoss();
+    // While a cell is being edited: a single value on the clipboard goes into the text being
+    // typed (true); for a block the editor closes without its text and the edited cell becomes
+    // the selection the block is pasted at (false). False too when no cell is being edited.
+    bool pasteIntoEditor();
+    // Brings the grid's window to the front (its subwindow of the main window restored and
+    // active) and gives the grid the focus.
+    void showOwnWindow();
+    // Tab (forward) or Shift+Tab from the active cell, as from a cell not being edited.
+    void tabMove(bool forward);
     // A key that the cell's editor leaves alone: a moving key takes the value in (commitEdit)
     // and then moves as it says; any other key goes on to the window, the editor staying open.
     void editorLeftKey(QKeyEvent *event);
@@ -285,6 +309,8 @@ private:
         QString text;
     };
     std::optional<Refusal> m_refusal;
+    // Holds back the program's clicks while a refusal waits to be told.
+    QObject *m_clickGuard = nullptr;
     // While a key sent to the grid is offered to the cell's editor; set when the editor passes
     // it back up.
     bool m_offeringKey = false;
