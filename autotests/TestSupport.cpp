@@ -10,7 +10,10 @@
 
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 void digitaCella(SpreadGrid *grid, int col, int row, const QString &text)
 {
@@ -57,6 +60,21 @@ void digitaDimensione(QLineEdit *field, const QString &text)
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, text);
+}
+
+void tastiFinestra(QWidget *window, const QString &keys)
+{
+    QWindow *handle = window->window()->windowHandle();
+    QVERIFY(handle);
+    for (const QString &key : keys.split(u", "_s)) {
+        if (key == u"Alt") {
+            QTest::keyClick(handle, Qt::Key_Alt);
+            continue;
+        }
+        const QKeySequence sequence(key);
+        QVERIFY2(sequence.count() == 1, qPrintable(key));
+        QTest::keyClick(handle, sequence[0].key(), sequence[0].keyboardModifiers());
+    }
 }
 
 void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore)

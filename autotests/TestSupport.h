@@ -80,6 +80,10 @@ std::unique_ptr<FinestraTest> finestraProva(const QString &nome);
 // Types a size over the field's whole text, key by key.
 void digitaDimensione(QLineEdit *field, const QString &text);
 
+// Presses keys on the window as the window system delivers them, so that the menu bar's
+// mnemonics, Alt alone and an open menu take them as on the desktop: "Alt+E, L", "Alt, Esc".
+void tastiFinestra(QWidget *window, const QString &keys);
+
 // Writes bytes as the whole file at path; false when it cannot be written.
 inline bool scriviFile(const QString &path, const QByteArray &bytes)
 {

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -88,6 +89,8 @@ private slots:
     void rifiutoDopoUnClicInAltraFinestra();
     void barraDegliStrumenti_data();
     void barraDegliStrumenti();
+    void menuLasciato_data();
+    void menuLasciato();
 
 private:
     // The window shown inside a fresh main window, as a new document.
@@ -179,6 +182,7 @@ void TestCellaInModifica::tastiLasciatiAllaGriglia_data()
         {"F1", Qt::Key_F1, Qt::NoModifier, false},
         {"F2", Qt::Key_F2, Qt::NoModifier, false},
         {"F5", Qt::Key_F5, Qt::NoModifier, false},
+        {"F10", Qt::Key_F10, Qt::NoModifier, false},
         {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, false},
         {"F12", Qt::Key_F12, Qt::NoModifier, false},
     };
@@ -267,7 +271,8 @@ void TestCellaInModifica::comandoConValoreInSospeso_data()
         {"Apri", true}, {"Uscita", true}, {"main close box", true}, {"Calcola", false},
         {"Calcola toolbar", false}, {"Salva", false}, {"Salva con nome", false},
         {"Stampa", false}, {"Stampa grafico", false}, {"Formato numeri", false},
-        {"size", false},
+        {"size", false}, {"File > Chiudi by keys", true}, {"Nuovo by keys", true},
+        {"Calcola by keys", false}, {"Salva by keys", false}, {"Formato numeri by keys", false},
     };
     for (const auto &c : commands) {
         QTest::addRow("%s, fits", c.name) << QString::fromLatin1(c.name) << true << c.asks;
@@ -326,9 +331,18 @@ void TestCellaInModifica::comandoConValoreInSospeso()
         {u"Stampa grafico"_s, [w] { w->FileStampaGrafico_Click(); }},
         {u"Formato numeri"_s, [w] { w->StrumentiSetup_Click(); }},
         {u"size"_s, [w] { w->nDet->setText(u"8"_s); }},
+        // From the keyboard, the menu opened by its mnemonic while the cell is being edited.
+        // Alt+F opens File and Finestre by turns (both "&F"): File is reached from Modifica.
+        {u"File > Chiudi by keys"_s, [w] { tastiFinestra(w, u"Alt+M, Left, C"_s); }},
+        {u"Nuovo by keys"_s, [w] { tastiFinestra(w, u"Alt+M, Left, Return"_s); }},
+        {u"Calcola by keys"_s, [w] { tastiFinestra(w, u"Alt+S, C"_s); }},
+        {u"Salva by keys"_s, [w] { tastiFinestra(w, u"Alt+M, Left, S, Return"_s); }},
+        {u"Formato numeri by keys"_s, [w] { tastiFinestra(w, u"Alt+S, S"_s); }},
     };
     comandi.at(command)();
     QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!qobject_cast<QMenuBar *>(QApplication::focusWidget()));
 
     QVERIFY(sub);
     QVERIFY(!sub->isHidden());
@@ -527,11 +541,19 @@ void TestCellaInModifica::barraDegliStrumenti_data()
     QTest::newRow("Incolla, a column") << u"Paste"_s << u"8.1\n8.2\n"_s << QString()
                                        << u"8.100|8.200"_s << u"8.1\n8.2\n"_s;
     QTest::newRow("Taglia") << u"Cut"_s << u"prima"_s << u"1"_s << u"10.300|10.400"_s << u"27"_s;
+    // The same from the Modifica menu opened by its mnemonic.
+    QTest::newRow("Modifica > Incolla by keys, one value")
+        << u"Alt+M, I"_s << u"3"_s << u"1237"_s << u"10.300|10.400"_s << u"3"_s;
+    QTest::newRow("Modifica > Incolla by keys, a column")
+        << u"Alt+M, I"_s << u"8.1\n8.2\n"_s << QString() << u"8.100|8.200"_s << u"8.1\n8.2\n"_s;
+    QTest::newRow("Modifica > Taglia by keys")
+        << u"Alt+M, T"_s << u"prima"_s << u"1"_s << u"10.300|10.400"_s << u"27"_s;
 }
 
-// The toolbar's Taglia and Incolla clicked while "127" is being typed ("27" selected, or the
-// caret after "12") work on the text being typed, as Ctrl+X and Ctrl+V do in it, from the first click;
-// a block pasted replaces the typed value and goes into the grid from that cell.
+// The toolbar's Taglia and Incolla clicked, or chosen from the Modifica menu by keys, while
+// "127" is being typed ("27" selected, or the caret after "12") work on the text being typed,
+// as Ctrl+X and Ctrl+V do in it, from the first click; a block pasted replaces the typed value
+// and goes into the grid from that cell.
 void TestCellaInModifica::barraDegliStrumenti()
 {
     QFETCH(QString, key);
@@ -547,12 +569,17 @@ void TestCellaInModifica::barraDegliStrumenti()
     QVERIFY(line);
     line->setSelection(1, 2);
     QApplication::clipboard()->setText(clipboard);
-    QToolBar *toolbar = w->findChild<QToolBar *>(u"Toolbar1"_s);
-    QWidget *button = toolbar->widgetForAction(toolbar->findChild<QAction *>(u"Toolbar1_"_s + key));
-    QVERIFY(button);
-    if (key == u"Paste")
+    if (key == u"Paste" || key.endsWith(u", I"_s))
         line->setCursorPosition(2);
-    QTest::mouseClick(button, Qt::LeftButton);
+    if (key.startsWith(u"Alt+"_s)) {
+        tastiFinestra(w, key);
+    } else {
+        QToolBar *toolbar = w->findChild<QToolBar *>(u"Toolbar1"_s);
+        QWidget *button =
+            toolbar->widgetForAction(toolbar->findChild<QAction *>(u"Toolbar1_"_s + key));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
 
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     auto *open = qobject_cast<QLineEdit *>(editore(w->GridData));
@@ -560,6 +587,75 @@ void TestCellaInModifica::barraDegliStrumenti()
     QCOMPARE(w->GridData->cellText(1, 3) + u'|' + w->GridData->cellText(1, 4), cells);
     QCOMPARE(attiva(w->GridData), QPoint(1, 3));
     QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestCellaInModifica::menuLasciato_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("click");     // then a click on cell 5 instead of a command
+    QTest::addColumn<bool>("refused");   // the click left the cell
+    QTest::newRow("Alt+E, Esc, Esc") << u"Alt+E, Esc, Esc"_s << false << false;
+    QTest::newRow("Alt+M, Left (File), Esc, Esc") << u"Alt+M, Left, Esc, Esc"_s << false << false;
+    QTest::newRow("Alt, Esc") << u"Alt, Esc"_s << false << false;
+    QTest::newRow("Alt, Alt") << u"Alt, Alt"_s << false << false;
+    QTest::newRow("Alt, Down, Esc, Esc") << u"Alt, Down, Esc, Esc"_s << false << false;
+    // With a menu open the click only closes it, as with a menu opened by the mouse.
+    QTest::newRow("Alt+E, a click on another cell") << u"Alt+E"_s << true << false;
+    // With the keyboard in the menu bar, the click goes to the cell as when typing.
+    QTest::newRow("Alt, a click on another cell") << u"Alt"_s << true << true;
+}
+
+// A menu opened from the keyboard while "1234.5", which does not fit, is being typed into
+// cell 3, and left without a command: Escape out of the menu bar gives the editor its focus
+// back with the text and its selection as they were; nothing was taken in or refused, and
+// typing goes on. A click on another cell while the menu bar has the keyboard leaves the cell
+// as a click does while typing: the value is refused and the cell stays active.
+void TestCellaInModifica::menuLasciato()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, click);
+    QFETCH(bool, refused);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    QVERIFY(w);
+    digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
+    w->azzeraModifiche();
+    const QPoint cella(1, 3);
+    QPointer<QLineEdit> line = qobject_cast<QLineEdit *>(inizia(w->GridData, cella, u"1234.5"_s));
+    QVERIFY(line);
+    line->setSelection(0, 2);
+    tastiFinestra(w, keys);
+    QVERIFY(line);
+    QCOMPARE(editore(w->GridData), line.data());
+    QVERIFY(dialogs.messages.isEmpty());
+    if (click) {
+        const QRect quinta = w->GridData->visualRect(w->GridData->model()->index(4, 0));
+        const QPoint at = w->GridData->viewport()->mapTo(m_main.get(), quinta.center());
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    }
+    if (refused) {
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QVERIFY(rifiuto(dialogs.messages.at(0)));
+        QVERIFY(!editore(w->GridData));
+        QCOMPARE(attiva(w->GridData), cella);
+        QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
+        QVERIFY(!w->modificato());
+        return;
+    }
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(line);
+    QCOMPARE(editore(w->GridData), line.data());
+    QCOMPARE(QApplication::focusWidget(), line.data());
+    QCOMPARE(line->text(), u"1234.5"_s);
+    QCOMPARE(line->selectedText(), u"12"_s);
+    QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
+    QVERIFY(dialogs.messages.isEmpty());
+    // Typing goes on in the cell: "9" over the selection gives "934.5", which fits.
+    tastiFinestra(w, u"9, Return"_s);
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(w->GridData->cellText(1, 3), u"934.500"_s);
+    QCOMPARE(attiva(w->GridData), QPoint(1, 4));
 }
 
 QTEST_MAIN(TestCellaInModifica)

@@ -121,6 +121,9 @@ void TestRifiuti::cambioFinestra_data()
         {"switcher panel", false},
         {"switcher panel, window open", true},
         {"Finestre", true},
+        {"Metodi by keys", false},
+        {"Metodi by keys, window open", true},
+        {"Finestre by keys", true},
     };
     for (const auto &c : commands) {
         QTest::addRow("%s, fits", c.name) << QString::fromLatin1(c.name) << c.aperta << true;
@@ -169,9 +172,17 @@ void TestRifiuti::cambioFinestra()
                      a->trigger();
              }
          }},
+        // Chosen from the keyboard while the cell is being edited: Metodi by its mnemonic and
+        // "Limite ril. e det." by its letter; Finestre from Metodi with the right arrow, then
+        // the limits window by its number (it was opened first).
+        {u"Metodi by keys"_s, [this] { tastiFinestra(m_main.get(), u"Alt+E, L"_s); }},
+        {u"Finestre by keys"_s, [this] { tastiFinestra(m_main.get(), u"Alt+E, Right, 1"_s); }},
     };
     comandi.at(command.section(u',', 0, 0))();
     QCoreApplication::processEvents();
+    // No menu is left open, nor the keyboard in the menu bar.
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!qobject_cast<QMenuBar *>(QApplication::focusWidget()));
 
     QWidget *limi = m_main->findWindow(u"Limi"_s);
     QVERIFY(!editore(w->GridData));

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
@@ -151,8 +152,16 @@ protected:
     // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut && keepsEditing(static_cast<QWidget *>(object)))
-            return true;
+        if (event->type() == QEvent::FocusOut) {
+            auto *editor = static_cast<QWidget *>(object);
+            if (keepsEditing(editor))
+                return true;
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason
+                && qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
+                toMenuBar(editor);
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -196,7 +205,31 @@ private:
         return QApplication::focusWidget() == editor;
     }
 
+    // The menu bar took the keyboard (Alt, F10 or a menu's Alt+letter): a menu is being opened,
+    // as a popup is by the mouse. The cell stays in editing with its text and selection, the
+    // editor drawn as under a popup, so that the command chosen takes the value in with Enter's
+    // check and the Edit commands act on the text; Escape out of the menu bar gives the editor
+    // its focus back. Should the focus go from the menu bar anywhere else, the cell is left then,
+    // as on a click elsewhere.
+    void toMenuBar(QWidget *editor)
+    {
+        QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+        static_cast<QObject *>(editor)->event(&asPopup);
+        QObject::disconnect(m_menuBarWatch);
+        m_menuBarWatch = connect(qApp, &QApplication::focusChanged, this,
+                                 [this, editor = QPointer<QWidget>(editor)](QWidget *, QWidget *now) {
+            if (qobject_cast<QMenuBar *>(now))
+                return;
+            QObject::disconnect(m_menuBarWatch);
+            if (!editor || now == editor || m_grid->indexWidget(m_grid->currentIndex()) != editor)
+                return;
+            QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
+            eventFilter(editor, &out);
+        });
+    }
+
     SpreadGrid *m_grid;
+    QMetaObject::Connection m_menuBarWatch;
 };
 
 namespace {

@@ -45,7 +45,10 @@
 // cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
 // no button acts; its window comes to the front and the refusal is told over it. A click on a
 // part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the
-// cell in editing. Typing never searches the grid for a cell.
+// cell in editing, and so does a menu opened from the keyboard (Alt, or a menu's Alt+letter),
+// as one opened with the mouse: the command chosen takes the value in (commitEdit), and Escape
+// out of the menu bar goes back to the text being typed. Typing never searches the grid for a
+// cell.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
