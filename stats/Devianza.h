@@ -24,10 +24,3 @@ bool GruppiCostanti(std::span<const double> valori, std::size_t gruppi);
 // The deviance to use: 0 when `zeroDaiDati` (the data make it 0) or when `calcolata` < 0,
 // otherwise `calcolata` as it is. A NaN stays NaN, for the caller to refuse.
 double Devianza(double calcolata, bool zeroDaiDati);
-
-// The within-group (error) deviance of values laid out as GruppiCostanti reads them.
-inline double DevianzaEntroGruppi(double calcolata, std::span<const double> valori,
-                                  std::size_t gruppi)
-{
-    return Devianza(calcolata, GruppiCostanti(valori, gruppi));
-}

@@ -105,6 +105,17 @@ public:
     }
 };
 
+// The clipboard's text as the lines of a block, their cells apart by tabs: the line break
+// that ends a copied block ends its last line, it opens no empty one.
+QStringList clipboardLines()
+{
+    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    QStringList lines = QApplication::clipboard()->text().split(lineBreak);
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 // Edits a decimal cell through a line field; the typed text goes back to the grid as a user
@@ -899,12 +910,10 @@ bool SpreadGrid::pasteIntoEditor()
     auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
     if (!editor)
         return false;
-    QString text = QApplication::clipboard()->text();
     // A copied cell ends with a line break: without it, it is one value.
-    static const QRegularExpression lastBreak(u"(\r\n|\r|\n)$"_s);
-    text.remove(lastBreak);
-    if (!text.contains(u'\t') && !text.contains(u'\n') && !text.contains(u'\r')) {
-        editor->insert(text);
+    const QStringList lines = clipboardLines();
+    if (lines.size() == 1 && !lines.first().contains(u'\t')) {
+        editor->insert(lines.first());
         return true;
     }
     const QPoint cell(ActiveCol(), ActiveRow());
@@ -917,13 +926,9 @@ void SpreadGrid::pasteBlock()
 {
     if (m_readOnly || MaxCols() < 1 || MaxRows() < 1 || pasteIntoEditor())
         return;
-    QString text = QApplication::clipboard()->text();
-    if (text.isEmpty())
+    if (QApplication::clipboard()->text().isEmpty())
         return;
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
-    QStringList lines = text.split(lineBreak);
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
+    const QStringList lines = clipboardLines();
 
     const QRect selection = selectedBlock();
     const int top = selection.top();

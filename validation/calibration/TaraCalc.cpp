@@ -4,6 +4,7 @@
 #include "frame/StrFunc.h"
 #include "reports/TabelleReport.h"
 #include "stats/Devianza.h"
+#include "stats/SommeCentrate.h"
 #include "stats/ValoriCritici.h"
 #include "validation/common/DocumentText.h"
 
@@ -165,29 +166,22 @@ RisultatoTara CalcolaTaratura(const TaraDati &d)
         return r;
     }
 
-    // Each level's mean from the shifted responses; its distance from the line and the spread
-    // of its replicates about it. Level means on a line leave no curvature, replicates equal
-    // within every level no error.
+    // The levels as groups of replicates: the spread of the replicates about their level's mean
+    // is the error (0 when they are equal within every level), the distance of each level's
+    // mean from the line the curvature (0 when the level means lie on a line). Both means are
+    // of the responses shifted by the first one, as the sums of the line are.
+    const DevianzeUnaVia livelli = DevianzeGriglia(d.dati, std::size_t(d.k));
     const double n = d.n;
     double SScurv = 0;
-    double SSerr = 0;
     for (int j = 0; j < d.k; ++j) {
-        double T = 0;
-        for (int i = 0; i < d.n; ++i)
-            T += d.risposta(i, j) - s.origineY;
-        const double mediaLivello = T / n;
         const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaSpostataX;
-        const double e = (mediaLivello - s.mediaSpostataY) - t.b * dx;
+        const double e = (livelli.medieScostate[std::size_t(j)] - s.mediaSpostataY) - t.b * dx;
         SScurv += n * (e * e);
-        for (int i = 0; i < d.n; ++i) {
-            const double dy = (d.risposta(i, j) - s.origineY) - mediaLivello;
-            SSerr += dy * dy;
-        }
     }
     const double N = r.N;
     const double k = d.k;
     r.SScurv = Devianza(SScurv, LivelliSuRetta(d));
-    r.SSerr = Devianza(SSerr, GruppiCostanti(d.dati, std::size_t(d.k)));
+    r.SSerr = livelli.SSe;
     r.MScurv = r.SScurv / (k - 2);
     r.MSerr = r.SSerr / (N - k);
     r.t1 = ValoreT(std::int16_t(r.N), 1);
