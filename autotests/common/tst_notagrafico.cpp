@@ -145,7 +145,7 @@ void TestNotaGrafico::descrizioneEnorme()
     chart->resize(600, 400);
     chart->show();
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 1500 * QUORIN_TIME_FACTOR, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(chart->shownFootnote().split(u"\r\n"_s).first().endsWith(Ellipsis));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -153,7 +153,7 @@ void TestNotaGrafico::descrizioneEnorme()
     const QRectF target = chartPageRect(*chart, printer);
     timer.restart();
     const QStringList righe = chart->printedFootnote(&printer, target.width(), target.height() / 3);
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 1500 * QUORIN_TIME_FACTOR, qPrintable(QString::number(timer.elapsed())));
     const QFontMetricsF metrics(QFont(chart->font().family(), 7), &printer);
     QVERIFY(righe.size() > 5);
     QVERIFY(righe.size() * metrics.lineSpacing() <= target.height() / 3);

@@ -220,7 +220,7 @@ void TestTextUtils::cp1252PersiLunghi()
     QElapsedTimer timer;
     timer.start();
     const QList<char32_t> persi = caratteriNonCp1252(testo);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < 2000 * QUORIN_TIME_FACTOR, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(persi.size(), 40'000);
     QCOMPARE(persi.first(), char32_t(0x3400));
     QCOMPARE(persi.last(), char32_t(0x3400 + 39'999));

@@ -946,7 +946,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(report.pageCount() > 1);
-        QVERIFY2(clock.elapsed() < 8000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 8000 * QUORIN_TIME_FACTOR, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
 
         QStringList printed;
         Found start;
