@@ -271,6 +271,9 @@ private:
     void showOwnWindow();
     // Tab (forward) or Shift+Tab from the active cell, as from a cell not being edited.
     void tabMove(bool forward);
+    // A key sent to the grid while a cell is being edited goes to the cell's editor first;
+    // true when the cell being edited had it.
+    bool keyToEditor(QKeyEvent *event);
     // A key that the cell's editor leaves alone: a moving key takes the value in (commitEdit)
     // and then moves as it says; any other key goes on to the window, the editor staying open.
     void editorLeftKey(QKeyEvent *event);
@@ -289,6 +292,8 @@ private:
     // True over the outline of the selected block, where a drag of the block starts.
     bool onBlockBorder(const QPoint &pos) const;
     QString blockText(const QRect &block) const;
+    // The clipboard's text as the lines of a block, their cells apart by tabs.
+    static QStringList clipboardLines();
     void enterMove(bool forward);
 
     int m_integers = 3;
