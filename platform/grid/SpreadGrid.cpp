@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
 #include <QPainter>
@@ -671,7 +672,9 @@ void SpreadGrid::pasteBlock()
         return;
     const QStringList lines = clipboardLines();
 
-    const QRect selection = selectedBlock();
+    // A block pasted into the cell being edited goes from that cell, in place of the typed text.
+    QLineEdit *editor = cellEditor();
+    const QRect selection = editor ? QRect(ActiveCol(), ActiveRow(), 1, 1) : selectedBlock();
     const int top = selection.top();
     const int left = selection.left();
     const int rows = qMin(int(lines.size()), MaxRows() - top + 1);
@@ -695,9 +698,7 @@ void SpreadGrid::pasteBlock()
             }
             const std::optional<Content> cell = entry(cells.at(c));
             if (!cell) {
-                Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
-                                 refusalText(cells.at(c), u"incollato"_s,
-                                             u"Nessun dato è stato incollato."_s));
+                refusePaste(cells.at(c));
                 return;
             }
             row << *cell;
@@ -706,6 +707,10 @@ void SpreadGrid::pasteBlock()
             width = qMax(width, int(row.size()));
             block << row;
         }
+    }
+    if (editor) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        selectBlock(selection);
     }
     // Rows shorter than the block are completed with empty cells, as a block is rectangular.
     for (int r = 0; r < block.size(); ++r) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -82,12 +83,18 @@ void SpreadGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *,
 bool SpreadGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
+        // The grid's own message over the cell being edited: the editor loses the focus to it as
+        // any text field does, and has it back, text and all, once the message is answered.
+        if (m_grid->m_editorUnderMessage)
+            return false;
         auto *editor = static_cast<QWidget *>(object);
         if (keepsEditing(editor))
             return true;
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason
-            && qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
-            toMenuBar(editor);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        QWidget *now = QApplication::focusWidget();
+        if ((reason == Qt::MenuBarFocusReason && qobject_cast<QMenuBar *>(now))
+            || (reason == Qt::PopupFocusReason && qobject_cast<QMenu *>(now))) {
+            toMenu(editor);
             return true;
         }
     }
@@ -100,7 +107,8 @@ bool SpreadGridDelegate::eventFilter(QObject *object, QEvent *event)
             return true;
         }
         // Paste into the text being typed: one value goes in at the caret, a block replaces
-        // the typed value and is pasted with its first value in this cell.
+        // the typed value and is pasted with its first value in this cell; a block refused
+        // leaves the typed value as it is.
         if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
             m_grid->pasteBlock();
             return true;
@@ -129,14 +137,15 @@ bool SpreadGridDelegate::keepsEditing(QWidget *editor)
     return QApplication::focusWidget() == editor;
 }
 
-void SpreadGridDelegate::toMenuBar(QWidget *editor)
+void SpreadGridDelegate::toMenu(QWidget *editor)
 {
     QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
     static_cast<QObject *>(editor)->event(&asPopup);
     QObject::disconnect(m_menuBarWatch);
     m_menuBarWatch = connect(qApp, &QApplication::focusChanged, this,
                              [this, editor = QPointer<QWidget>(editor)](QWidget *, QWidget *now) {
-        if (qobject_cast<QMenuBar *>(now))
+        // From the menu bar into one of its menus and back: still choosing a command.
+        if (qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now))
             return;
         QObject::disconnect(m_menuBarWatch);
         if (!editor || now == editor || m_grid->indexWidget(m_grid->currentIndex()) != editor)
@@ -213,9 +222,7 @@ bool SpreadGrid::commitEdit()
 {
     if (showRefusal())
         return false;
-    if (state() != QAbstractItemView::EditingState)
-        return true;
-    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
+    QLineEdit *editor = cellEditor();
     if (!editor)
         return true;
     const int col = ActiveCol();
@@ -229,23 +236,34 @@ bool SpreadGrid::commitEdit()
     return false;
 }
 
-bool SpreadGrid::pasteIntoEditor()
+QLineEdit *SpreadGrid::cellEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
-        return false;
-    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
+        return nullptr;
+    return qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
+}
+
+bool SpreadGrid::pasteIntoEditor()
+{
+    QLineEdit *editor = cellEditor();
     if (!editor)
         return false;
     // A copied cell ends with a line break: without it, it is one value.
     const QStringList lines = clipboardLines();
-    if (lines.size() == 1 && !lines.first().contains(u'\t')) {
-        editor->insert(lines.first());
-        return true;
-    }
-    const QPoint cell(ActiveCol(), ActiveRow());
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    selectBlock(QRect(cell, QSize(1, 1)));
-    return false;
+    if (lines.size() != 1 || lines.first().contains(u'\t'))
+        return false;
+    editor->insert(lines.first());
+    return true;
+}
+
+void SpreadGrid::refusePaste(const QString &text)
+{
+    const QPointer<SpreadGrid> self = this;
+    m_editorUnderMessage = cellEditor() != nullptr;
+    Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
+                     refusalText(text, u"incollato"_s, u"Nessun dato è stato incollato."_s));
+    if (self)
+        m_editorUnderMessage = false;
 }
 
 bool SpreadGrid::keyToEditor(QKeyEvent *event)

@@ -36,13 +36,14 @@ private:
     // editing, with the focus, so that the toolbar's Taglia and Incolla act on its text.
     static bool keepsEditing(QWidget *editor);
 
-    // The menu bar took the keyboard (Alt, F10 or a menu's Alt+letter): a menu is being opened,
-    // as a popup is by the mouse. The cell stays in editing with its text and selection, the
-    // editor drawn as under a popup, so that the command chosen takes the value in with Enter's
-    // check and the Edit commands act on the text; Escape out of the menu bar gives the editor
-    // its focus back. Should the focus go from the menu bar anywhere else, the cell is left then,
-    // as on a click elsewhere.
-    void toMenuBar(QWidget *editor);
+    // The menu bar took the keyboard (Alt, F10 or a menu's Alt+letter), or a menu did (one gone
+    // through with the arrows, the grid's own of a right click among them): a command is being
+    // chosen, as from a menu opened by the mouse. The cell stays in editing with its text and
+    // selection, the editor drawn as under a popup, so that the command chosen takes the value
+    // in with Enter's check and the Edit commands act on the text; Escape out of the menus gives
+    // the editor its focus back. Should the focus go from the menus anywhere else, the cell is
+    // left then, as on a click elsewhere.
+    void toMenu(QWidget *editor);
 
     SpreadGrid *m_grid;
     QMetaObject::Connection m_menuBarWatch;
