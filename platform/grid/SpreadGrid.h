@@ -27,9 +27,9 @@ class QLineEdit;
 // clearAll forgets it. Only the cells inside the grid are ever read.
 //
 // Cells hold either a number, shown with the grid's decimals and decimal character, or a text
-// written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
-// the original grid: cellText(c, 0) is the header of column c, cellText(0, r) the header of row r
-// and cellText(0, 0) the corner.
+// written by the program, shown as it was given. Column 0 and row 0 address the headers: the
+// cell routines (cellText, setCellText) read and write the header of column c at (c, 0), the
+// header of row r at (0, r) and the corner text at (0, 0).
 //
 // A number cell holds the value it shows: every value written, typed or pasted is rounded to the
 // format's decimals (its integer digits are kept whatever the format), and a new number format
