@@ -276,12 +276,15 @@ void TestCellaInModifica::comandoConValoreInSospeso_data()
         bool asks;
         bool onText;
     } commands[] = {
-        {"File > Chiudi", true}, {"close box", true}, {"Nuovo", true}, {"Nuovo toolbar", true},
-        {"Apri", true}, {"Uscita", true}, {"main close box", true}, {"Calcola", false},
-        {"Calcola toolbar", false}, {"Salva", false}, {"Salva con nome", false},
-        {"Stampa", false}, {"Stampa grafico", false}, {"Formato numeri", false},
-        {"size", false}, {"File > Chiudi by keys", true}, {"Nuovo by keys", true},
-        {"Calcola by keys", false}, {"Salva by keys", false}, {"Formato numeri by keys", false},
+        {"File > Chiudi", true, false}, {"close box", true, false}, {"Nuovo", true, false},
+        {"Nuovo toolbar", true, false}, {"Apri", true, false}, {"Uscita", true, false},
+        {"main close box", true, false}, {"Calcola", false, false},
+        {"Calcola toolbar", false, false}, {"Salva", false, false},
+        {"Salva con nome", false, false}, {"Stampa", false, false},
+        {"Stampa grafico", false, false}, {"Formato numeri", false, false},
+        {"size", false, false}, {"File > Chiudi by keys", true, false},
+        {"Nuovo by keys", true, false}, {"Calcola by keys", false, false},
+        {"Salva by keys", false, false}, {"Formato numeri by keys", false, false},
         {"Copia by keys", false, true}, {"Cancella by keys", false, true},
         {"Cancella from the grid's menu by keys", false, true},
     };

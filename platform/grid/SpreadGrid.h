@@ -9,10 +9,10 @@
 #include <QSet>
 #include <QTableWidget>
 
-class QLineEdit;
-
 #include <functional>
 #include <optional>
+
+class QLineEdit;
 
 // The spreadsheet grid of the test windows: data columns and rows numbered from 1, decimal
 // cells with the window's number format and the locale's decimal character, block selection

@@ -141,13 +141,13 @@ void SpreadGridDelegate::toMenu(QWidget *editor)
 {
     QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
     static_cast<QObject *>(editor)->event(&asPopup);
-    QObject::disconnect(m_menuBarWatch);
-    m_menuBarWatch = connect(qApp, &QApplication::focusChanged, this,
+    QObject::disconnect(m_menuWatch);
+    m_menuWatch = connect(qApp, &QApplication::focusChanged, this,
                              [this, editor = QPointer<QWidget>(editor)](QWidget *, QWidget *now) {
         // From the menu bar into one of its menus and back: still choosing a command.
         if (qobject_cast<QMenuBar *>(now) || qobject_cast<QMenu *>(now))
             return;
-        QObject::disconnect(m_menuBarWatch);
+        QObject::disconnect(m_menuWatch);
         if (!editor || now == editor || m_grid->indexWidget(m_grid->currentIndex()) != editor)
             return;
         QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);

@@ -46,5 +46,5 @@ private:
     void toMenu(QWidget *editor);
 
     SpreadGrid *m_grid;
-    QMetaObject::Connection m_menuBarWatch;
+    QMetaObject::Connection m_menuWatch;
 };
