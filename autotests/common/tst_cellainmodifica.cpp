@@ -11,6 +11,7 @@
 #include "validation/precision/Prec.h"
 #include "validation/specificity/Spec.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QClipboard>
@@ -87,6 +90,8 @@ private slots:
     void tastoSuCellaBloccata_data();
     void tastoSuCellaBloccata();
     void rifiutoDopoUnClicInAltraFinestra();
+    void clicSuUnaScheda_data();
+    void clicSuUnaScheda();
     void barraDegliStrumenti_data();
     void barraDegliStrumenti();
     void menuLasciato_data();
@@ -263,32 +268,46 @@ void TestCellaInModifica::comandoConValoreInSospeso_data()
     // True: the command ends or replaces the document, so a value that fits brings the save
     // question (answered Annulla, which keeps the window as it is).
     QTest::addColumn<bool>("asks");
+    // True: a command of Modifica, which works on the text being typed (its first character
+    // selected) and leaves the cell in editing.
+    QTest::addColumn<bool>("onText");
     const struct {
         const char *name;
         bool asks;
+        bool onText;
     } commands[] = {
-        {"File > Chiudi", true}, {"close box", true}, {"Nuovo", true}, {"Nuovo toolbar", true},
-        {"Apri", true}, {"Uscita", true}, {"main close box", true}, {"Calcola", false},
-        {"Calcola toolbar", false}, {"Salva", false}, {"Salva con nome", false},
-        {"Stampa", false}, {"Stampa grafico", false}, {"Formato numeri", false},
-        {"size", false}, {"File > Chiudi by keys", true}, {"Nuovo by keys", true},
-        {"Calcola by keys", false}, {"Salva by keys", false}, {"Formato numeri by keys", false},
+        {"File > Chiudi", true, false}, {"close box", true, false}, {"Nuovo", true, false},
+        {"Nuovo toolbar", true, false}, {"Apri", true, false}, {"Uscita", true, false},
+        {"main close box", true, false}, {"Calcola", false, false},
+        {"Calcola toolbar", false, false}, {"Salva", false, false},
+        {"Salva con nome", false, false}, {"Stampa", false, false},
+        {"Stampa grafico", false, false}, {"Formato numeri", false, false},
+        {"size", false, false}, {"File > Chiudi by keys", true, false},
+        {"Nuovo by keys", true, false}, {"Calcola by keys", false, false},
+        {"Salva by keys", false, false}, {"Formato numeri by keys", false, false},
+        {"Copia by keys", false, true}, {"Cancella by keys", false, true},
+        {"Cancella from the grid's menu by keys", false, true},
     };
     for (const auto &c : commands) {
-        QTest::addRow("%s, fits", c.name) << QString::fromLatin1(c.name) << true << c.asks;
-        QTest::addRow("%s, does not fit", c.name) << QString::fromLatin1(c.name) << false << c.asks;
+        QTest::addRow("%s, fits", c.name) << QString::fromLatin1(c.name) << true << c.asks
+                                          << c.onText;
+        QTest::addRow("%s, does not fit", c.name) << QString::fromLatin1(c.name) << false << c.asks
+                                                  << c.onText;
     }
 }
 
 // A value typed into cell 3 of the repeatability window and not yet entered when a command
 // runs: it is taken in with Enter's check, the active cell staying. One that fits is part of
 // the document (modified: the save question comes); one that does not fit is refused and the
-// command stops, the window open and the cell active.
+// command stops, the window open and the cell active. A command of Modifica works on the text
+// being typed instead, as when chosen with the mouse. Chosen by keys, every command leaves the
+// keyboard where the user was: the keys typed next go to the cell.
 void TestCellaInModifica::comandoConValoreInSospeso()
 {
     QFETCH(QString, command);
     QFETCH(bool, fits);
     QFETCH(bool, asks);
+    QFETCH(bool, onText);
     ScriptedDialogs &dialogs = **m_dialogs;
     auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
     QVERIFY(w);
@@ -299,7 +318,16 @@ void TestCellaInModifica::comandoConValoreInSospeso()
     digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
     w->azzeraModifiche();
     const QPoint cella(1, 3);
-    QVERIFY(inizia(w->GridData, cella, fits ? u"9.9"_s : u"1234.5"_s));
+    const QString digitato = fits ? u"9.9"_s : u"1234.5"_s;
+    if (onText) {
+        // Modifica was looked through with the arrows before: a menu opened again starts afresh.
+        QApplication::clipboard()->clear();
+        w->GridData->setFocus();
+        tastiFinestra(w, u"Alt+M, Down, Esc, Esc"_s);
+    }
+    QVERIFY(inizia(w->GridData, cella, digitato));
+    if (onText)
+        qobject_cast<QLineEdit *>(editore(w->GridData))->setSelection(0, 1);
 
     dialogs.answers.enqueue(Dialogs::Answer::Cancel);   // the save question, when it comes
     dialogs.fileNames.enqueue(file);                     // Salva of a new document, Salva con nome
@@ -338,11 +366,41 @@ void TestCellaInModifica::comandoConValoreInSospeso()
         {u"Calcola by keys"_s, [w] { tastiFinestra(w, u"Alt+S, C"_s); }},
         {u"Salva by keys"_s, [w] { tastiFinestra(w, u"Alt+M, Left, S, Return"_s); }},
         {u"Formato numeri by keys"_s, [w] { tastiFinestra(w, u"Alt+S, S"_s); }},
+        // Modifica opens on Taglia; Incolla, with nothing to paste, is passed over.
+        {u"Copia by keys"_s, [w] { tastiFinestra(w, u"Alt+M, C"_s); }},
+        {u"Cancella by keys"_s, [w] { tastiFinestra(w, u"Alt+M, Down, Down, Return"_s); }},
+        // A right click on the cell opens Modifica over it, with no item chosen yet.
+        {u"Cancella from the grid's menu by keys"_s, [w] {
+            QTimer::singleShot(0, w, [] {
+                QWidget *menu = QApplication::activePopupWidget();
+                QVERIFY(menu);
+                QTRY_COMPARE(QGuiApplication::focusWindow(), menu->windowHandle());
+                for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return})
+                    QTest::keyClick(menu, key);
+            });
+            QWidget *line = editore(w->GridData);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                    line->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(line, &click);
+        }},
     };
     comandi.at(command)();
     QCoreApplication::processEvents();
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(!qobject_cast<QMenuBar *>(QApplication::focusWidget()));
+    if (onText) {
+        auto *line = qobject_cast<QLineEdit *>(editore(w->GridData));
+        QVERIFY(line);
+        QCOMPARE(QApplication::focusWidget(), line);
+        const bool cancella = command.startsWith(u"Cancella"_s);
+        QCOMPARE(line->text(), cancella ? digitato.mid(1) : digitato);
+        QCOMPARE(QApplication::clipboard()->text(), cancella ? QString() : digitato.left(1));
+        QCOMPARE(w->GridData->cellText(1, 3), u"10.300"_s);
+        QVERIFY(dialogs.messages.isEmpty());
+        tastiFinestra(w, u"7"_s);
+        QCOMPARE(line->text(), u'7' + digitato.mid(1));
+        return;
+    }
 
     QVERIFY(sub);
     QVERIFY(!sub->isHidden());
@@ -527,6 +585,79 @@ void TestCellaInModifica::rifiutoDopoUnClicInAltraFinestra()
     QCOMPARE(prec->GridData->cellText(1, 3), u"0.000"_s);
     QCOMPARE(attiva(altra), QPoint(1, 1));
     QVERIFY(!prec->modificato());
+}
+
+void TestCellaInModifica::clicSuUnaScheda_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<bool>("wheel");   // the wheel turned down over the tabs, not a click
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Prec, Grafico") << u"Prec"_s << u"Grafico"_s << false << false;
+    QTest::newRow("Tara, Grafici") << u"Tara"_s << u"Grafici"_s << false << false;
+    QTest::newRow("Tara, Info/Conclusioni") << u"Tara"_s << u"Info/Conclusioni"_s << false << false;
+    QTest::newRow("Ripr, Grafici") << u"Ripr"_s << u"Grafici"_s << false << false;
+    QTest::newRow("Prec, the wheel") << u"Prec"_s << u"Grafico"_s << true << false;
+    QTest::newRow("Tara, Grafici, a value that fits") << u"Tara"_s << u"Grafici"_s << false << true;
+}
+
+// A click on another tab of the window (or the wheel over the tabs) while a value is being typed
+// into a cell takes the value in with Enter's check first. One that does not fit stops the click, as it stops Ctrl+PgDown:
+// the refusal is told over the page of its cell, which stays shown, the cell active and its
+// grid with the focus. One that fits goes into the cell and the other page is shown.
+void TestCellaInModifica::clicSuUnaScheda()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, tab);
+    QFETCH(bool, wheel);
+    QFETCH(bool, fits);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    FinestraTest *w = mostra(window);
+    QVERIFY(w);
+    SpreadGrid *grid = w->griglieDati().value(0);
+    QTabWidget *tabs = w->SSTab1;
+    int pagina = -1;
+    int altra = -1;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(grid))
+            pagina = i;
+        if (tabs->tabText(i) == tab)
+            altra = i;
+    }
+    QVERIFY(pagina >= 0 && altra >= 0 && altra != pagina);
+    tabs->setCurrentIndex(pagina);
+    bool sopraLaCella = false;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &) {
+        sopraLaCella = tabs->currentIndex() == pagina && grid->isVisible() && grid->hasFocus();
+    };
+    const QPoint cella(1, 2);
+    QVERIFY(inizia(grid, cella, fits ? u"9.9"_s : u"123456789"_s));
+
+    QTabBar *bar = tabs->tabBar();
+    const QPoint at = bar->tabRect(pagina).center();
+    if (wheel) {
+        QWheelEvent down(at, bar->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &down);
+    } else {
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(m_main.get(), bar->tabRect(altra).center()));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!editore(grid));
+    if (fits) {
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(tabs->currentIndex(), altra);
+        QCOMPARE(grid->cellText(1, 2), u"9.900"_s);
+        return;
+    }
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(rifiuto(dialogs.messages.at(0)));
+    QVERIFY(sopraLaCella);
+    QCOMPARE(tabs->currentIndex(), pagina);
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(attiva(grid), cella);
+    QVERIFY(!w->modificato());
 }
 
 void TestCellaInModifica::barraDegliStrumenti_data()

@@ -7,6 +7,7 @@
 #include "platform/grid/SpreadGrid.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -966,8 +967,8 @@ void TestGrid::pasteWhileEditing_data()
         {"a column", u"7\n8\n"_s, {}, u"|/7.000|/8.000|/|"_s, {}},
         {"a row", u"7\t8"_s, {}, u"|/7.000|8.000/|/|"_s, {}},
         {"a block", u"7\t8\r\n9\t6\r\n"_s, {}, u"|/7.000|8.000/9.000|6.000/|"_s, {}},
-        {"a block with a letter", u"7\nx\n"_s, {}, u"|/10.000|/|/|"_s, u"x"_s},
-        {"a block too large for the format", u"7\n1234\n"_s, {}, u"|/10.000|/|/|"_s, u"1234"_s},
+        {"a block with a letter", u"7\nx\n"_s, u"1"_s, u"|/10.000|/|/|"_s, u"x"_s},
+        {"a block too large for the format", u"7\n1234\n"_s, u"1"_s, u"|/10.000|/|/|"_s, u"1234"_s},
     };
     for (const QString &how : {u"Ctrl+V"_s, u"Shift+Insert"_s, u"Incolla"_s}) {
         for (const auto &c : cases)
@@ -978,7 +979,8 @@ void TestGrid::pasteWhileEditing_data()
 
 // A paste into the cell being edited (typed "1"): a single value goes into the text at the
 // caret, as into any text field; a block of several lines or columns drops the typed text and
-// is pasted as a block from that cell, checked whole as any paste.
+// is pasted as a block from that cell, checked whole as any paste. A block refused changes
+// nothing: the typed text stays in the editor, through the modal box of the refusal.
 void TestGrid::pasteWhileEditing()
 {
     QFETCH(QString, how);
@@ -1002,6 +1004,18 @@ void TestGrid::pasteWhileEditing()
     QVERIFY(line);
     QCOMPARE(QApplication::focusWidget(), line);
     QApplication::clipboard()->setText(clipboard);
+    // The message is a modal box: it takes the focus from the window while it is up, and the
+    // window has it back afterwards.
+    dialogs->whenShown = [&window](const ScriptedDialogs::Shown &) {
+        QDialog box(&window);
+        QTimer::singleShot(0, &box, [&box] {
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.accept();
+        });
+        box.exec();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    };
 
     if (how == u"Ctrl+V")
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
@@ -1013,6 +1027,8 @@ void TestGrid::pasteWhileEditing()
 
     auto *open = qobject_cast<QLineEdit *>(g->indexWidget(g->currentIndex()));
     QCOMPARE(open ? open->text() : QString(), editor);
+    if (open)
+        QCOMPARE(QApplication::focusWidget(), open);
     QCOMPARE(cells(*g), grid);
     QCOMPARE(QPoint(g->ActiveCol(), g->ActiveRow()), QPoint(1, 2));
     QCOMPARE(g->ChangeMade, editor.isEmpty() && refused.isEmpty());

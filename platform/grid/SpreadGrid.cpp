@@ -1,5 +1,6 @@
 #include "platform/grid/SpreadGrid.h"
 
+#include "platform/grid/SpreadGridEditor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,16 +11,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QScopedValueRollback>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
 
 #include <charconv>
 #include <cmath>
@@ -82,168 +77,6 @@ private:
     QAbstractButton *m_button;
     const SpreadGrid *m_grid;
 };
-
-// While a value refused on the focus leaving its cell waits to be told, the click that took
-// the focus away is not carried out: no other cell becomes active, no button of this or
-// another window acts on it.
-class ClickGuard : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // The window system's event goes on, so that Qt's own tracking of the button stays
-            // whole; the widgets do not get it.
-            return watched->isWidgetType();
-        default:
-            return false;
-        }
-    }
-};
-
-// The clipboard's text as the lines of a block, their cells apart by tabs: the line break
-// that ends a copied block ends its last line, it opens no empty one.
-QStringList clipboardLines()
-{
-    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
-    QStringList lines = QApplication::clipboard()->text().split(lineBreak);
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-} // namespace
-
-// Edits a decimal cell through a line field; the typed text goes back to the grid as a user
-// edit when it is a number of the format, and is refused with a message otherwise.
-class SpreadGridDelegate : public QStyledItemDelegate
-{
-public:
-    explicit SpreadGridDelegate(SpreadGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (m_grid->m_lockColor.isValid()
-            && m_grid->isCellLocked(index.column() + 1, index.row() + 1))
-            option->backgroundBrush = m_grid->m_lockColor;
-    }
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                          const QModelIndex &) const override
-    {
-        auto *editor = new QLineEdit(parent);
-        editor->setFrame(false);
-        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        // A right click opens the window's Edit menu, as anywhere on the grid: its commands
-        // act on the text being typed, and a block is pasted as a block.
-        editor->setContextMenuPolicy(Qt::NoContextMenu);
-        return editor;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            line->setText(m_grid->cellText(index.column() + 1, index.row() + 1));
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
-    {
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line || m_grid->m_readOnly)
-            return;
-        // The editor is still open here (a click elsewhere, the focus gone): a refusal is told
-        // once it has closed.
-        if (!m_grid->takeTyped(index.column() + 1, index.row() + 1, line->text()))
-            m_grid->refusalAfterFocusLoss();
-    }
-
-protected:
-    // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            auto *editor = static_cast<QWidget *>(object);
-            if (keepsEditing(editor))
-                return true;
-            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason
-                && qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
-                toMenuBar(editor);
-                return true;
-            }
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                QPointer<SpreadGrid> grid = m_grid;
-                if (grid->commitEdit() && grid)
-                    grid->enterMove(true);
-                return true;
-            }
-            // Paste into the text being typed: one value goes in at the caret, a block
-            // replaces the typed value and is pasted with its first value in this cell.
-            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-                m_grid->pasteBlock();
-                return true;
-            }
-            // Tab too: a refused value keeps its cell active; a value that fits is taken in
-            // and Tab moves on as it does from a cell not being edited.
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-                const bool forward = key == Qt::Key_Tab
-                                     && !(static_cast<QKeyEvent *>(event)->modifiers()
-                                          & Qt::ShiftModifier);
-                QPointer<SpreadGrid> grid = m_grid;
-                if (grid->commitEdit() && grid)
-                    grid->tabMove(forward);
-                return true;
-            }
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    // A click on a part of the grid's window that takes no focus of its own (its toolbar, tab
-    // bar, status bar or frame) hands the focus to the window's frame: the cell stays in
-    // editing, with the focus, so that the toolbar's Taglia and Incolla act on its text.
-    static bool keepsEditing(QWidget *editor)
-    {
-        QWidget *now = QApplication::focusWidget();
-        if (!qobject_cast<QMdiSubWindow *>(now) || !now->isAncestorOf(editor)
-            || !editor->isVisible())
-            return false;
-        editor->setFocus(Qt::OtherFocusReason);
-        return QApplication::focusWidget() == editor;
-    }
-
-    // The menu bar took the keyboard (Alt, F10 or a menu's Alt+letter): a menu is being opened,
-    // as a popup is by the mouse. The cell stays in editing with its text and selection, the
-    // editor drawn as under a popup, so that the command chosen takes the value in with Enter's
-    // check and the Edit commands act on the text; Escape out of the menu bar gives the editor
-    // its focus back. Should the focus go from the menu bar anywhere else, the cell is left then,
-    // as on a click elsewhere.
-    void toMenuBar(QWidget *editor)
-    {
-        QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-        static_cast<QObject *>(editor)->event(&asPopup);
-        QObject::disconnect(m_menuBarWatch);
-        m_menuBarWatch = connect(qApp, &QApplication::focusChanged, this,
-                                 [this, editor = QPointer<QWidget>(editor)](QWidget *, QWidget *now) {
-            if (qobject_cast<QMenuBar *>(now))
-                return;
-            QObject::disconnect(m_menuBarWatch);
-            if (!editor || now == editor || m_grid->indexWidget(m_grid->currentIndex()) != editor)
-                return;
-            QFocusEvent out(QEvent::FocusOut, now ? Qt::OtherFocusReason : Qt::ActiveWindowFocusReason);
-            eventFilter(editor, &out);
-        });
-    }
-
-    SpreadGrid *m_grid;
-    QMetaObject::Connection m_menuBarWatch;
-};
-
-namespace {
 
 // The largest value of a format: integers nines and, with decimals, the decimal character and
 // decimals nines ("999.99").
@@ -820,106 +653,15 @@ QString SpreadGrid::refusalText(const QString &text, const QString &action,
            + shownText(maximumValue()) + u".\r\n"_s + outcome;
 }
 
-bool SpreadGrid::takeTyped(int col, int row, const QString &text)
+// The clipboard's text as the lines of a block, their cells apart by tabs: the line break
+// that ends a copied block ends its last line, it opens no empty one.
+QStringList SpreadGrid::clipboardLines()
 {
-    // An edit that leaves the shown text as it was changes nothing.
-    if (m_readOnly || text == cellText(col, row))
-        return true;
-    if (const std::optional<Content> c = entry(text)) {
-        userStore(col, row, *c);
-        return true;
-    }
-    if (!m_refusal)
-        m_refusal = Refusal{col, row, text};
-    return false;
-}
-
-void SpreadGrid::refusalAfterFocusLoss()
-{
-    if (!m_clickGuard) {
-        m_clickGuard = new ClickGuard(this);
-        qApp->installEventFilter(m_clickGuard);
-    }
-    QMetaObject::invokeMethod(this, [this] { showRefusal(); }, Qt::QueuedConnection);
-}
-
-void SpreadGrid::showOwnWindow()
-{
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        auto *sub = qobject_cast<QMdiSubWindow *>(w);
-        if (!sub)
-            continue;
-        if (sub->isMinimized())
-            sub->showNormal();
-        if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
-            area->setActiveSubWindow(sub);
-        break;
-    }
-    // Another window of the program in front of the grid's own: the grid's comes back. One
-    // of another program is left where it is.
-    if (QWidget *active = QApplication::activeWindow(); active && active != window()
-        && !active->isModal()) {
-        window()->raise();
-        window()->activateWindow();
-    }
-    if (isVisible() && isEnabled())
-        setFocus(Qt::OtherFocusReason);
-}
-
-bool SpreadGrid::showRefusal()
-{
-    delete std::exchange(m_clickGuard, nullptr);
-    if (!m_refusal)
-        return false;
-    const Refusal refusal = *std::exchange(m_refusal, std::nullopt);
-    const QPointer<SpreadGrid> self = this;
-    // Told over the window of the value, in front again when a click went into another one.
-    showOwnWindow();
-    Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
-                     refusalText(refusal.text, u"inserito"_s,
-                                 u"La cella conserva il valore precedente."_s));
-    if (self)
-        setActiveCell(refusal.col, refusal.row);
-    return true;
-}
-
-bool SpreadGrid::commitEdit()
-{
-    if (showRefusal())
-        return false;
-    if (state() != QAbstractItemView::EditingState)
-        return true;
-    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
-    if (!editor)
-        return true;
-    const int col = ActiveCol();
-    const int row = ActiveRow();
-    const QString text = editor->text();
-    // The editor closes without committing; the value is then taken in here, once.
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (takeTyped(col, row, text))
-        return true;
-    showRefusal();
-    return false;
-}
-
-bool SpreadGrid::pasteIntoEditor()
-{
-    if (state() != QAbstractItemView::EditingState)
-        return false;
-    auto *editor = qobject_cast<QLineEdit *>(indexWidget(currentIndex()));
-    if (!editor)
-        return false;
-    // A copied cell ends with a line break: without it, it is one value.
-    const QStringList lines = clipboardLines();
-    if (lines.size() == 1 && !lines.first().contains(u'\t')) {
-        editor->insert(lines.first());
-        return true;
-    }
-    const QPoint cell(ActiveCol(), ActiveRow());
-    QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    selectBlock(QRect(cell, QSize(1, 1)));
-    return false;
+    static const QRegularExpression lineBreak(u"\r\n|\r|\n"_s);
+    QStringList lines = QApplication::clipboard()->text().split(lineBreak);
+    if (lines.size() > 1 && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 void SpreadGrid::pasteBlock()
@@ -930,7 +672,9 @@ void SpreadGrid::pasteBlock()
         return;
     const QStringList lines = clipboardLines();
 
-    const QRect selection = selectedBlock();
+    // A block pasted into the cell being edited goes from that cell, in place of the typed text.
+    QLineEdit *editor = cellEditor();
+    const QRect selection = editor ? QRect(ActiveCol(), ActiveRow(), 1, 1) : selectedBlock();
     const int top = selection.top();
     const int left = selection.left();
     const int rows = qMin(int(lines.size()), MaxRows() - top + 1);
@@ -954,9 +698,7 @@ void SpreadGrid::pasteBlock()
             }
             const std::optional<Content> cell = entry(cells.at(c));
             if (!cell) {
-                Dialogs::message(this, Dialogs::Icon::Exclamation, m_messageTitle,
-                                 refusalText(cells.at(c), u"incollato"_s,
-                                             u"Nessun dato è stato incollato."_s));
+                refusePaste(cells.at(c));
                 return;
             }
             row << *cell;
@@ -965,6 +707,10 @@ void SpreadGrid::pasteBlock()
             width = qMax(width, int(row.size()));
             block << row;
         }
+    }
+    if (editor) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        selectBlock(selection);
     }
     // Rows shorter than the block are completed with empty cells, as a block is rectangular.
     for (int r = 0; r < block.size(); ++r) {
@@ -1048,26 +794,8 @@ void SpreadGrid::enterMove(bool forward)
 
 void SpreadGrid::keyPressEvent(QKeyEvent *event)
 {
-    // Keys sent to the grid itself while a cell is being edited are offered to the cell's
-    // editor first. A key the editor leaves alone comes back up to the grid (Qt passes an
-    // ignored key to the parent): it is noted here and handled once, below.
-    if (state() == QAbstractItemView::EditingState) {
-        if (m_offeringKey) {
-            m_keyLeftByEditor = true;
-            event->accept();
-            return;
-        }
-        if (QWidget *editor = indexWidget(currentIndex())) {
-            m_keyLeftByEditor = false;
-            {
-                const QScopedValueRollback offering(m_offeringKey, true);
-                QCoreApplication::sendEvent(editor, event);
-            }
-            if (m_keyLeftByEditor)
-                editorLeftKey(event);
-            return;
-        }
-    }
+    if (keyToEditor(event))
+        return;
     if (event->matches(QKeySequence::Copy)) {
         copyBlock();
     } else if (event->matches(QKeySequence::Cut)) {
@@ -1093,12 +821,6 @@ void SpreadGrid::keyboardSearch(const QString &search)
         QApplication::beep();
 }
 
-void SpreadGrid::tabMove(bool forward)
-{
-    QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
-    QTableWidget::keyPressEvent(&key);
-}
-
 void SpreadGrid::changeEvent(QEvent *event)
 {
     QTableWidget::changeEvent(event);
@@ -1106,32 +828,6 @@ void SpreadGrid::changeEvent(QEvent *event)
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         applyColumnWidths();
         applyHeaderWidth();
-    }
-}
-
-void SpreadGrid::editorLeftKey(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        // As Enter takes the value in, then the key moves the active cell; a refused value
-        // keeps the cell where it is.
-        const QPointer<SpreadGrid> self = this;
-        if (commitEdit() && self)
-            QTableWidget::keyPressEvent(event);
-        event->accept();
-        return;
-    }
-    default:
-        // A function key and the like: not the grid's, the value stays in the editor.
-        event->ignore();
-        return;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
+
 // The spreadsheet grid of the test windows: data columns and rows numbered from 1, decimal
 // cells with the window's number format and the locale's decimal character, block selection
 // with cut, copy, paste and delete through the clipboard as tab-separated text, the drag of a
@@ -25,9 +27,9 @@
 // clearAll forgets it. Only the cells inside the grid are ever read.
 //
 // Cells hold either a number, shown with the grid's decimals and decimal character, or a text
-// written by the program, shown as it was given. Column 0 and row 0 address the headers, as in
-// the original grid: cellText(c, 0) is the header of column c, cellText(0, r) the header of row r
-// and cellText(0, 0) the corner.
+// written by the program, shown as it was given. Column 0 and row 0 address the headers: the
+// cell routines (cellText, setCellText) read and write the header of column c at (c, 0), the
+// header of row r at (0, r) and the corner text at (0, 0).
 //
 // A number cell holds the value it shows: every value written, typed or pasted is rounded to the
 // format's decimals (its integer digits are kept whatever the format), and a new number format
@@ -46,13 +48,15 @@
 // no button acts; its window comes to the front and the refusal is told over it. A click on a
 // part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the
 // cell in editing, and so does a menu opened from the keyboard (Alt, or a menu's Alt+letter),
-// as one opened with the mouse: the command chosen takes the value in (commitEdit), and Escape
-// out of the menu bar goes back to the text being typed. Typing never searches the grid for a
-// cell.
+// as one opened with the mouse, while its commands are gone through with the arrows: the
+// command chosen, by its letter or Enter, takes the value in (commitEdit) or, an Edit command,
+// works on the text being typed, the keyboard back in the cell; Escape out of the menu bar goes
+// back to the text being typed. Typing never searches the grid for a cell.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
-// refused with a message and no cell changes. What lands beyond the grid's edge or on a locked
-// cell is left out, and a message says how many values were.
+// refused with a message and nothing changes, a cell being edited keeping the text being typed.
+// What lands beyond the grid's edge or on a locked cell is left out, and a message says how
+// many values were.
 //
 // A right click raises customContextMenuRequested (viewport coordinates) for the window's Edit
 // menu. A block is dragged by the outline of the selection; Ctrl makes the drop a copy.
@@ -157,7 +161,8 @@ public:
     void cutBlock();
     // While a cell is being edited, a single value (a copied cell's trailing line break left
     // out) is pasted into the text being typed; a block of several lines or columns drops the
-    // typed text and is pasted as a block with its first value in that cell.
+    // typed text and is pasted as a block with its first value in that cell, and a block
+    // refused leaves the cell in editing with the typed text.
     void pasteBlock();
     void clearBlock();
 
@@ -262,15 +267,21 @@ private:
     // A typed value refused when the focus left its cell: told as soon as the event that took
     // the focus away has been handled; until then no click of the program is carried out.
     void refusalAfterFocusLoss();
-    // While a cell is being edited: a single value on the clipboard goes into the text being
-    // typed (true); for a block the editor closes without its text and the edited cell becomes
-    // the selection the block is pasted at (false). False too when no cell is being edited.
+    // The editor of the cell being edited; none when no cell is.
+    QLineEdit *cellEditor() const;
+    // While a cell is being edited, a single value on the clipboard goes into the text being
+    // typed (true); false for a block, or when no cell is being edited.
     bool pasteIntoEditor();
+    // The refusal of a pasted value; a cell being edited stays so under it, with its text.
+    void refusePaste(const QString &text);
     // Brings the grid's window to the front (its subwindow of the main window restored and
     // active) and gives the grid the focus.
     void showOwnWindow();
     // Tab (forward) or Shift+Tab from the active cell, as from a cell not being edited.
     void tabMove(bool forward);
+    // A key sent to the grid while a cell is being edited goes to the cell's editor first;
+    // true when the cell being edited had it.
+    bool keyToEditor(QKeyEvent *event);
     // A key that the cell's editor leaves alone: a moving key takes the value in (commitEdit)
     // and then moves as it says; any other key goes on to the window, the editor staying open.
     void editorLeftKey(QKeyEvent *event);
@@ -289,6 +300,8 @@ private:
     // True over the outline of the selected block, where a drag of the block starts.
     bool onBlockBorder(const QPoint &pos) const;
     QString blockText(const QRect &block) const;
+    // The clipboard's text as the lines of a block, their cells apart by tabs.
+    static QStringList clipboardLines();
     void enterMove(bool forward);
 
     int m_integers = 3;
@@ -314,6 +327,8 @@ private:
     std::optional<Refusal> m_refusal;
     // Holds back the program's clicks while a refusal waits to be told.
     QObject *m_clickGuard = nullptr;
+    // While the grid's own message is over the cell being edited.
+    bool m_editorUnderMessage = false;
     // While a key sent to the grid is offered to the cell's editor; set when the editor passes
     // it back up.
     bool m_offeringKey = false;

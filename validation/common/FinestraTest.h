@@ -387,7 +387,8 @@ private:
     bool risultatiPerStampa();
     void rifiutaDimensione(const CampoDimensione &size);
     // Takes in the value being typed into a cell of any of the window's grids (commitEdit);
-    // false when it was refused.
+    // false when it was refused. Another tab page shown by a click or the wheel on the tabs
+    // runs it first, and a refusal keeps the page of the cell.
     bool prendiValoriDigitati();
     // A valid size typed into a field: the value being typed into a cell first, then the grids
     // laid out again and the document modified; a refused value leaves the size to the next

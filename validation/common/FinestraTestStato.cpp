@@ -63,6 +63,24 @@ bool sopraArea(QWidget *area, QPoint pos)
     return true;
 }
 
+// True for an event of the tab bar that shows another page: a left press on another tab, or the
+// wheel over the tabs.
+bool altraPagina(const QTabBar *bar, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const int index = bar->tabAt(mouse->position().toPoint());
+        return mouse->button() == Qt::LeftButton && index >= 0 && index != bar->currentIndex();
+    }
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void FinestraTest::MnuMetod_Click(int index)
@@ -269,6 +287,11 @@ void FinestraTest::seguiContenitori(QWidget *parent)
 
 bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
 {
+    // Another page would hide the cell being edited: its value is taken in first, and one that
+    // is refused stops the change of page, as it stops every command.
+    if (watched == SSTab1->tabBar() && altraPagina(SSTab1->tabBar(), event)
+        && !prendiValoriDigitati())
+        return true;
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto *widget = qobject_cast<QWidget *>(watched);
