@@ -213,7 +213,6 @@ void TestSpecCalc::nessunCalcolo()
     const auto gb = celle(b);
     const RisultatoSpec r = CalcolaSpecificita(ga, gb);
     QCOMPARE(r.stato, stato);
-    QCOMPARE(r.datiNonValidi, stato == RisultatoSpec::Stato::Interrotto);
     if (stato == RisultatoSpec::Stato::CellaVuota) {
         QCOMPARE(r.gruppo, gruppoVuoto);
         QCOMPARE(r.riga, riga);
@@ -259,6 +258,19 @@ void TestSpecCalc::testFVarianzeNulle()
     QCOMPARE(TestF(5, 5, 0, 0), -1.0);
     // One variance 0: F counts as 0, whose upper tail is 1 (the test goes on, pooled).
     QVERIFY(TestF(5, 5, 2.5, 0) > 0.99);
+
+    // Groups of unequal values whose variances still come out 0 (squares below the smallest
+    // double), as only a direct call can give them: the F test cannot be made.
+    const auto minimi = [](const QString &testo) {
+        std::vector<CellaSpec> celle;
+        for (int i = 1; i <= 5; ++i)
+            celle.push_back({i * 1e-200, testo + QString::number(i)});
+        return celle;
+    };
+    const RisultatoSpec r = CalcolaSpecificita(minimi(u"a"_s), minimi(u"b"_s));
+    QCOMPARE(r.a.varianza, 0.0);
+    QCOMPARE(r.b.varianza, 0.0);
+    QCOMPARE(r.stato, RisultatoSpec::Stato::Interrotto);
 }
 
 void TestSpecCalc::conclusioni()

@@ -53,7 +53,7 @@ struct TaraRetta {
 struct TaraTestF {
     bool calcolato = false;     // false when the error variance is 0: no F, the verdict alone
     double F = 0;               // X / MSerr, when calcolato
-    double p = 0;               // upper-tail probability of F (-1 after its overflow message)
+    double p = 0;               // upper-tail probability of F; 0 below what its series can give
     bool significativo = false; // p ≤ 0.05; with MSerr = 0, X > 0
 };
 

@@ -320,9 +320,7 @@ EsitoCalcolo Spec::calcolaRisultati()
             u"elaborazione statistica corretta!"_s
                 .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
     case RisultatoSpec::Stato::Interrotto:
-        if (r.datiNonValidi)
-            return EsitoCalcolo::interrotto(u"Errore"_s, u"Dati non validi !\nControllare i dati"_s);
-        return EsitoCalcolo::fermato();
+        return EsitoCalcolo::interrotto(u"Errore"_s, u"Dati non validi !\nControllare i dati"_s);
     case RisultatoSpec::Stato::NonCalcolabile:
         return EsitoCalcolo::rifiutato(
             u"Con questi dati il calcolo non dà un risultato numerico. Controllare i "

@@ -115,7 +115,6 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     r.pF = TestF(nA, nB, r.a.varianza, r.b.varianza);
     if (r.pF == -1) {
         r.stato = Stato::Interrotto;
-        r.datiNonValidi = r.a.varianza == 0 && r.b.varianza == 0;
         return r;
     }
     const double maggiore = std::max(r.a.varianza, r.b.varianza);

@@ -25,13 +25,12 @@ struct RisultatoSpec {
         CellaVuota,   // a cell of a group holds no number: see gruppo and riga
         TuttiNulli,   // a group's values add up to 0
         TuttiUguali,  // a group's values are all equal
-        Interrotto,   // the F test could not be made (TestF gave -1): see datiNonValidi
+        Interrotto,   // the F test could not be made: both variances are 0 (TestF gave -1)
         NonCalcolabile, // a result came out infinite or undefined
     };
     Stato stato = Stato::Calcolato;
     int gruppo = 0;               // CellaVuota: 0 group A, 1 group B
     int riga = 0;                 // CellaVuota: the row (from 1)
-    bool datiNonValidi = false;   // Interrotto: both variances are 0 (otherwise the F series overflowed)
 
     Statistiche a;                // mean, variance s² and CV of each group (StatisticheBase)
     Statistiche b;
@@ -50,8 +49,7 @@ struct RisultatoSpec {
 };
 
 // The upper-tail probability of the F test of the larger variance against the smaller, the
-// larger variance's degrees of freedom first; -1 when both variances are 0 or the F
-// probability overflowed (ProbabilitaF has then told the user).
+// larger variance's degrees of freedom first; -1 when both variances are 0.
 double TestF(std::int16_t nA, std::int16_t nB, double S2A, double S2B);
 
 // Welch's degrees of freedom: q²/((vA/nA)²/nA + (vB/nB)²/nB) with q = vA/nA + vB/nB, taken to the
