@@ -4,13 +4,8 @@
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "stats/ValoriCritici.h"
-#include "validation/accuracy/AccuCalc.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/intermediate/FinestraSerie.h"
-#include "validation/intermediate/SerieCalc.h"
-#include "validation/limits/LimiCalc.h"
-#include "validation/precision/PrecCalc.h"
-#include "validation/specificity/SpecCalc.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -18,25 +13,6 @@
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-const DescrizioneRisultati &descrizione(const QString &finestra)
-{
-    if (finestra == u"Prec"_s)
-        return DescrizionePrec();
-    if (finestra == u"Limi"_s)
-        return DescrizioneLimi();
-    if (finestra == u"Prin"_s)
-        return DescrizioneSerie(TipoSerie::Prin);
-    if (finestra == u"Ripr"_s)
-        return DescrizioneSerie(TipoSerie::Ripr);
-    if (finestra == u"Spec"_s)
-        return DescrizioneSpec();
-    return DescrizioneAccu();
-}
-
-} // namespace
 
 // Documents whose values share seven or eight leading digits (weighings on a fine balance,
 // atomic weights, recoveries to the seventh decimal), opened in their windows: every figure the
@@ -101,7 +77,7 @@ void TestValoriVicini::valoriVicini()
         QCOMPARE(!serie->LabelStima->isHidden(), attesi.value(u"stima"_s) == u"si"_s);
     }
 
-    const QMap<QString, QString> mostrati = TestiMostrati(*w, descrizione(finestra));
+    const QMap<QString, QString> mostrati = TestiMostrati(*w, DescrizioneFinestra(finestra));
     QStringList differenze;
     for (auto it = mostrati.cbegin(); it != mostrati.cend(); ++it) {
         if (!attesi.contains(it.key()))

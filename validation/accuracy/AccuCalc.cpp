@@ -75,6 +75,7 @@ RisultatoAccu CalcolaAccuratezza(const AccuDati &dati)
     for (const int L : letti) {
         if (somma[std::size_t(L)] == 0) {
             r.stato = RisultatoAccu::Stato::SommaZero;
+            r.livello = L;
             return r;
         }
     }

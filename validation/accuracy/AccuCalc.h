@@ -59,12 +59,13 @@ AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
 struct RisultatoAccu {
     enum class Stato {
         Calcolato,
-        SommaZero,         // a level read sums to 0 (a column of zeros): stop without a word
+        SommaZero,         // the recoveries of the level livello sum to 0 (a column of zeros)
         CellaVuota,        // the "%" cell at livello, riga holds no number
         TabellaF,          // the critical F could not be read (the user has been told)
     };
     Stato stato = Stato::SommaZero;
-    int livello = 0;           // CellaVuota: the level (0 to 2) and the row (from 1)
+    int livello = 0;           // SommaZero, CellaVuota: the level (0 to 2); CellaVuota: the row
+                               // (from 1)
     int riga = 0;
 
     bool treLivelli = false;

@@ -43,7 +43,7 @@ struct RisultatoSerie {
     enum class Stato {
         Calcolato,
         CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
-        SommaZero,    // every result is 0: nothing to calculate, the window shows no results
+        SommaZero,    // the results add up to 0 (every result is 0), or their mean is 0
         Impossibile,  // sizes outside the limits, or a critical F that cannot be read
     };
     Stato stato = Stato::Impossibile;

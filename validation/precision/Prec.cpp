@@ -159,8 +159,8 @@ EsitoCalcolo Prec::calcolaRisultati()
     case RisultatoPrec::Stato::Calcolato:
         break;
     case RisultatoPrec::Stato::SommaZero:
-        // Nothing to calculate: no results, as FinestraTest::calcola leaves a stopped one.
-        return EsitoCalcolo::fermato();
+        return EsitoCalcolo::rifiutato(u"I risultati hanno media zero: la precisione non si può "
+                                       u"calcolare.\nInserire i risultati e ripetere il calcolo."_s);
     case RisultatoPrec::Stato::CellaVuota:
         return EsitoCalcolo::cellaVuota(u"Il risultato %1"_s.arg(m_risultato.riga), false, 1,
                                         m_risultato.riga);

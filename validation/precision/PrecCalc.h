@@ -15,7 +15,7 @@
 struct RisultatoPrec {
     enum class Stato {
         Calcolato,   // the fields below hold the results
-        SommaZero,   // the determinations add up to 0: nothing is calculated
+        SommaZero,   // the determinations add up to 0, or their mean is 0: nothing is calculated
         CellaVuota,  // a determination is empty or not a number: see riga
     };
     Stato stato = Stato::Calcolato;
