@@ -1,9 +1,8 @@
 #include "autotests/TestSupport.h"
 #include "autotests/TestiMostrati.h"
 #include "frame/Define.h"
-#include "frame/NumberFormat.h"
 #include "platform/dialogs/ScriptedDialogs.h"
-#include "stats/ValoriCritici.h"
+#include "validation/accuracy/Accu.h"
 #include "validation/common/FinestraTest.h"
 #include "validation/intermediate/FinestraSerie.h"
 
@@ -12,12 +11,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 // Documents whose values share seven or eight leading digits (weighings on a fine balance,
-// atomic weights, recoveries to the seventh decimal), opened in their windows: every figure the
+// atomic weights, recoveries to the seventh decimal), and recoveries near 10^3, 10^5 and 10^7
+// whose level means differ in their last digits, opened in their windows: every figure the
 // window shows is the exact value of the data the grid holds, as expected_vicini.py works it out
-// in rational arithmetic, and every verdict follows it.
+// in rational arithmetic, every figure worked out is shown, and every verdict follows it.
 class TestValoriVicini : public QObject
 {
     Q_OBJECT
@@ -45,14 +47,27 @@ void TestValoriVicini::valoriVicini_data()
     QTest::newRow("reproducibility") << u"Ripr"_s << u"intermediate/vicini.RIP"_s;
     QTest::newRow("specificity") << u"Spec"_s << u"specificity/vicini.SPC"_s;
     QTest::newRow("accuracy") << u"Accu"_s << u"accuracy/vicini.ACC"_s;
+    QTest::newRow("accuracy near 10^3, 9 decimals") << u"Accu"_s << u"accuracy/vicini_1e3.ACC"_s;
+    QTest::newRow("accuracy near 10^5, 7 decimals") << u"Accu"_s << u"accuracy/vicini_1e5.ACC"_s;
+    QTest::newRow("accuracy near 10^7, 6 decimals") << u"Accu"_s << u"accuracy/vicini_1e7.ACC"_s;
 }
 
 void TestValoriVicini::valoriVicini()
 {
     QFETCH(QString, finestra);
     QFETCH(QString, documento);
+    // The figures by their labels' and cells' names; the keys from "_" on are quantities.
     QMap<QString, QString> attesi = leggiAttesi(QString(documento).replace(u'.', u'_') + u".txt"_s);
-    QVERIFY(!attesi.isEmpty());
+    QMap<QString, QString> quantita;
+    for (auto it = attesi.begin(); it != attesi.end();) {
+        if (it.key().startsWith(u'_')) {
+            quantita.insert(it.key(), it.value());
+            it = attesi.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    QVERIFY(attesi.size() >= 3);
     ScriptedDialogsGuard dialogs;
     const std::unique_ptr<FinestraTest> w = finestraProva(finestra);
     QVERIFY(w);
@@ -61,20 +76,22 @@ void TestValoriVicini::valoriVicini()
     QVERIFY(dialogs->messages.isEmpty());
 
     if (finestra == u"Spec"_s) {
-        // The probability of t, by the program's own distribution at the exact t.
-        const std::int16_t gdl = std::int16_t(attesi.value(u"GdL"_s).toInt());
-        const double pT = ProbabilitaT(attesi.value(u"t_esatto"_s).toDouble(), gdl);
-        attesi.insert(u"P"_s, FormattaNumero(pT, FormatoProbabilita(u"##0.0000000"_s)));
         // The two instruments differ: the method does not determine the analyte unaffected.
-        QCOMPARE(pT <= 0.05, true);
         QVERIFY(w->TestoConclusioni[1].contains(u"The method Spettrometria di massa NOT determine"_s));
     }
     if (auto *serie = qobject_cast<FinestraSerie *>(w.get())) {
         QStringList medie;
         for (int i = 0; i < serie->GridMedieSerie->rowCount(); ++i)
             medie << serie->GridMedieSerie->item(i, 1)->text();
-        QCOMPARE(medie.join(u' '), attesi.value(u"medie"_s));
-        QCOMPARE(!serie->LabelStima->isHidden(), attesi.value(u"stima"_s) == u"si"_s);
+        QCOMPARE(medie.join(u' '), quantita.value(u"_medie"_s));
+        QCOMPARE(!serie->LabelStima->isHidden(), quantita.value(u"_stima"_s) == u"si"_s);
+    }
+    if (auto *accu = qobject_cast<Accu *>(w.get())) {
+        // F to the last digits a double holds, beyond the ones shown.
+        const double F = accu->risultato().anova.F;
+        const double esatto = quantita.value(u"_F"_s).toDouble();
+        QVERIFY2(std::fabs(F - esatto) <= 1e-13 * esatto,
+                 qPrintable(QString::number(F, 'g', 17) + u" against "_s + quantita.value(u"_F"_s)));
     }
 
     const QMap<QString, QString> mostrati = TestiMostrati(*w, DescrizioneFinestra(finestra));
@@ -86,8 +103,11 @@ void TestValoriVicini::valoriVicini()
             differenze << it.key() + u": shows \""_s + it.value() + u"\", exactly \""_s
                               + attesi.value(it.key()) + u"\""_s;
     }
+    for (auto it = attesi.cbegin(); it != attesi.cend(); ++it) {
+        if (!mostrati.contains(it.key()))
+            differenze << it.key() + u": not shown, exactly \""_s + it.value() + u"\" expected"_s;
+    }
     QVERIFY2(differenze.isEmpty(), qPrintable(differenze.join(u"; "_s)));
-    QVERIFY(mostrati.size() >= 3);
 
     if (const QString cartella = qEnvironmentVariable("QUORIN_SCREENSHOTS"); !cartella.isEmpty())
         QVERIFY(w->grab().save(cartella + u"/vicini-"_s + finestra + u".png"_s));
