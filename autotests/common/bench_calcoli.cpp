@@ -52,7 +52,7 @@ private slots:
     {
         const auto dati = colonna(99);
         QBENCHMARK {
-            QCOMPARE(CalcolaPrecisione(dati).stato, RisultatoPrec::Stato::Calcolato);
+            QCOMPARE(CalcolaPrecisione(dati, 3).stato, RisultatoPrec::Stato::Calcolato);
         }
     }
 
@@ -88,7 +88,7 @@ private slots:
             b.push_back({valore(i + 7) + 0.01, QString::number(valore(i + 7) + 0.01, 'f', 3)});
         }
         QBENCHMARK {
-            QCOMPARE(CalcolaSpecificita(a, b).stato, RisultatoSpec::Stato::Calcolato);
+            QCOMPARE(CalcolaSpecificita(a, b, 3).stato, RisultatoSpec::Stato::Calcolato);
         }
     }
 

@@ -5,7 +5,7 @@ limits), three more for the accuracy near 10^3, 10^5 and 10^7, and what each win
 them, worked out independently of the program: sums, means and deviances in exact rational
 arithmetic on the values a grid holds (each value as the exact fraction of the double nearest its
 text), square roots in 50-digit decimals, rounding half away from zero on the exact value,
-confidence half widths cut to three decimals; the critical t as
+confidence half widths cut to the decimals of the values (three at the least); the critical t as
 the program defines it, the critical F as the database's table holds it (the exact quantile to 4
 decimals), the probability of t from the exact t distribution. Writes each document and
 <name>_<extension>.txt ("key=value": every result label or sheet cell the window shows, by its
@@ -178,8 +178,8 @@ def specificita():
     # The two-sided probability of t, from the t distribution itself.
     P = Decimal(mp.nstr(mp.betainc(mp.mpf(gdl) / 2, mp.mpf(1) / 2, 0,
                                    gdl / (gdl + mp.mpf(str(t)) ** 2), regularized=True), 30))
-    ha = cut(sqrt(va) * Decimal(t_critico(na - 1)) / Decimal(na).sqrt(), 3)
-    hb = cut(sqrt(vb) * Decimal(t_critico(nb - 1)) / Decimal(nb).sqrt(), 3)
+    ha = cut(sqrt(va) * Decimal(t_critico(na - 1)) / Decimal(na).sqrt(), 7)
+    hb = cut(sqrt(vb) * Decimal(t_critico(nb - 1)) / Decimal(nb).sqrt(), 7)
     att = {'MediaA': fmt(ma, 7), 'InfConfA': fmt(ma - ha, 7), 'SupConfA': fmt(ha + ma, 7),
            'MediaB': fmt(mb, 7), 'InfConfB': fmt(mb - hb, 7), 'SupConfB': fmt(hb + mb, 7),
            'Sa': fmt(va, 7), 'Sb': fmt(vb, 7), 'F': fmt(F, 7), 'GdL': str(gdl), 'T': fmt(t, 7),

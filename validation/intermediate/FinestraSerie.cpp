@@ -334,6 +334,7 @@ SerieDati FinestraSerie::LeggiDatiGriglia() const
     d.k = GridData->MaxCols();
     d.n = GridData->MaxRows();
     d.formato = FormatoNumeri;
+    d.decimali = GridData->decimals();
     d.valori.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
     for (int i = 1; i <= d.n; ++i) {
         for (int j = 1; j <= d.k; ++j) {

@@ -157,7 +157,8 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
         SerieStatistica &st = r.statistiche[std::size_t(j)];
         st.media = s.media;
         st.devStd = std::sqrt(s.varianza);
-        const IntervalloMedia im = IntervalloConfidenza(valori, st.media, st.devStd, s.cv, tSerie);
+        const IntervalloMedia im =
+            IntervalloConfidenza(valori, st.media, st.devStd, s.cv, tSerie, d.decimali);
         st.inferiore = im.inferiore;
         st.superiore = im.superiore;
     }

@@ -154,7 +154,7 @@ void Prec::AggiornaGriglie()
 EsitoCalcolo Prec::calcolaRisultati()
 {
     const int n = valoreCampo(nDet->text());
-    m_risultato = CalcolaPrecisione(ValoriColonnaDati(GridData, n));
+    m_risultato = CalcolaPrecisione(ValoriColonnaDati(GridData, n), GridData->decimals());
     switch (m_risultato.stato) {
     case RisultatoPrec::Stato::Calcolato:
         break;

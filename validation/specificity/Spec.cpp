@@ -304,7 +304,7 @@ EsitoCalcolo Spec::calcolaRisultati()
     };
     const std::vector<CellaSpec> a = gruppo(1, nA);
     const std::vector<CellaSpec> b = gruppo(2, nB);
-    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    const RisultatoSpec r = CalcolaSpecificita(a, b, GridData->decimals());
 
     switch (r.stato) {
     case RisultatoSpec::Stato::Calcolato:

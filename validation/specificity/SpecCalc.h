@@ -36,7 +36,7 @@ struct RisultatoSpec {
     Statistiche b;
     double tA = 0;                // two-sided 95 % t of each group (n - 1 degrees of freedom)
     double tB = 0;
-    IntervalloMedia limitiA;      // confidence limits of each mean, half width cut to 3 decimals
+    IntervalloMedia limitiA;      // confidence limits of each mean, half width cut to the decimals
     IntervalloMedia limitiB;
     double pF = 0;                // upper-tail probability of the F test (not shown)
     double F = 0;                 // larger variance over the smaller; 0 when the smaller is 0
@@ -60,10 +60,11 @@ std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB);
 // digits the two groups share do not swallow the difference.
 double DifferenzaMedie(std::span<const double> a, std::span<const double> b);
 
-// The test on groups A (rows 1 to nA) and B (rows 1 to nB). A group is all equal by its numbers
-// (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
+// The test on groups A (rows 1 to nA) and B (rows 1 to nB), shown with `decimali` decimals (to
+// which, three at the least, the confidence half widths are cut). A group is all equal by its
+// numbers (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
 RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
-                                 std::span<const CellaSpec> gruppoB);
+                                 std::span<const CellaSpec> gruppoB, int decimali);
 
 // The single results, beside the two groups: F, GdL, t and P, with the texts of the two
 // groups' sheet. Each value with the window's format, the degrees of freedom with "##0", P
