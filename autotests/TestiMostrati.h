@@ -1,7 +1,12 @@
 #pragma once
 
+#include "validation/accuracy/AccuCalc.h"
 #include "validation/common/DescrizioneRisultati.h"
 #include "validation/common/FoglioVarianza.h"
+#include "validation/intermediate/SerieCalc.h"
+#include "validation/limits/LimiCalc.h"
+#include "validation/precision/PrecCalc.h"
+#include "validation/specificity/SpecCalc.h"
 
 #include <QLabel>
 #include <QMap>
@@ -33,4 +38,20 @@ inline QMap<QString, QString> TestiMostrati(const QWidget &finestra, const Descr
         }
     }
     return testi;
+}
+
+// The description of the results of a window of plain results, by its registry name.
+inline const DescrizioneRisultati &DescrizioneFinestra(const QString &finestra)
+{
+    if (finestra == QStringLiteral("Prec"))
+        return DescrizionePrec();
+    if (finestra == QStringLiteral("Limi"))
+        return DescrizioneLimi();
+    if (finestra == QStringLiteral("Prin"))
+        return DescrizioneSerie(TipoSerie::Prin);
+    if (finestra == QStringLiteral("Ripr"))
+        return DescrizioneSerie(TipoSerie::Ripr);
+    if (finestra == QStringLiteral("Spec"))
+        return DescrizioneSpec();
+    return DescrizioneAccu();
 }

@@ -21,10 +21,6 @@ void InstallaServiziStatistici()
 void MostraAvvisoStatistica(AvvisoStatistica avviso)
 {
     switch (avviso) {
-    case AvvisoStatistica::OverflowNumerico:
-        Dialogs::message(QApplication::activeWindow(), Dialogs::Icon::Critical, u"Errore"_s,
-                         u"Overflow numerico !\nControllare i dati"_s, Dialogs::Buttons::Ok);
-        return;
     case AvvisoStatistica::TabellaFIlleggibile:
         Dialogs::message(QApplication::activeWindow(), Dialogs::Icon::Critical, define().TitoloMsg,
                          u"Impossibile leggere la tabella dei valori critici di F dal database:\n%1\n\n"

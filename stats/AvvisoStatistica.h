@@ -5,7 +5,6 @@
 // The messages the statistical routines have for the user. The routines only report which one;
 // the program installs a handler that shows it (the routines link no windows).
 enum class AvvisoStatistica {
-    OverflowNumerico,     // ProbabilitaF: the normal-tail series overflowed
     TabellaFIlleggibile,  // ValoreF: the table of critical F values cannot be read
 };
 

@@ -42,13 +42,13 @@ SommeCampione DevianzaCampione(std::span<const double> valori)
 }
 
 DevianzeUnaVia DevianzeGruppi(std::span<const double> valori, std::span<const std::size_t> gruppo,
-                              std::size_t gruppi)
+                              std::size_t gruppi, double origine)
 {
     DevianzeUnaVia r;
     r.N = valori.size();
     r.numerosita.assign(gruppi, 0);
     r.medieScostate.assign(gruppi, 0.0);
-    if (gruppo.size() != valori.size() || !tuttiFiniti(valori)) {
+    if (gruppo.size() != valori.size() || !tuttiFiniti(valori) || !std::isfinite(origine)) {
         r.SSt = r.SSb = r.SSe = NaN;
         return r;
     }
@@ -62,7 +62,7 @@ DevianzeUnaVia DevianzeGruppi(std::span<const double> valori, std::span<const st
         return r;
 
     // The shifted sums of each group and of all values; whether each group is constant.
-    r.origine = valori.front();
+    r.origine = origine;
     std::vector<double> somme(gruppi, 0.0);
     std::vector<double> sommeValori(gruppi, 0.0);
     std::vector<double> primoValore(gruppi, 0.0);
@@ -122,10 +122,21 @@ DevianzeUnaVia DevianzeGruppi(std::span<const double> valori, std::span<const st
     return r;
 }
 
-DevianzeUnaVia DevianzeGriglia(std::span<const double> valori, std::size_t gruppi)
+DevianzeUnaVia DevianzeGruppi(std::span<const double> valori, std::span<const std::size_t> gruppo,
+                              std::size_t gruppi)
+{
+    return DevianzeGruppi(valori, gruppo, gruppi, valori.empty() ? 0 : valori.front());
+}
+
+DevianzeUnaVia DevianzeGriglia(std::span<const double> valori, std::size_t gruppi, double origine)
 {
     std::vector<std::size_t> gruppo(valori.size());
     for (std::size_t i = 0; i < valori.size(); ++i)
         gruppo[i] = gruppi == 0 ? 0 : i % gruppi;
-    return DevianzeGruppi(valori, gruppo, gruppi);
+    return DevianzeGruppi(valori, gruppo, gruppi, origine);
+}
+
+DevianzeUnaVia DevianzeGriglia(std::span<const double> valori, std::size_t gruppi)
+{
+    return DevianzeGriglia(valori, gruppi, valori.empty() ? 0 : valori.front());
 }

@@ -46,13 +46,17 @@ bool StatisticheBase(std::span<const double> valori, Statistiche &out)
 }
 
 IntervalloMedia IntervalloConfidenza(std::span<const double> valori, double media, double sd,
-                                     [[maybe_unused]] double cv, double t)
+                                     [[maybe_unused]] double cv, double t, int decimali)
 {
     const std::int16_t n = numeroValori(valori);
     if (n < 1)
         return {NaN, NaN, NaN, NaN};
+    // 10^d, exact; beyond 15 decimals a double has no digit left to cut.
+    double scala = 1000;
+    for (int d = 3; d < decimali && d < 15; ++d)
+        scala *= 10;
     double h = sd * t / std::sqrt(n);
-    h = std::floor(h * 1000) / 1000;
+    h = std::floor(h * scala) / scala;
     double p = NaN;
     if (media != 0) {
         p = (sd * t * 100) / (std::sqrt(n) * media);

@@ -18,7 +18,7 @@ struct Statistiche {
     double cv = 0;        // coefficient of variation in %, negative for a negative mean
 };
 
-// The confidence interval of a mean, with the half width cut to three decimals.
+// The confidence interval of a mean, with the half width h cut to the decimals of its values.
 struct IntervalloMedia {
     double inferiore = 0;              // mean - h
     double superiore = 0;              // h + mean
@@ -38,11 +38,13 @@ double SommaArray(std::span<const double> valori);
 bool StatisticheBase(std::span<const double> valori, Statistiche &out);
 
 // The confidence interval of the mean of `valori` (only their count n, 1 to 32767, is used):
-// h = sd·t/√n cut toward minus infinity to three decimals, the limits mean ∓ h, the width 2h,
-// and P = sd·t·100 / (√n·mean) cut the same way. `cv` does not enter the computation.
+// h = sd·t/√n cut toward minus infinity to the larger of three decimals and `decimali`, the
+// decimals the values are shown with (so the interval keeps every digit its format shows), the
+// limits mean ∓ h, the width 2h, and P = sd·t·100 / (√n·mean) cut to three decimals. `cv`
+// does not enter the computation.
 // No values or more than 32767: every field is a quiet NaN; a mean of 0: P is a quiet NaN.
 IntervalloMedia IntervalloConfidenza(std::span<const double> valori, double media, double sd,
-                                     double cv, double t);
+                                     double cv, double t, int decimali);
 
 // The normal density at x with the given mean and standard deviation, computed with 2π taken
 // as 6.283186 (the unit peak is 0.398942258406591); 0 when sd is 0.

@@ -166,6 +166,8 @@ double ProbabilitaF(double F, std::int16_t g1, std::int16_t g2)
         z = std::fabs(z);
 
     // Φ(z) = ½ + φ(z)·Σ z^(2n+1) / (1·3·5···(2n+1)), summed until a term no longer counts.
+    // A term beyond 1e100 (from z ≈ 21.6 on) means a tail far below anything the series can
+    // give: the upper tail is then 0.
     const double z2 = z * z;
     const double phi = std::exp(-z2 / 2) / std::sqrt(6.283186);
     double termine = z;
@@ -176,10 +178,8 @@ double ProbabilitaF(double F, std::int16_t g1, std::int16_t g2)
         k = k + 2;
         termine = termine / k * z2;
         somma = somma + termine;
-        if (termine > 1e100) {
-            MostraAvviso(AvvisoStatistica::OverflowNumerico);
-            return -1;
-        }
+        if (termine > 1e100)
+            return negativo ? 1 : 0;
         if (somma <= precedente)
             break;
     }

@@ -27,8 +27,8 @@ double ValoreT(std::int16_t a, std::int16_t b);
 double ValoreF(std::int16_t g1, std::int16_t g2);
 
 // The probability that an F(g1, g2) variable exceeds F, by Paulson's normal approximation and a
-// power series for the normal tail. When a term of the series exceeds 1e100 the user is told
-// (AvvisoStatistica::OverflowNumerico) and the result is -1.
+// power series for the normal tail. Where a term of the series would pass 1e100 (a huge F with a
+// large denominator) the tail lies below anything the series can give: the result is 0.
 // F negative or not finite, g1 or g2 ≤ 0, or 9·g1 or 9·g2 beyond 16 bits (df > 3640): quiet NaN.
 double ProbabilitaF(double F, std::int16_t g1, std::int16_t g2);
 

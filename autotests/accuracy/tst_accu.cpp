@@ -331,8 +331,8 @@ private slots:
         QVERIFY(w.modificato());
     }
 
-    // A "%" cell without a number is reported and nothing is calculated; a level of zeros
-    // stops without a word.
+    // A "%" cell without a number is reported and nothing is calculated; so is a level of
+    // zeros.
     void datiMancanti()
     {
         Accu &w = *m_accu;
@@ -356,7 +356,9 @@ private slots:
             w.GridData[2]->setCellValue(3, r, 0);
         ScriptedDialogsGuard dialogs;
         w.StrumentiCalcola->trigger();
-        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(dialogs->messages.size(), 1);
+        QVERIFY(dialogs->messages[0].text.startsWith(
+            u"I recuperi del livello inferiore hanno media zero"_s));
         QCOMPARE(w.AccuSup->text(), u"0"_s);
         QVERIFY(w.cConcl->toPlainText().isEmpty());
     }

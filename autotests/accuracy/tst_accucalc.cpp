@@ -162,9 +162,9 @@ void TestAccuCalc::arresti_data()
     QTest::addColumn<RisultatoAccu::Stato>("stato");
     QTest::addColumn<int>("livello");
     QTest::addColumn<int>("riga");
-    QTest::newRow("one level of zeros") << dati({{0, 0, 0}}) << RisultatoAccu::Stato::SommaZero << 0 << 0;
+    QTest::newRow("one level of zeros") << dati({{0, 0, 0}}) << RisultatoAccu::Stato::SommaZero << 1 << 0;
     QTest::newRow("a level of zeros among complete ones")
-        << dati({{97, 98, 99}, {99, 100, 101}, {0, 0, 0}}) << RisultatoAccu::Stato::SommaZero << 0 << 0;
+        << dati({{97, 98, 99}, {99, 100, 101}, {0, 0, 0}}) << RisultatoAccu::Stato::SommaZero << 2 << 0;
     AccuDati vuota = dati({{97, 98, 99}, {99, 100, 101}, {101, 102, 103}});
     vuota.recuperi[2][1].reset();
     QTest::newRow("an empty cell of the inferior level")
@@ -215,10 +215,10 @@ void TestAccuCalc::arresti()
     QFETCH(int, riga);
     const RisultatoAccu r = CalcolaAccuratezza(d);
     QCOMPARE(r.stato, stato);
-    if (stato == RisultatoAccu::Stato::CellaVuota) {
+    if (stato == RisultatoAccu::Stato::SommaZero || stato == RisultatoAccu::Stato::CellaVuota)
         QCOMPARE(r.livello, livello);
+    if (stato == RisultatoAccu::Stato::CellaVuota)
         QCOMPARE(r.riga, riga);
-    }
 }
 
 void TestAccuCalc::grafico_data()

@@ -13,6 +13,18 @@ getcontext().prec = 50
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', 'data')
 
+def quindici(curva, rumore):
+    """The largest calibration, 15 levels of 40 replicates: 2x + 0.5 + curva·x², scattered by
+    up to ±3·rumore in a fixed pattern, to three decimals."""
+    conc = list(range(1, 16))
+    righe = []
+    for i in range(40):
+        righe.append([format(float(2 * x + Fr(1, 2) + curva * x * x
+                                   + Fr((i * 37 + j * 53) % 61 - 30, 10) * rumore), '.3f')
+                      for j, x in enumerate(conc)])
+    return conc, righe
+
+
 CASES = {
     'proporzionale': ([1, 2, 3, 4, 5],
                       [['2.02', '4.01', '6.05', '7.98', '10.02'],
@@ -34,9 +46,13 @@ CASES = {
                [['1000000.099', '1000000.205', '1000000.297', '1000000.400', '1000000.505'],
                 ['1000000.101', '1000000.201', '1000000.300', '1000000.396', '1000000.504'],
                 ['1000000.101', '1000000.202', '1000000.297', '1000000.399', '1000000.499']]),
+    # 15 × 40: a regression F of several thousand, then a curvature F near 100 (1 and 13 over 585
+    # degrees of freedom): probabilities below anything the F series can give.
+    'quindici': quindici(0, Fr(3, 2)),
+    'quindicicurva': quindici(Fr(4, 25), 1),
 }
 UNIT = {'proporzionale': 'mg/l', 'curvatura': 'µg/ml', 'decrescente': 'ppm', 'esatta': '',
-        'curvaesatta': 'g', 'grandi': 'ng/ml'}
+        'curvaesatta': 'g', 'grandi': 'ng/ml', 'quindici': 'mg/l', 'quindicicurva': 'mg/l'}
 
 
 def t_critico(nu):

@@ -125,10 +125,8 @@ private slots:
 void TestTara::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    InizializzaCostanti();
-    define().SepDecimale = u","_s;
-    define().CartellaDoc = m_dir.path() + u"/"_s;
-    registerTestWindows();
+    // With the statistical routines' messages shown, as in the program.
+    avviaFinestreProva(m_dir, u","_s);
 }
 
 void TestTara::init()
@@ -203,6 +201,8 @@ void TestTara::apriECalcola_data()
     QTest::newRow("falling line") << u"decrescente"_s;
     QTest::newRow("exact sums") << u"esatta"_s;
     QTest::newRow("responses near 10^6") << u"grandi"_s;
+    QTest::newRow("15 x 40, regression F in the thousands") << u"quindici"_s;
+    QTest::newRow("15 x 40, curvature F near 100") << u"quindicicurva"_s;
 }
 
 // Open reads and recalculates: labels, sheet, conclusions and charts, in the comma locale.
@@ -261,6 +261,11 @@ void TestTara::apriECalcola()
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Horizontal), u"Concentrazioni"_s);
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Vertical), u"Risposte"_s);
     QVERIFY(!w.VtGrafRegr->chart()->legend()->isVisible());
+
+    // Calculated again: the same results, and still nothing to tell.
+    w.StrumentiCalcola->trigger();
+    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(w.SprLinearita->cellText(5, 2), virgola(atteso[u"R2C5"_s]));
 }
 
 // Data that cannot be calculated: the window's message, and the results, sheet and charts of

@@ -2,6 +2,7 @@
 #include "frame/Define.h"
 #include "frame/ServiziStatistici.h"
 #include "validation/accuracy/AccuCalc.h"
+#include "validation/calibration/TaraCalc.h"
 #include "validation/intermediate/SerieCalc.h"
 #include "validation/limits/LimiCalc.h"
 #include "validation/precision/PrecCalc.h"
@@ -51,7 +52,7 @@ private slots:
     {
         const auto dati = colonna(99);
         QBENCHMARK {
-            QCOMPARE(CalcolaPrecisione(dati).stato, RisultatoPrec::Stato::Calcolato);
+            QCOMPARE(CalcolaPrecisione(dati, 3).stato, RisultatoPrec::Stato::Calcolato);
         }
     }
 
@@ -87,7 +88,22 @@ private slots:
             b.push_back({valore(i + 7) + 0.01, QString::number(valore(i + 7) + 0.01, 'f', 3)});
         }
         QBENCHMARK {
-            QCOMPARE(CalcolaSpecificita(a, b).stato, RisultatoSpec::Stato::Calcolato);
+            QCOMPARE(CalcolaSpecificita(a, b, 3).stato, RisultatoSpec::Stato::Calcolato);
+        }
+    }
+
+    // 15 levels of 40 responses, with F values whose probabilities lie below the F series.
+    void taratura()
+    {
+        TaraDati d;
+        d.k = 15;
+        d.n = 40;
+        for (int j = 1; j <= d.k; ++j)
+            d.conc.push_back(j);
+        for (int i = 0; i < d.k * d.n; ++i)
+            d.dati.push_back(2.0 * d.conc[std::size_t(i % d.k)] + valore(i) - 10000000.0);
+        QBENCHMARK {
+            QCOMPARE(CalcolaTaratura(d).stato, RisultatoTara::Stato::Calcolato);
         }
     }
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Documents whose values share seven or eight leading digits, one for each window that takes
 plain results (repeatability, intermediate precision, reproducibility, specificity, accuracy,
-limits), and what each window must show of them, worked out independently of the program: sums,
-means and deviances in exact rational arithmetic on the values as the documents write them (the
-values a grid holds), square roots in 50-digit decimals, rounding half away from zero on the exact
-value; the critical t as the program defines it, the critical F as the database's table holds it
-(the exact quantile to 4 decimals). Writes each document and <name>_<extension>.txt ("key=value": a
-result label or sheet cell by its name, and a few quantities the test needs whole)."""
+limits), three more for the accuracy near 10^3, 10^5 and 10^7, and what each window must show of
+them, worked out independently of the program: sums, means and deviances in exact rational
+arithmetic on the values a grid holds (each value as the exact fraction of the double nearest its
+text), square roots in 50-digit decimals, rounding half away from zero on the exact value,
+confidence half widths cut to the decimals of the values (three at the least); the critical t as
+the program defines it, the critical F as the database's table holds it (the exact quantile to 4
+decimals), the probability of t from the exact t distribution. Writes each document and
+<name>_<extension>.txt ("key=value": every result label or sheet cell the window shows, by its
+name, and after them, each key beginning with "_", a few quantities the test needs whole)."""
 import math
 import os
 import sys
@@ -31,10 +34,13 @@ def dec(x):
 
 
 def fmt(x, decimals):
-    """Half away from zero; an exact tie is refused: the figure the program computes in doubles
-    may fall on either side of it, and a document for these tests must not hold one."""
+    """Half away from zero; a value within 1e-14 of itself from a tie is refused: the figure the
+    program computes in doubles may fall on either side of it, and a document for these tests must
+    not hold one."""
     if isinstance(x, Fr):
-        assert (x * 10 ** decimals * 2).denominator != 1 or (x * 10 ** decimals).denominator == 1, x
+        unita = x * 10 ** decimals
+        pari = Fr(math.floor(unita)) + Fr(1, 2)
+        assert abs(unita - pari) > abs(unita) * Fr(1, 10 ** 14) or unita.denominator == 1, x
     s = format(dec(x).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP), 'f')
     return s[1:] if s.startswith('-') and set(s[1:]) <= set('0.') else s
 
@@ -43,9 +49,19 @@ def sqrt(x):
     return dec(x).sqrt()
 
 
-def cut3(x):
-    """Cut toward minus infinity to three decimals, as the confidence half widths are."""
-    return Fr(dec(x).quantize(Decimal('0.001'), rounding=ROUND_FLOOR))
+def cut(x, decimals):
+    """Cut toward minus infinity to the values' decimals, three at the least, as the confidence
+    half widths are; a half width within 1e-9 of a cut step is refused: the program's, in doubles,
+    may fall on either side of it."""
+    step = Decimal(1).scaleb(-max(3, decimals))
+    c = dec(x).quantize(step, rounding=ROUND_FLOOR)
+    assert dec(x) - c > Decimal('1e-9') and c + step - dec(x) > Decimal('1e-9'), x
+    return Fr(c)
+
+
+def esatto(testo):
+    """The value a grid holds for a text: the exact fraction of the double nearest it."""
+    return Fr(float(testo))
 
 
 def f_critico(g1, g2):
@@ -85,12 +101,12 @@ def media_varianza(xs):
 # ---- Repeatability: 21 weighings over 10 000 000, format 8/3.
 def precisione():
     testi = valori('10000000.2', [(i * 37) % 29 * 11 - 150 for i in range(21)], 3)
-    x = [Fr(v) for v in testi]
+    x = [esatto(v) for v in testi]
     n = len(x)
     m, v = media_varianza(x)
     s = sqrt(v)
     t = t_critico(n - 1)
-    h = cut3(s * Decimal(t) / Decimal(n).sqrt())
+    h = cut(s * Decimal(t) / Decimal(n).sqrt(), 3)
     a = {'Media': fmt(m, 3), 'StDev': fmt(s, 3), 'CV': fmt(s * 100 / dec(m), 3), 'GdL': str(n - 1),
          'T': fmt(t, 3), 'P': '0.050', 'InfConf': fmt(m - h, 3), 'SupConf': fmt(h + m, 3),
          'IntConf': fmt(h + h, 3)}
@@ -101,7 +117,7 @@ def precisione():
 # ---- Detection limits: 12 measures over 5 000 000.1, format 7/5.
 def limiti():
     testi = valori('5000000.1', [(i * 53) % 41 * 173 + 1234 for i in range(12)], 5)
-    x = [Fr(v) for v in testi]
+    x = [esatto(v) for v in testi]
     _, v = media_varianza(x)
     s = sqrt(v)
     a = {'StDev': fmt(s, 5), 'LimRil': fmt(s + s, 5), 'LimDet': fmt(10 * s, 5)}
@@ -117,7 +133,7 @@ def serie(cartella, nome, base, k, n, spostamenti, opzione):
         if sum(p) * 2 % n == 0 and sum(p) % n != 0:
             p[-1] += 1
     testi = [valori(base, p, 3) for p in passi]
-    a = anova([[Fr(v) for v in s] for s in testi])
+    a = anova([[esatto(v) for v in s] for s in testi])
     N, M, medie = a['N'], a['M'], a['means']
     SSb, SSe, SSt, MSb, MSe = a['SSb'], a['SSe'], a['SSt'], a['MSb'], a['MSe']
     F = MSb / MSe
@@ -134,8 +150,8 @@ def serie(cartella, nome, base, k, n, spostamenti, opzione):
          'TRA_DEV': fmt(SSb, 3), 'TRA_GDL': str(k - 1), 'TRA_VAR': fmt(MSb, 3), 'TRA_F': testoF,
          'TRA_FT': str(Fcrit.quantize(Decimal('0.01'), ROUND_HALF_UP)) + (' (S)' if significativo else ' (NS)'),
          'ERR_DEV': fmt(SSe, 3), 'ERR_GDL': str(N - k), 'ERR_VAR': fmt(MSe, 3), 'TOT_DEV': fmt(SSt, 3),
-         'TOT_GDL': str(N - 1), 'stima': 'si' if stima else 'no',
-         'medie': ' '.join(fmt(m, 3) for m in medie)}
+         'TOT_GDL': str(N - 1), '_stima': 'si' if stima else 'no',
+         '_medie': ' '.join(fmt(m, 3) for m in medie)}
     righe = header(7, 3, k + 1, ['Titolazione', 'Cloruri', 'mg/kg', 'Sale']) + \
         [str(n), str(k), str(N), opzione]
     scrivi('intermediate', nome, righe + dati([[s[i] for s in testi] for i in range(n)]), a)
@@ -151,40 +167,48 @@ def specificita():
         if len(f) == 2:
             gruppi[int(f[0])].append(f[1])
     ta, tb = gruppi[1], gruppi[2]
-    a, b = [Fr(v) for v in ta], [Fr(v) for v in tb]
+    a, b = [esatto(v) for v in ta], [esatto(v) for v in tb]
     na, nb = len(a), len(b)
     ma, va = media_varianza(a)
     mb, vb = media_varianza(b)
     F = max(va, vb) / min(va, vb)
     sp2 = ((nb - 1) * vb + (na - 1) * va) / (na + nb - 2)
     t = dec(abs(ma - mb)) / (dec((Fr(1, nb) + Fr(1, na)) * sp2)).sqrt()
-    ha = cut3(sqrt(va) * Decimal(t_critico(na - 1)) / Decimal(na).sqrt())
-    hb = cut3(sqrt(vb) * Decimal(t_critico(nb - 1)) / Decimal(nb).sqrt())
+    gdl = na + nb - 2
+    # The two-sided probability of t, from the t distribution itself.
+    P = Decimal(mp.nstr(mp.betainc(mp.mpf(gdl) / 2, mp.mpf(1) / 2, 0,
+                                   gdl / (gdl + mp.mpf(str(t)) ** 2), regularized=True), 30))
+    ha = cut(sqrt(va) * Decimal(t_critico(na - 1)) / Decimal(na).sqrt(), 7)
+    hb = cut(sqrt(vb) * Decimal(t_critico(nb - 1)) / Decimal(nb).sqrt(), 7)
     att = {'MediaA': fmt(ma, 7), 'InfConfA': fmt(ma - ha, 7), 'SupConfA': fmt(ha + ma, 7),
            'MediaB': fmt(mb, 7), 'InfConfB': fmt(mb - hb, 7), 'SupConfB': fmt(hb + mb, 7),
-           'Sa': fmt(va, 7), 'Sb': fmt(vb, 7), 'F': fmt(F, 7), 'GdL': str(na + nb - 2), 'T': fmt(t, 7),
-           'F_esatto': format(dec(F), '.25e'), 't_esatto': format(t, '.25e')}
+           'Sa': fmt(va, 7), 'Sb': fmt(vb, 7), 'F': fmt(F, 7), 'GdL': str(gdl), 'T': fmt(t, 7),
+           'P': fmt(P, 7)}
     righe = header(3, 7, 3, ['Spettrometria di massa', 'Argento', '', 'Campione di riferimento'])
     righe += [str(na), '', '', str(nb)]
     scrivi('specificity', 'vicini.SPC', righe + dati([[x, y] for x, y in zip(ta, tb)]), att)
 
 
-# ---- Accuracy: three levels of 4 recoveries over 100.0001, format 3/7.
-def accuratezza():
-    n = 4
-    livelli = [valori('100.0001', [sp + (i * 13 + L * 5) % 11 * 9 - 45 for i in range(n)], 7)
-               for L, sp in enumerate([30, 0, -20])]
-    x = [[Fr(v) for v in l] for l in livelli]
+# ---- Accuracy: three levels of n recoveries over base, each weighed 100.
+def accuratezza(nome, base, interi, decimali, n, spostamenti, passo):
+    passi = [[sp + ((i * 13 + L * 5) % 11 * 9 - 45) * passo for i in range(n)]
+             for L, sp in enumerate(spostamenti)]
+    for p in passi:
+        # A mean on a tie of its last decimal moves the last recovery by one unit.
+        if sum(p) * 2 % n == 0 and sum(p) % n != 0:
+            p[-1] += 1
+    livelli = [valori(base, p, decimali) for p in passi]
+    x = [[esatto(v) for v in l] for l in livelli]
     N = 3 * n
     t = Decimal(t_critico(n - 1))
     att = {}
     medie = []
     SSe = Fr(0)
-    for nome, l in zip(('AccuSup', 'AccuCen', 'AccuInf'), x):
+    for chiave, l in zip(('AccuSup', 'AccuCen', 'AccuInf'), x):
         m, v = media_varianza(l)
         medie.append(m)
         SSe += v * (n - 1)
-        att[nome] = fmt(m, 7) + ' ± ' + fmt(t * sqrt(v) / Decimal(n).sqrt(), 7)
+        att[chiave] = fmt(m, decimali) + ' ± ' + fmt(t * sqrt(v) / Decimal(n).sqrt(), decimali)
     G = sum(medie) / 3
     SSb = sum(n * (m - G) ** 2 for m in medie)
     SSt = SSb + SSe
@@ -193,21 +217,29 @@ def accuratezza():
     Fcrit = f_critico(2, N - 3)
     ns = dec(F) < Fcrit
     hT = Decimal(t_critico(N - 3)) * sqrt(SSt / (N - 1) / N)
-    att['AccuMed'] = fmt(G, 7) + ' ± ' + fmt(hT, 7) if ns else 'NONE'
-    att.update({'TRALIVDEV': fmt(SSb, 7), 'TRALIVGDL': '2', 'TRALIVVAR': fmt(MSb, 7),
-                'TRALIVF': fmt(F, 7),
+    att['AccuMed'] = fmt(G, decimali) + ' ± ' + fmt(hT, decimali) if ns else 'NONE'
+    att.update({'TRALIVDEV': fmt(SSb, decimali), 'TRALIVGDL': '2', 'TRALIVVAR': fmt(MSb, decimali),
+                'TRALIVF': fmt(F, decimali),
                 'TRALIVFT': str(Fcrit.quantize(Decimal('0.01'), ROUND_HALF_UP)) + (' (NS)' if ns else ' (S)'),
-                'ERRDEV': fmt(SSe, 7), 'ERRGDL': str(N - 3), 'ERRVAR': fmt(MSe, 7),
-                'TOTDEV': fmt(SSt, 7), 'TOTGDL': str(N - 1), 'AccuOne': '0'})
-    righe = header(3, 7, 4, ['Recupero', 'Piombo', 'mg/kg', 'Suolo']) + [str(n), '3']
+                'ERRDEV': fmt(SSe, decimali), 'ERRGDL': str(N - 3), 'ERRVAR': fmt(MSe, decimali),
+                'TOTDEV': fmt(SSt, decimali), 'TOTGDL': str(N - 1), 'AccuOne': '0',
+                '_F': format(dec(F), '.25e')})
+    cento = fmt(Fr(100), decimali)
+    righe = header(interi, decimali, 4, ['Recupero', 'Piombo', 'mg/kg', 'Suolo']) + [str(n), '3']
     for l in livelli:
-        righe += dati([['100.0000000', v, v] for v in l])
-    scrivi('accuracy', 'vicini.ACC', righe, att)
+        righe += dati([[cento, v, v] for v in l])
+    scrivi('accuracy', nome, righe, att)
 
 
-precisione()
-limiti()
-serie('intermediate', 'vicini.PRI', '1000000.5', 4, 6, [0, 12, -9, 5], 'Analisti diversi nello stesso laboratorio')
-serie('intermediate', 'vicini.RIP', '2000000.5', 3, 8, [0, 150, -120], 'Laboratori diversi')
-specificita()
-accuratezza()
+if __name__ == '__main__':
+    precisione()
+    limiti()
+    serie('intermediate', 'vicini.PRI', '1000000.5', 4, 6, [0, 12, -9, 5],
+          'Analisti diversi nello stesso laboratorio')
+    serie('intermediate', 'vicini.RIP', '2000000.5', 3, 8, [0, 150, -120], 'Laboratori diversi')
+    specificita()
+    accuratezza('vicini.ACC', '100.0001', 3, 7, 4, [30, 0, -20], 1)
+    # Means that differ by parts in 10^9 to 10^13 of the recoveries.
+    accuratezza('vicini_1e3.ACC', '1000.5', 4, 9, 6, [60, 0, -40], 1)
+    accuratezza('vicini_1e5.ACC', '100000.5', 6, 7, 6, [60, 0, -40], 1)
+    accuratezza('vicini_1e7.ACC', '9999999.5', 7, 6, 6, [60, 0, -40], 1)

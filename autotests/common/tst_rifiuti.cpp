@@ -1,4 +1,5 @@
 #include "autotests/TestSupport.h"
+#include "autotests/TestiMostrati.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "frame/TestWindowRegistry.h"
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,8 +28,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 // What a refused value stops and where a refusal leaves the user: a command that leaves the
-// window for another takes in the value still being typed first, and a calculation refused on
-// a cell shows that cell, active, in its grid with the focus.
+// window for another takes in the value still being typed first, a calculation refused on
+// a cell shows that cell, active, in its grid with the focus, and one refused on values that
+// add up to 0 says so and leaves no figure of earlier data on the screen.
 
 namespace {
 
@@ -46,6 +49,33 @@ QPoint attiva(const SpreadGrid *grid)
     return {grid->ActiveCol(), grid->ActiveRow()};
 }
 
+// The values of the data columns, column by column: the data grid's columns, or in the accuracy
+// window the "Trovati" of each level read (one column: the central level alone), each weighed
+// 100.
+using Colonne = QList<QStringList>;
+
+QStringList zeri(int n)
+{
+    return QStringList(n, u"0"_s);
+}
+
+void digitaColonne(FinestraTest &w, const Colonne &colonne)
+{
+    if (auto *accu = qobject_cast<Accu *>(&w)) {
+        (colonne.size() == 3 ? accu->Option3 : accu->Option1)->click();
+        const QList<int> livelli = colonne.size() == 3 ? QList<int>{0, 1, 2} : QList<int>{1};
+        for (qsizetype c = 0; c < colonne.size(); ++c) {
+            SpreadGrid *grid = accu->GridData[std::size_t(livelli[c])];
+            digitaColonna(grid, 1, QStringList(colonne[c].size(), u"100"_s));
+            digitaColonna(grid, 2, colonne[c]);
+        }
+        return;
+    }
+    SpreadGrid *grid = w.griglieDati().first();
+    for (qsizetype c = 0; c < colonne.size(); ++c)
+        digitaColonna(grid, int(c) + 1, colonne[c]);
+}
+
 } // namespace
 
 class TestRifiuti : public QObject
@@ -59,6 +89,8 @@ private slots:
     void cambioFinestra();
     void cellaDelCalcolo_data();
     void cellaDelCalcolo();
+    void sommaZero_data();
+    void sommaZero();
 
 private:
     FinestraTest *mostra(const QString &name);
@@ -266,6 +298,83 @@ void TestRifiuti::cellaDelCalcolo()
     const QPalette p = grid->palette();
     QVERIFY(p.color(QPalette::Active, QPalette::Highlight) != p.color(QPalette::Active, QPalette::Base));
     QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()).center()));
+}
+
+// A calculation whose values add up to 0 says why it stops, and leaves no figure of earlier
+// data on the screen; a series of zeros among others is no such case.
+void TestRifiuti::sommaZero_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<Colonne>("dati");
+    QTest::addColumn<Colonne>("datiZero");
+    QTest::addColumn<QString>("messaggio");   // empty: the zeros are calculated
+
+    const QStringList dieci = {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s,
+                               u"9"_s, u"10"_s};
+    const QStringList sei = {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s};
+    const Colonne serie = {{u"1"_s, u"2"_s, u"3"_s}, {u"2"_s, u"3"_s, u"5"_s}, {u"2"_s, u"3"_s, u"4"_s}};
+    const Colonne livelli = {{u"97"_s, u"98"_s, u"99"_s}, {u"99"_s, u"100"_s, u"101"_s},
+                             {u"101"_s, u"102"_s, u"103"_s}};
+    const QString messaggioSerie = u"I valori delle serie hanno media zero: i risultati non si "
+                                  u"possono calcolare.\nInserire i valori e ripetere il calcolo."_s;
+
+    QTest::newRow("limits") << u"Limi"_s << Colonne{dieci} << Colonne{zeri(10)}
+                            << u"Le misure hanno media zero: i limiti non si possono calcolare.\n"
+                               u"Inserire le misure e ripetere il calcolo."_s;
+    QTest::newRow("repeatability") << u"Prec"_s << Colonne{sei} << Colonne{zeri(6)}
+                                   << u"I risultati hanno media zero: la precisione non si può "
+                                      u"calcolare.\nInserire i risultati e ripetere il calcolo."_s;
+    QTest::newRow("intermediate precision") << u"Prin"_s << serie << Colonne(3, zeri(3))
+                                            << messaggioSerie;
+    QTest::newRow("reproducibility") << u"Ripr"_s << serie << Colonne(3, zeri(3)) << messaggioSerie;
+    QTest::newRow("intermediate precision, one series of zeros")
+        << u"Prin"_s << serie << Colonne{serie[0], zeri(3), serie[2]} << QString();
+    QTest::newRow("accuracy, one level")
+        << u"Accu"_s << Colonne{livelli[1]} << Colonne{zeri(3)}
+        << u"I recuperi del livello centrale hanno media zero: l'accuratezza non si può "
+           u"calcolare.\nInserire i valori \"Pesati\" e \"Trovati\" del livello e ripetere il "
+           u"calcolo."_s;
+    QTest::newRow("accuracy, three levels, the inferior of zeros")
+        << u"Accu"_s << livelli << Colonne{livelli[0], livelli[1], zeri(3)}
+        << u"I recuperi del livello inferiore hanno media zero: l'accuratezza non si può "
+           u"calcolare.\nInserire i valori \"Pesati\" e \"Trovati\" del livello e ripetere il "
+           u"calcolo."_s;
+}
+
+void TestRifiuti::sommaZero()
+{
+    QFETCH(QString, finestra);
+    QFETCH(Colonne, dati);
+    QFETCH(Colonne, datiZero);
+    QFETCH(QString, messaggio);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    FinestraTest *w = mostra(finestra);
+    QVERIFY(w);
+    const DescrizioneRisultati &descrizione = DescrizioneFinestra(finestra);
+    const QMap<QString, QString> nuovo = TestiMostrati(*w, descrizione);
+
+    digitaColonne(*w, dati);
+    w->StrumentiCalcola->trigger();
+    QVERIFY(dialogs.messages.isEmpty());
+    const QMap<QString, QString> calcolati = TestiMostrati(*w, descrizione);
+    QVERIFY(calcolati != nuovo);
+
+    digitaColonne(*w, datiZero);
+    w->StrumentiCalcola->trigger();
+    if (messaggio.isEmpty()) {
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(TestiMostrati(*w, descrizione) != nuovo);
+        QVERIFY(!w->cConcl->toPlainText().isEmpty());
+        return;
+    }
+    QCOMPARE(dialogs.messages.size(), 1);
+    const ScriptedDialogs::Shown &m = dialogs.messages.first();
+    QCOMPARE(m.title, u"Quorin 2006"_s);
+    QCOMPARE(m.icon, Dialogs::Icon::Exclamation);
+    QCOMPARE(m.text, messaggio);
+    // No figure of the earlier data stays: the window shows a new document's results.
+    QCOMPARE(TestiMostrati(*w, descrizione), nuovo);
+    QVERIFY(w->cConcl->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestRifiuti)

@@ -232,7 +232,8 @@ void TestStampa::stampaDopoNuovo()
 }
 
 // Values that leave nothing to calculate (all zero in the limits window) print nothing, and
-// the user is told why rather than left with a print command that does nothing.
+// the user is told why (by the calculation's own message) rather than left with a print
+// command that does nothing.
 void TestStampa::stampaSenzaRisultati()
 {
     std::unique_ptr<FinestraTest> w(qobject_cast<FinestraTest *>(TestWindowRegistry::create(u"Limi"_s)));
@@ -247,7 +248,7 @@ void TestStampa::stampaSenzaRisultati()
     w->FileStampa->trigger();
     QCOMPARE(stampa.report.size(), 0);
     QCOMPARE(dialogs->messages.size(), 1);
-    QVERIFY2(dialogs->messages.at(0).text.contains(u"non c'è nulla da stampare"_s),
+    QVERIFY2(dialogs->messages.at(0).text.startsWith(u"Le misure hanno media zero"_s),
              qPrintable(dialogs->messages.at(0).text));
 }
 

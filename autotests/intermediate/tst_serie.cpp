@@ -297,12 +297,13 @@ private slots:
         QCOMPARE(w.GridData->ActiveRow(), 3);
         QCOMPARE(w.STrat->text(), u"0.000"_s);
 
-        // Every value 0: no message, the results stay empty.
+        // Every value 0: the message says why, the results stay empty.
         for (int j = 1; j <= 3; ++j)
             for (int i = 1; i <= 3; ++i)
                 w.GridData->setCellValue(j, i, 0);
         w.StrumentiCalcola_Click();
-        QCOMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->messages.size(), 2);
+        QVERIFY(dialogs->messages[1].text.startsWith(u"I valori delle serie hanno media zero"_s));
         QCOMPARE(w.SprLinearita->cellText(5, 2), u"0"_s);
         QVERIFY(w.cursor().shape() != Qt::WaitCursor);
     }

@@ -271,7 +271,7 @@ private slots:
         }
     }
 
-    // Each series' interval: the half width t·s/√n cut to three decimals.
+    // Each series' interval at three decimals: the half width t·s/√n cut to them.
     void intervalliSerie()
     {
         const RisultatoSerie r =

@@ -437,11 +437,12 @@ void TestLimits::emptyCellIsReported()
     QCOMPARE(w.StDev->text(), u"0.000"_s);
     QVERIFY(w.cConcl->toPlainText().isEmpty());
 
-    // All zero: silently nothing, as designed.
+    // All zero: nothing is calculated, and the user is told why.
     dialogs->answers.enqueue(Answer::No);
     w.FileNuovo_Click();
     w.CalcLimi();
-    QCOMPARE(dialogs->messages.size(), 2);  // only the save question of New
+    QCOMPARE(dialogs->messages.size(), 3);  // the save question of New, then the zeros'
+    QVERIFY(dialogs->messages[2].text.startsWith(u"Le misure hanno media zero"_s));
     QCOMPARE(w.StDev->text(), u"0.000"_s);
 }
 

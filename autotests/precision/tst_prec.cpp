@@ -266,13 +266,14 @@ void TestPrec::allZerosChangeNothing()
     digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.2"_s, u"10.3"_s, u"10.4"_s, u"10.5"_s, u"10.6"_s});
     w.StrumentiCalcola->trigger();
     QVERIFY(labels(w) != nuovo);
-    // A calculation that stops without a word leaves no result of other data on screen.
+    // A calculation that stops on zeros says why and leaves no result of other data on screen.
     digitaColonna(w.GridData, 1, {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
     w.StrumentiCalcola->trigger();
     QCOMPARE(labels(w), nuovo);
     QCOMPARE(w.cConcl->toPlainText(), QString());
     QCOMPARE(w.VtGrafPrec->chart()->series().size(), 0);
-    QVERIFY(dialogs->messages.isEmpty());
+    QCOMPARE(dialogs->messages.size(), 1);
+    QVERIFY(dialogs->messages[0].text.startsWith(u"I risultati hanno media zero"_s));
 }
 
 // An emptied cell: the message, the cell made active, nothing calculated.

@@ -114,7 +114,7 @@ void TestPrecCalc::calcolo()
     QFETCH(QString, p);
     const QString pattern = CreaFormatoNumeri(interi, decimali);
     const auto x = valori(dati);
-    const RisultatoPrec r = CalcolaPrecisione(x);
+    const RisultatoPrec r = CalcolaPrecisione(x, 3);
     QCOMPARE(r.stato, RisultatoPrec::Stato::Calcolato);
     QCOMPARE(inOrdine(RighePrec().testi(r, pattern)), etichette);
     const auto testi = ConclusioniPrec(r, pattern);
@@ -127,10 +127,10 @@ void TestPrecCalc::calcolo()
 void TestPrecCalc::datiNonCalcolabili()
 {
     const std::vector<std::optional<double>> vuota{10.1, 10.2, std::nullopt, 10.4};
-    RisultatoPrec r = CalcolaPrecisione(vuota);
+    RisultatoPrec r = CalcolaPrecisione(vuota, 3);
     QCOMPARE(r.stato, RisultatoPrec::Stato::CellaVuota);
     QCOMPARE(r.riga, 3);
-    r = CalcolaPrecisione(valori({0, 0, 0, 0, 0, 0}));
+    r = CalcolaPrecisione(valori({0, 0, 0, 0, 0, 0}), 3);
     QCOMPARE(r.stato, RisultatoPrec::Stato::SommaZero);
 
     QCOMPARE(inOrdine(RighePrec().testi(RisultatoPrec(), u"##0.000"_s)),
@@ -140,8 +140,8 @@ void TestPrecCalc::datiNonCalcolabili()
 
 void TestPrecCalc::conclusioniCaso1()
 {
-    const auto testi = ConclusioniPrec(CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})),
-                                       u"##0.000"_s);
+    const auto testi = ConclusioniPrec(
+        CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}), 3), u"##0.000"_s);
     QCOMPARE(testi[0], leggiTesto(u"precision/caso1_it.txt"_s));
     QCOMPARE(testi[1], leggiTesto(u"precision/caso1_en.txt"_s));
 }
@@ -149,7 +149,7 @@ void TestPrecCalc::conclusioniCaso1()
 void TestPrecCalc::conclusioniVirgola()
 {
     define().SepDecimale = u","_s;
-    const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}));
+    const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}), 3);
     QCOMPARE(RighePrec().testi(r, u"##0.000"_s).value(u"Media"_s), u"10,350"_s);
     const auto testi = ConclusioniPrec(r, u"##0.000"_s);
     QVERIFY(testi[0].contains(u"P% = ± 1,897\r\n"_s));
@@ -159,7 +159,7 @@ void TestPrecCalc::conclusioniVirgola()
 // Case 1: 1000 points from m - 4s' by 8s'/1000, s' = 0.187 as shown; the density with s itself.
 void TestPrecCalc::curva()
 {
-    const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}));
+    const RisultatoPrec r = CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}), 3);
     const CurvaPrec c = CurvaPrecisione(r, u"##0.000"_s);
     QVERIFY(c.disponibile);
     QCOMPARE(int(c.punti.size()), 1000);
@@ -184,7 +184,7 @@ void TestPrecCalc::curvaNonDisponibile_data()
 void TestPrecCalc::curvaNonDisponibile()
 {
     QFETCH(QList<double>, dati);
-    const RisultatoPrec r = CalcolaPrecisione(valori(dati));
+    const RisultatoPrec r = CalcolaPrecisione(valori(dati), 3);
     QCOMPARE(r.stato, RisultatoPrec::Stato::Calcolato);
     const CurvaPrec c = CurvaPrecisione(r, u"##0.000"_s);
     QVERIFY(!c.disponibile);
@@ -292,7 +292,7 @@ void TestPrecCalc::staging()
 {
     const Intestazione intestazione{u"Metodo"_s, u"Analita"_s, u"Campione"_s, u"ignorata"_s};
     const TestiRisultati testi = RighePrec().testi(
-        CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6})), u"##0.000"_s);
+        CalcolaPrecisione(valori({10.1, 10.2, 10.3, 10.4, 10.5, 10.6}), 3), u"##0.000"_s);
     const QList<CampiStaging> righe = RigheColonna(
         {u"10.100"_s, u"10.200"_s, QString(), u"10.400"_s, u"10.500"_s, u"10.600"_s}, u"COLA"_s);
     for (int lingua : {0, 1, 2}) {

@@ -55,7 +55,7 @@ DatiStampaPrec dati(int n)
     std::vector<std::optional<double>> x;
     for (int i = 0; i < n; ++i)
         x.push_back(10.1 + (i % 6) / 10.0);
-    const RisultatoPrec r = CalcolaPrecisione(x);
+    const RisultatoPrec r = CalcolaPrecisione(x, 3);
     DatiStampaPrec d;
     d.intestazione = {u"HPLC, metodo interno MI-12"_s, u"Paracetamolo"_s, u"Compresse lotto 24/117"_s, {}};
     d.NDet = QString::number(n);

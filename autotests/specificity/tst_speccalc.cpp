@@ -162,7 +162,7 @@ void TestSpecCalc::calcolo()
 
     const auto ga = gruppo(righe(a));
     const auto gb = gruppo(righe(b));
-    const RisultatoSpec r = CalcolaSpecificita(ga, gb);
+    const RisultatoSpec r = CalcolaSpecificita(ga, gb, 3);
     QCOMPARE(r.stato, RisultatoSpec::Stato::Calcolato);
     QCOMPARE(etichette(RigheSpec().testi(r, Formato)), attese);
     QCOMPARE(r.welch, welch);
@@ -211,9 +211,8 @@ void TestSpecCalc::nessunCalcolo()
     };
     const auto ga = celle(a);
     const auto gb = celle(b);
-    const RisultatoSpec r = CalcolaSpecificita(ga, gb);
+    const RisultatoSpec r = CalcolaSpecificita(ga, gb, 3);
     QCOMPARE(r.stato, stato);
-    QCOMPARE(r.datiNonValidi, stato == RisultatoSpec::Stato::Interrotto);
     if (stato == RisultatoSpec::Stato::CellaVuota) {
         QCOMPARE(r.gruppo, gruppoVuoto);
         QCOMPARE(r.riga, riga);
@@ -242,7 +241,7 @@ void TestSpecCalc::pesoAtomicoArgento()
         (ins.gruppo[i] == 0 ? a : b).push_back(c);
     }
     QCOMPARE(a.size(), std::size_t(24));
-    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    const RisultatoSpec r = CalcolaSpecificita(a, b, 7);
     QCOMPARE(r.stato, RisultatoSpec::Stato::Calcolato);
     QVERIFY(!r.welch);
     QCOMPARE(int(r.df), ins.gdlEntro);
@@ -259,12 +258,25 @@ void TestSpecCalc::testFVarianzeNulle()
     QCOMPARE(TestF(5, 5, 0, 0), -1.0);
     // One variance 0: F counts as 0, whose upper tail is 1 (the test goes on, pooled).
     QVERIFY(TestF(5, 5, 2.5, 0) > 0.99);
+
+    // Groups of unequal values whose variances still come out 0 (squares below the smallest
+    // double), as only a direct call can give them: the F test cannot be made.
+    const auto minimi = [](const QString &testo) {
+        std::vector<CellaSpec> celle;
+        for (int i = 1; i <= 5; ++i)
+            celle.push_back({i * 1e-200, testo + QString::number(i)});
+        return celle;
+    };
+    const RisultatoSpec r = CalcolaSpecificita(minimi(u"a"_s), minimi(u"b"_s), 3);
+    QCOMPARE(r.a.varianza, 0.0);
+    QCOMPARE(r.b.varianza, 0.0);
+    QCOMPARE(r.stato, RisultatoSpec::Stato::Interrotto);
 }
 
 void TestSpecCalc::conclusioni()
 {
     const auto significativo = CalcolaSpecificita(gruppo(righe(u"98 99 100 101 102"_s)),
-                                                  gruppo(righe(u"101 102 103 104 105"_s)));
+                                                  gruppo(righe(u"101 102 103 104 105"_s)), 3);
     const auto testi = ConclusioniSpec(significativo, u"  HPLC-UV "_s, u" Caffeina "_s, 5, 5);
     QCOMPARE(testi[0],
              u"C O N V A L I D A   D E L   M E T O D O   A N A L I T I C O\r\n\r\n"
@@ -278,13 +290,13 @@ void TestSpecCalc::conclusioni()
              u"from other known substances presents in the sample."_s);
 
     const auto nonSignificativo = CalcolaSpecificita(gruppo(righe(u"98 99 100 101 102"_s)),
-                                                     gruppo(righe(u"99 100 101 102 103"_s)));
+                                                     gruppo(righe(u"99 100 101 102 103"_s)), 3);
     QVERIFY(ConclusioniSpec(nonSignificativo, u"M"_s, u"X"_s, 5, 5)[1].endsWith(
         u"The method M determine analyte X without having the interferences from other known "
         u"substances presents in the sample."_s));
 
     const auto dispersione = CalcolaSpecificita(gruppo(righe(u"92 96 101 105 111"_s)),
-                                                gruppo(righe(u"99.8 100.0 100.2 100.1 99.9"_s)));
+                                                gruppo(righe(u"99.8 100.0 100.2 100.1 99.9"_s)), 3);
     const auto d = ConclusioniSpec(dispersione, u"M"_s, u"X"_s, 5, 7);
     QVERIFY(d[0].endsWith(
         u"TEST DELLA SPECIFICITA'\r\n\r\n"
@@ -330,7 +342,8 @@ void TestSpecCalc::documentoEsempio()
     QCOMPARE(doc.colA.at(5), std::nullopt);
     QCOMPARE(doc.colB.at(5), std::optional<double>(10.21));
 
-    const RisultatoSpec r = CalcolaSpecificita(gruppo(doc.colA, doc.nA), gruppo(doc.colB, doc.nB));
+    const RisultatoSpec r =
+        CalcolaSpecificita(gruppo(doc.colA, doc.nA), gruppo(doc.colB, doc.nB), 3);
     QCOMPARE(etichette(RigheSpec().testi(r, Formato)),
              u"10.112 | 10.080 | 10.144 | 10.217 | 10.195 | 10.239 | 0.001 | 0.000 | 1.436 | 9 | 7.324 | 0.000"_s);
 

@@ -68,7 +68,7 @@ DatiStampaSpec datiStampa(const Intestazione &intestazione, const QList<std::opt
         if (i < nB)
             b.push_back({colB.at(i), d.ColB.last()});
     }
-    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    const RisultatoSpec r = CalcolaSpecificita(a, b, 3);
     d.risultati = RigheSpec().testi(r, formato);
     d.TestoGiudizio = GiudizioSpec(r);
     d.TestoConclusioni = ConclusioniSpec(r, intestazione.metodo, intestazione.analita, nA, nB);

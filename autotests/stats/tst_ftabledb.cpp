@@ -29,7 +29,7 @@ private slots:
     void nienteResta();
     void databaseDifettoso_data();
     void databaseDifettoso();
-    void overflowMostrato();
+    void probabilitaMinimaSenzaMessaggio();
 
 private:
     QTemporaryDir m_cartella;
@@ -167,17 +167,13 @@ void TestFTableDb::databaseDifettoso()
     QCOMPARE(dialogs->messages.size(), altreRigheValide ? 1 : 2);
 }
 
-// The overflow of the F probability reaches the user through the dialog service.
-void TestFTableDb::overflowMostrato()
+// An F probability below anything the series can give is 0, with the program's services
+// installed too: nothing reaches the user.
+void TestFTableDb::probabilitaMinimaSenzaMessaggio()
 {
     ScriptedDialogsGuard dialogs;
-    QCOMPARE(ProbabilitaF(1e9, 1, 200), -1.0);
-    QCOMPARE(dialogs->messages.size(), 1);
-    const ScriptedDialogs::Shown &shown = dialogs->messages.first();
-    QCOMPARE(shown.title, u"Errore"_s);
-    QCOMPARE(shown.text, u"Overflow numerico !\nControllare i dati"_s);
-    QCOMPARE(shown.icon, Dialogs::Icon::Critical);
-    QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+    QCOMPARE(ProbabilitaF(1e9, 1, 200), 0.0);
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 QTEST_MAIN(TestFTableDb)

@@ -53,31 +53,44 @@ void TestStatisticheCampione::valoriCalcolati_data()
     QTest::newRow("equal values: CV") << Calcolo([] { return statistiche({0.1, 0.1, 0.1}).cv; }) << QByteArray("0");
 
     // Values sharing eight leading digits keep their scatter: 0.2, then 0.1 and 0.3 in turn
-    // over 10000000, a variance of exactly 0.01 in decimal arithmetic.
+    // over 10000000, a variance of 0.01 in decimal arithmetic. The doubles nearest those
+    // decimals have the exact variance 0.010000000111758710133…; the deviations of the shifted
+    // values give it within three units of the last place.
     QTest::newRow("large offset: variance") << Calcolo([] {
         std::vector<double> v{10000000.2};
         for (int i = 0; i < 10; ++i)
             v.insert(v.end(), {10000000.1, 10000000.3});
-        return std::round(statistiche(v).varianza * 1e6) / 1e6;
-    }) << QByteArray("0.01");
+        return statistiche(v).varianza;
+    }) << QByteArray("0.010000000111758714");
 
     QTest::newRow("negative mean: CV") << Calcolo([] { return statistiche({-1, -2, -3}).cv; }) << QByteArray("-50");
 
-    // The half width is cut to 1.121 before the limits are formed.
-    const auto intervallo = [] {
+    // The half width 1.1216545213093372 is cut to 1.121 before the limits are formed, at
+    // three decimals and at fewer; at more, to the decimals the values are shown with.
+    const auto intervallo = [](int decimali) {
         return IntervalloConfidenza(seiValori, 99.98333333333333, 1.0684880283232294,
-                                    1.0686661393464538, 2.571372979447603);
+                                    1.0686661393464538, 2.571372979447603, decimali);
     };
-    QTest::newRow("interval: P") << Calcolo([=] { return intervallo().semiampiezzaPercento; }) << QByteArray("1.121");
-    QTest::newRow("interval: lower") << Calcolo([=] { return intervallo().inferiore; }) << QByteArray("98.86233333333334");
-    QTest::newRow("interval: upper") << Calcolo([=] { return intervallo().superiore; }) << QByteArray("101.10433333333333");
-    QTest::newRow("interval: width") << Calcolo([=] { return intervallo().ampiezza; }) << QByteArray("2.242");
+    QTest::newRow("interval: P") << Calcolo([=] { return intervallo(3).semiampiezzaPercento; }) << QByteArray("1.121");
+    QTest::newRow("interval: lower") << Calcolo([=] { return intervallo(3).inferiore; }) << QByteArray("98.86233333333334");
+    QTest::newRow("interval: upper") << Calcolo([=] { return intervallo(3).superiore; }) << QByteArray("101.10433333333333");
+    QTest::newRow("interval: width") << Calcolo([=] { return intervallo(3).ampiezza; }) << QByteArray("2.242");
+    QTest::newRow("interval, 2 decimals: width") << Calcolo([=] { return intervallo(2).ampiezza; }) << QByteArray("2.242");
+    QTest::newRow("interval, 0 decimals: lower") << Calcolo([=] { return intervallo(0).inferiore; }) << QByteArray("98.86233333333334");
+    QTest::newRow("interval, 4 decimals: width") << Calcolo([=] { return intervallo(4).ampiezza; }) << QByteArray("2.2432");
+    QTest::newRow("interval, 5 decimals: lower") << Calcolo([=] { return intervallo(5).inferiore; }) << QByteArray("98.86168333333333");
+    QTest::newRow("interval, 6 decimals: upper") << Calcolo([=] { return intervallo(6).superiore; }) << QByteArray("101.10498733333334");
+    QTest::newRow("interval, 7 decimals: lower") << Calcolo([=] { return intervallo(7).inferiore; }) << QByteArray("98.86167883333333");
+    QTest::newRow("interval, 7 decimals: upper") << Calcolo([=] { return intervallo(7).superiore; }) << QByteArray("101.10498783333334");
+    QTest::newRow("interval, 7 decimals: width") << Calcolo([=] { return intervallo(7).ampiezza; }) << QByteArray("2.243309");
+    // P% stays cut to three decimals whatever the values' decimals.
+    QTest::newRow("interval, 7 decimals: P") << Calcolo([=] { return intervallo(7).semiampiezzaPercento; }) << QByteArray("1.121");
     // The floor moves a negative P away from zero: -1.2345 becomes -1.235.
     QTest::newRow("interval: negative mean, P")
-        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{-100}, -100, 1.2345, 0, 1).semiampiezzaPercento; })
+        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{-100}, -100, 1.2345, 0, 1, 3).semiampiezzaPercento; })
         << QByteArray("-1.235");
     QTest::newRow("interval: positive mean, P")
-        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{100}, 100, 1.2345, 0, 1).semiampiezzaPercento; })
+        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{100}, 100, 1.2345, 0, 1, 3).semiampiezzaPercento; })
         << QByteArray("1.234");
 
     QTest::newRow("density (0, 0, 1)") << Calcolo([] { return DensitaNormale(0, 0, 1); }) << QByteArray("0.398942258406591");
@@ -108,7 +121,7 @@ void TestStatisticheCampione::mediaZeroLasciaIlRisultato()
     QCOMPARE(s.media, 2.0);
 
     // Around a zero mean only the relative half width is undefined; the limits stand.
-    const IntervalloMedia iv = IntervalloConfidenza(std::vector<double>{-1, 1}, 0, 1.4, 0, 12.706);
+    const IntervalloMedia iv = IntervalloConfidenza(std::vector<double>{-1, 1}, 0, 1.4, 0, 12.706, 3);
     QCOMPARE(iv.superiore, 12.578);
     QCOMPARE(iv.inferiore, -12.578);
 }
@@ -123,13 +136,13 @@ void TestStatisticheCampione::foriDalCampo_data()
     QTest::newRow("no values: CV") << Calcolo([] { return statistiche({}).cv; });
     QTest::newRow("32768 values: mean") << Calcolo([] { return statistiche(std::vector<double>(32768, 1.0)).media; });
     QTest::newRow("interval, no values: lower")
-        << Calcolo([] { return IntervalloConfidenza({}, 1, 1, 1, 2).inferiore; });
+        << Calcolo([] { return IntervalloConfidenza({}, 1, 1, 1, 2, 3).inferiore; });
     QTest::newRow("interval, no values: P")
-        << Calcolo([] { return IntervalloConfidenza({}, 1, 1, 1, 2).semiampiezzaPercento; });
+        << Calcolo([] { return IntervalloConfidenza({}, 1, 1, 1, 2, 3).semiampiezzaPercento; });
     QTest::newRow("interval, 32768 values: width")
-        << Calcolo([] { return IntervalloConfidenza(std::vector<double>(32768, 1.0), 1, 1, 1, 2).ampiezza; });
+        << Calcolo([] { return IntervalloConfidenza(std::vector<double>(32768, 1.0), 1, 1, 1, 2, 3).ampiezza; });
     QTest::newRow("interval, mean 0: P")
-        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{-1, 1}, 0, 1.4, 0, 12.706).semiampiezzaPercento; });
+        << Calcolo([] { return IntervalloConfidenza(std::vector<double>{-1, 1}, 0, 1.4, 0, 12.706, 3).semiampiezzaPercento; });
 }
 
 void TestStatisticheCampione::foriDalCampo()

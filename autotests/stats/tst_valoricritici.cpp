@@ -73,7 +73,6 @@ private slots:
     void valoreFSenzaRiga();
     void tabellaFIlleggibile_data();
     void tabellaFIlleggibile();
-    void overflowDellaSerie();
     void foriDalCampo_data();
     void foriDalCampo();
 };
@@ -113,6 +112,11 @@ void TestValoriCritici::valoriCalcolati_data()
     QTest::newRow("P(F) 0, 2, 9") << Calcolo([] { return ProbabilitaF(0, 2, 9); }) << QByteArray("0.9961695920771442");
     // The tail levels off just below 3e-8 for huge F.
     QTest::newRow("P(F) 10000, 1, 10") << Calcolo([] { return ProbabilitaF(10000, 1, 10); }) << QByteArray("2.777168389700435e-08");
+    // From z ≈ 21.6 on a term of the series would pass 1e100: the tail is below anything the
+    // series can give, 0, and nothing is said (a 15 × 40 calibration's regression and curvature).
+    QTest::newRow("P(F) 2500, 1, 585") << Calcolo([] { return ProbabilitaF(2500, 1, 585); }) << QByteArray("0");
+    QTest::newRow("P(F) 100, 13, 585") << Calcolo([] { return ProbabilitaF(100, 13, 585); }) << QByteArray("0");
+    QTest::newRow("P(F) 1e9, 1, 200") << Calcolo([] { return ProbabilitaF(1e9, 1, 200); }) << QByteArray("0");
     QTest::newRow("P(F) df 3640 still in range") << Calcolo([] { return std::isfinite(ProbabilitaF(1, 3640, 3640)) ? 1.0 : 0.0; }) << QByteArray("1");
 
     QTest::newRow("P(t) 0, 5") << Calcolo([] { return ProbabilitaT(0, 5); }) << QByteArray("1");
@@ -241,20 +245,6 @@ void TestValoriCritici::tabellaFIlleggibile()
     QVERIFY(std::isnan(ValoreF(1, 10)));
     setTabellaF(std::move(installata));
     QCOMPARE(ambiente.avvisi, QList{AvvisoStatistica::TabellaFIlleggibile});
-}
-
-// From z ≈ 21.6 on a term of the normal-tail series passes 1e100: one message, then -1.
-void TestValoriCritici::overflowDellaSerie()
-{
-    Ambiente ambiente(nessunaRiga);
-    QCOMPARE(ProbabilitaF(1e9, 1, 200), -1.0);
-    QCOMPARE(ambiente.avvisi, QList{AvvisoStatistica::OverflowNumerico});
-
-    // Without a handler the result is the same and nothing is shown.
-    auto gestore = setGestoreAvvisi(nullptr);
-    QCOMPARE(ProbabilitaF(1e9, 1, 200), -1.0);
-    setGestoreAvvisi(std::move(gestore));
-    QCOMPARE(ambiente.avvisi.size(), 1);
 }
 
 // Arguments outside a routine's range give a quiet NaN, without a message.

@@ -356,7 +356,12 @@ EsitoCalcolo Accu::calcolaRisultati()
     case RisultatoAccu::Stato::Calcolato:
         break;
     case RisultatoAccu::Stato::SommaZero:
+        return EsitoCalcolo::rifiutato(
+            u"I recuperi del livello %1 hanno media zero: l'accuratezza non si può calcolare.\n"
+            u"Inserire i valori \"Pesati\" e \"Trovati\" del livello e ripetere il calcolo."_s
+                .arg(NomiLivelli[m_risultato.livello]));
     case RisultatoAccu::Stato::TabellaF:
+        // The table's own message has been shown.
         return EsitoCalcolo::fermato();
     case RisultatoAccu::Stato::CellaVuota:
         return recuperoMancante(m_risultato.livello, m_risultato.riga);

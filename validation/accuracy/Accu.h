@@ -38,8 +38,8 @@ public:
     QList<SpreadGrid *> griglieDati() const override { return {GridData.begin(), GridData.end()}; }
 
     // The calculation on the "%" columns of the levels in use: result labels, analysis of
-    // variance, conclusions and curves. A "%" cell without a number is reported; a level whose
-    // recoveries sum to 0 stops the run without a word.
+    // variance, conclusions and curves. A "%" cell without a number and a level whose
+    // recoveries sum to 0 are reported, and nothing is calculated.
     void CalcAccu() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.

@@ -3,7 +3,7 @@
 #include "frame/NumberFormat.h"
 #include "frame/StrFunc.h"
 #include "reports/TabelleReport.h"
-#include "stats/Devianza.h"
+#include "stats/SommeCentrate.h"
 #include "stats/StatisticheCampione.h"
 #include "stats/ValoriCritici.h"
 
@@ -24,19 +24,21 @@ bool contiene(double media, double h)
 AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
                               const std::array<double, 3> &m, int n)
 {
-    AnovaLivelli a;
-    double SSe = 0;
-    bool senzaDispersione = true;
+    // The levels as the groups 0 to 2 of a one-way analysis of variance: both deviances come
+    // from the values shifted by the first one, so means close together keep their differences.
+    std::vector<double> valori;
+    std::vector<std::size_t> livello;
     for (std::size_t L = 0; L < 3; ++L) {
-        for (int i = 0; i < n; ++i)
-            SSe = SSe + std::pow(x[L][std::size_t(i)] - m[L], 2);
-        senzaDispersione = senzaDispersione && ValoriUguali(x[L]);
+        for (int i = 0; i < n; ++i) {
+            valori.push_back(x[L][std::size_t(i)]);
+            livello.push_back(L);
+        }
     }
-    a.SSe = Devianza(SSe, senzaDispersione);
+    const DevianzeUnaVia dev = DevianzeGruppi(valori, livello, 3);
+    AnovaLivelli a;
+    a.SSe = dev.SSe;
     a.G = (m[1] + m[0] + m[2]) / 3;
-    const double SSb = n * std::pow(m[1] - a.G, 2) + n * std::pow(m[0] - a.G, 2)
-                       + n * std::pow(m[2] - a.G, 2);
-    a.SSb = Devianza(SSb, ValoriUguali(m));
+    a.SSb = dev.SSb;
     a.SSt = a.SSe + a.SSb;
     a.MSb = a.SSb / (3 - 1);
     a.MSe = a.SSe / ((n - 1) * 3);
@@ -75,6 +77,7 @@ RisultatoAccu CalcolaAccuratezza(const AccuDati &dati)
     for (const int L : letti) {
         if (somma[std::size_t(L)] == 0) {
             r.stato = RisultatoAccu::Stato::SommaZero;
+            r.livello = L;
             return r;
         }
     }

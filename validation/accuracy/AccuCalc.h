@@ -50,21 +50,23 @@ struct AnovaLivelli {
     bool fCalcolato = false;   // false when MSe = 0: the verdict alone stands
 };
 
-// SSe as Σ (x − m_L)², G, SSb, SSt, the mean squares and F. x holds the three levels' n rows,
-// m their means. A deviance is 0 when the data make it so: SSe when every level's recoveries
-// are equal, SSb when the three means are equal.
+// The analysis of variance of the three levels' n rows x, from the one-way routine
+// (stats/SommeCentrate.h, the levels as groups 0 to 2): SSe and SSb from the deviations of the
+// shifted values and level means, each under the zero rule; SSt = SSe + SSb, the mean squares
+// and F. G is the mean of the shown level means m.
 AnovaLivelli CalcAnovaLivelli(const std::array<std::vector<double>, 3> &x,
                               const std::array<double, 3> &m, int n);
 
 struct RisultatoAccu {
     enum class Stato {
         Calcolato,
-        SommaZero,         // a level read sums to 0 (a column of zeros): stop without a word
+        SommaZero,         // the recoveries of the level livello sum to 0 (a column of zeros)
         CellaVuota,        // the "%" cell at livello, riga holds no number
         TabellaF,          // the critical F could not be read (the user has been told)
     };
     Stato stato = Stato::SommaZero;
-    int livello = 0;           // CellaVuota: the level (0 to 2) and the row (from 1)
+    int livello = 0;           // SommaZero, CellaVuota: the level (0 to 2); CellaVuota: the row
+                               // (from 1)
     int riga = 0;
 
     bool treLivelli = false;

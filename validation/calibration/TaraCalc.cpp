@@ -48,7 +48,7 @@ TaraSomme SommeTaratura(const TaraDati &d)
     std::vector<double> x(d.dati.size());
     for (std::size_t i = 0; i < x.size(); ++i)
         x[i] = d.conc[i % std::size_t(d.k)];
-    return CalcolaProdottiCentrati(x, d.dati);
+    return CalcolaProdottiCentrati(x, d.dati, d.conc.front(), d.dati.front());
 }
 
 bool LivelliSuRetta(const TaraDati &d)
@@ -109,8 +109,8 @@ TaraRetta CalcolaRetta(const TaraDati &d, const TaraSomme &s)
     double SSres = 0;
     for (int i = 0; i < d.n; ++i) {
         for (int j = 0; j < d.k; ++j) {
-            const double dy = (d.risposta(i, j) - s.origineY) - s.mediaSpostataY;
-            const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaSpostataX;
+            const double dy = (d.risposta(i, j) - s.origineY) - s.mediaScostataY;
+            const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaScostataX;
             const double e = dy - r.b * dx;
             SSres += e * e;
         }
@@ -168,14 +168,15 @@ RisultatoTara CalcolaTaratura(const TaraDati &d)
 
     // The levels as groups of replicates: the spread of the replicates about their level's mean
     // is the error (0 when they are equal within every level), the distance of each level's
-    // mean from the line the curvature (0 when the level means lie on a line). Both means are
-    // of the responses shifted by the first one, as the sums of the line are.
-    const DevianzeUnaVia livelli = DevianzeGriglia(d.dati, std::size_t(d.k));
+    // mean from the line the curvature (0 when the level means lie on a line). The level means
+    // are differenced with the mean of the line's sums: both are of the responses shifted by
+    // the one origin of those sums.
+    const DevianzeUnaVia livelli = DevianzeGriglia(d.dati, std::size_t(d.k), s.origineY);
     const double n = d.n;
     double SScurv = 0;
     for (int j = 0; j < d.k; ++j) {
-        const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaSpostataX;
-        const double e = (livelli.medieScostate[std::size_t(j)] - s.mediaSpostataY) - t.b * dx;
+        const double dx = (d.conc[std::size_t(j)] - s.origineX) - s.mediaScostataX;
+        const double e = (livelli.medieScostate[std::size_t(j)] - s.mediaScostataY) - t.b * dx;
         SScurv += n * (e * e);
     }
     const double N = r.N;

@@ -28,7 +28,7 @@ struct TaraDati {
 // The sums of one run: the centred sums of the N pairs (concentration, response), each response
 // paired with its level's concentration, taken row by row as TaraDati lays the responses out.
 // Its n is N; the totals sommaX and sommaY (a total of 0 stops the run); the means Σ/N that
-// enter the intercept; the shifts (the first concentration and the first response) and the
+// enter the intercept; the origins (the first concentration and the first response) and the
 // means of the shifted values, from which every deviation is taken; SSxx, SSyy and SSxy, sums
 // of squared deviations and of products of deviations.
 using TaraSomme = ProdottiCentrati;
@@ -53,7 +53,7 @@ struct TaraRetta {
 struct TaraTestF {
     bool calcolato = false;     // false when the error variance is 0: no F, the verdict alone
     double F = 0;               // X / MSerr, when calcolato
-    double p = 0;               // upper-tail probability of F (-1 after its overflow message)
+    double p = 0;               // upper-tail probability of F; 0 below what its series can give
     bool significativo = false; // p ≤ 0.05; with MSerr = 0, X > 0
 };
 
@@ -98,10 +98,12 @@ TaraRetta CalcolaRetta(const TaraDati &dati, const TaraSomme &s);
 
 // True when the level means lie exactly on a line in the concentrations: decided in integers
 // of the shown decimals (every concentration and response read as a whole number of units of
-// its last decimal, `decimali`), so no rounding enters. False when a value is not the double
-// nearest such a whole number, when every concentration is equal, or when a value is not
-// finite. The curvature deviance is then 0, and the residual one too when the replicates of
-// every level are equal.
+// its last decimal, `decimali`), so no rounding enters. The curvature deviance is then 0, and
+// the residual one too when the replicates of every level are equal.
+// False when the level means are off the line, and whenever it cannot be decided so: fewer than
+// 2 levels, fewer than 1 or more than 2^20 replicates, `decimali` outside 0 to 15, every
+// concentration equal, or a value that is not finite, not the double nearest a whole number of
+// units, or of 2^52 units or more.
 bool LivelliSuRetta(const TaraDati &dati);
 
 // The whole calculation; on any stato but Calcolato the other fields are not to be used.

@@ -175,8 +175,8 @@ bool FinestraTest::risultatiPerStampa()
     const int messaggi = Dialogs::messagesShown();
     if (ricalcola())
         return true;
-    // A calculation that stopped without a word (all values zero, say) still tells the user
-    // why nothing is printed.
+    // A calculation that stopped without a word of its own still tells the user why nothing is
+    // printed.
     if (Dialogs::messagesShown() == messaggi)
         Dialogs::message(this, Dialogs::Icon::Exclamation, define().TitoloMsg,
                          u"Con i dati inseriti non si possono calcolare i risultati: "

@@ -334,6 +334,7 @@ SerieDati FinestraSerie::LeggiDatiGriglia() const
     d.k = GridData->MaxCols();
     d.n = GridData->MaxRows();
     d.formato = FormatoNumeri;
+    d.decimali = GridData->decimals();
     d.valori.assign(std::size_t(d.k) * std::size_t(d.n), std::numeric_limits<double>::quiet_NaN());
     for (int i = 1; i <= d.n; ++i) {
         for (int j = 1; j <= d.k; ++j) {
@@ -355,6 +356,9 @@ EsitoCalcolo FinestraSerie::calcolaRisultati()
             u"Il valore %1 della serie %2"_s.arg(m_risultato.riga).arg(m_risultato.serie), false,
             m_risultato.serie, m_risultato.riga);
     case RisultatoSerie::Stato::SommaZero:
+        return EsitoCalcolo::rifiutato(u"I valori delle serie hanno media zero: i risultati non si "
+                                       u"possono calcolare.\nInserire i valori e ripetere il "
+                                       u"calcolo."_s);
     case RisultatoSerie::Stato::Impossibile:
         // Nothing to calculate (the critical F's message, if any, has been shown).
         return EsitoCalcolo::fermato();

@@ -139,12 +139,11 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
     }
     for (const double x : tutti)
         r.S = r.S + x;
-    if (r.S == 0) {
+    Statistiche generale;
+    if (r.S == 0 || !StatisticheBase(tutti, generale)) {
         r.stato = RisultatoSerie::Stato::SommaZero;
         return r;
     }
-    Statistiche generale;
-    StatisticheBase(tutti, generale);
     r.M = generale.media;
 
     // Each series on its own: mean, standard deviation and the interval of the mean.
@@ -158,7 +157,8 @@ RisultatoSerie CalcolaSerie(const SerieDati &d)
         SerieStatistica &st = r.statistiche[std::size_t(j)];
         st.media = s.media;
         st.devStd = std::sqrt(s.varianza);
-        const IntervalloMedia im = IntervalloConfidenza(valori, st.media, st.devStd, s.cv, tSerie);
+        const IntervalloMedia im =
+            IntervalloConfidenza(valori, st.media, st.devStd, s.cv, tSerie, d.decimali);
         st.inferiore = im.inferiore;
         st.superiore = im.superiore;
     }

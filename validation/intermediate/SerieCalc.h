@@ -26,12 +26,14 @@ struct SerieDati {
     std::vector<double> valori;  // n × k results, row by row (result i of series j at i·k + j);
                                  // NaN for an empty cell
     QString formato;             // the window's FormatoNumeri: the F is compared with its critical value as shown
+    int decimali = 3;            // the decimals the grid shows, to which (three at the least) the
+                                 // series' confidence half widths are cut
 
     double valore(int i, int j) const { return valori[std::size_t(i) * std::size_t(k) + std::size_t(j)]; }
 };
 
-// One series: its mean and the 95 % confidence interval of the mean, the half width cut to
-// three decimals (all 0 for a series of zeros).
+// One series: its mean and the 95 % confidence interval of the mean, the half width cut to the
+// grid's decimals, three at the least (all 0 for a series of zeros).
 struct SerieStatistica {
     double media = 0;       // m_i
     double devStd = 0;      // s_i
@@ -43,7 +45,7 @@ struct RisultatoSerie {
     enum class Stato {
         Calcolato,
         CellaVuota,   // a cell of the data is empty or not a number: `riga`, `serie`
-        SommaZero,    // every result is 0: nothing to calculate, the window shows no results
+        SommaZero,    // the results add up to 0 (every result is 0), or their mean is 0
         Impossibile,  // sizes outside the limits, or a critical F that cannot be read
     };
     Stato stato = Stato::Impossibile;

@@ -203,8 +203,8 @@ EsitoCalcolo Limi::calcolaRisultati()
     case RisultatoLimi::Stato::Calcolato:
         break;
     case RisultatoLimi::Stato::SommaZero:
-        // Nothing to calculate: no results, as FinestraTest::calcola leaves a stopped one.
-        return EsitoCalcolo::fermato();
+        return EsitoCalcolo::rifiutato(u"Le misure hanno media zero: i limiti non si possono "
+                                       u"calcolare.\nInserire le misure e ripetere il calcolo."_s);
     case RisultatoLimi::Stato::MisuraMancante:
         return EsitoCalcolo::cellaVuota(u"La misura %1"_s.arg(r.riga), true, 1, r.riga);
     case RisultatoLimi::Stato::MisureInsufficienti:

@@ -12,7 +12,7 @@
 struct RisultatoLimi {
     enum class Stato {
         Calcolato,        // the three values below hold the results
-        SommaZero,        // the measurements add up to 0: nothing is calculated
+        SommaZero,        // the measurements add up to 0, or their mean is 0: nothing is calculated
         MisuraMancante,   // a measurement in use is empty or not a number: see riga
         MisureInsufficienti, // fewer than two measurements
     };

@@ -154,13 +154,13 @@ void Prec::AggiornaGriglie()
 EsitoCalcolo Prec::calcolaRisultati()
 {
     const int n = valoreCampo(nDet->text());
-    m_risultato = CalcolaPrecisione(ValoriColonnaDati(GridData, n));
+    m_risultato = CalcolaPrecisione(ValoriColonnaDati(GridData, n), GridData->decimals());
     switch (m_risultato.stato) {
     case RisultatoPrec::Stato::Calcolato:
         break;
     case RisultatoPrec::Stato::SommaZero:
-        // Nothing to calculate: no results, as FinestraTest::calcola leaves a stopped one.
-        return EsitoCalcolo::fermato();
+        return EsitoCalcolo::rifiutato(u"I risultati hanno media zero: la precisione non si può "
+                                       u"calcolare.\nInserire i risultati e ripetere il calcolo."_s);
     case RisultatoPrec::Stato::CellaVuota:
         return EsitoCalcolo::cellaVuota(u"Il risultato %1"_s.arg(m_risultato.riga), false, 1,
                                         m_risultato.riga);

@@ -10,7 +10,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati)
+RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati, int decimali)
 {
     RisultatoPrec r;
     std::vector<double> x;
@@ -35,7 +35,7 @@ RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati)
     r.varianza = s.varianza;
     r.cv = s.cv;
     r.devStandard = std::sqrt(s.varianza);
-    r.intervallo = IntervalloConfidenza(x, r.media, r.devStandard, r.cv, r.t);
+    r.intervallo = IntervalloConfidenza(x, r.media, r.devStandard, r.cv, r.t, decimali);
     return r;
 }
 

@@ -15,7 +15,7 @@
 struct RisultatoPrec {
     enum class Stato {
         Calcolato,   // the fields below hold the results
-        SommaZero,   // the determinations add up to 0: nothing is calculated
+        SommaZero,   // the determinations add up to 0, or their mean is 0: nothing is calculated
         CellaVuota,  // a determination is empty or not a number: see riga
     };
     Stato stato = Stato::Calcolato;
@@ -30,8 +30,10 @@ struct RisultatoPrec {
     IntervalloMedia intervallo; // limits and width of the mean; P% as semiampiezzaPercento
 };
 
-// dati: the grid's rows 1 to n (n from 3), an empty optional for a cell without a number.
-RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati);
+// dati: the grid's rows 1 to n (n from 3), an empty optional for a cell without a number;
+// decimali: the decimals the grid shows them with, to which the confidence half width is cut
+// (three at the least).
+RisultatoPrec CalcolaPrecisione(std::span<const std::optional<double>> dati, int decimali);
 
 // The rows of the results the window shows and the report prints, in the window's order:
 // Media, StDev, CV, GdL, T, P, then the confidence limits InfConf, SupConf and IntConf. Every

@@ -304,7 +304,7 @@ EsitoCalcolo Spec::calcolaRisultati()
     };
     const std::vector<CellaSpec> a = gruppo(1, nA);
     const std::vector<CellaSpec> b = gruppo(2, nB);
-    const RisultatoSpec r = CalcolaSpecificita(a, b);
+    const RisultatoSpec r = CalcolaSpecificita(a, b, GridData->decimals());
 
     switch (r.stato) {
     case RisultatoSpec::Stato::Calcolato:
@@ -320,9 +320,7 @@ EsitoCalcolo Spec::calcolaRisultati()
             u"elaborazione statistica corretta!"_s
                 .arg(r.stato == RisultatoSpec::Stato::TuttiNulli ? u"nulli" : u"uguali"));
     case RisultatoSpec::Stato::Interrotto:
-        if (r.datiNonValidi)
-            return EsitoCalcolo::interrotto(u"Errore"_s, u"Dati non validi !\nControllare i dati"_s);
-        return EsitoCalcolo::fermato();
+        return EsitoCalcolo::interrotto(u"Errore"_s, u"Dati non validi !\nControllare i dati"_s);
     case RisultatoSpec::Stato::NonCalcolabile:
         return EsitoCalcolo::rifiutato(
             u"Con questi dati il calcolo non dà un risultato numerico. Controllare i "

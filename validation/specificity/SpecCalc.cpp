@@ -71,7 +71,7 @@ bool finito(const IntervalloMedia &l)
 } // namespace
 
 RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
-                                 std::span<const CellaSpec> gruppoB)
+                                 std::span<const CellaSpec> gruppoB, int decimali)
 {
     RisultatoSpec r;
     using Stato = RisultatoSpec::Stato;
@@ -115,7 +115,6 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     r.pF = TestF(nA, nB, r.a.varianza, r.b.varianza);
     if (r.pF == -1) {
         r.stato = Stato::Interrotto;
-        r.datiNonValidi = r.a.varianza == 0 && r.b.varianza == 0;
         return r;
     }
     const double maggiore = std::max(r.a.varianza, r.b.varianza);
@@ -136,8 +135,8 @@ RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
     }
     r.pT = ProbabilitaT(r.t, r.df);
 
-    r.limitiA = IntervalloConfidenza(a, r.a.media, std::sqrt(r.a.varianza), r.a.cv, r.tA);
-    r.limitiB = IntervalloConfidenza(b, r.b.media, std::sqrt(r.b.varianza), r.b.cv, r.tB);
+    r.limitiA = IntervalloConfidenza(a, r.a.media, std::sqrt(r.a.varianza), r.a.cv, r.tA, decimali);
+    r.limitiB = IntervalloConfidenza(b, r.b.media, std::sqrt(r.b.varianza), r.b.cv, r.tB, decimali);
 
     if (!std::isfinite(r.pF) || !std::isfinite(r.t) || !std::isfinite(r.pT) || !std::isfinite(r.tA)
         || !std::isfinite(r.tB) || !finito(r.limitiA) || !finito(r.limitiB)) {

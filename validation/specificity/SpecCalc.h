@@ -25,19 +25,18 @@ struct RisultatoSpec {
         CellaVuota,   // a cell of a group holds no number: see gruppo and riga
         TuttiNulli,   // a group's values add up to 0
         TuttiUguali,  // a group's values are all equal
-        Interrotto,   // the F test could not be made (TestF gave -1): see datiNonValidi
+        Interrotto,   // the F test could not be made: both variances are 0 (TestF gave -1)
         NonCalcolabile, // a result came out infinite or undefined
     };
     Stato stato = Stato::Calcolato;
     int gruppo = 0;               // CellaVuota: 0 group A, 1 group B
     int riga = 0;                 // CellaVuota: the row (from 1)
-    bool datiNonValidi = false;   // Interrotto: both variances are 0 (otherwise the F series overflowed)
 
     Statistiche a;                // mean, variance s² and CV of each group (StatisticheBase)
     Statistiche b;
     double tA = 0;                // two-sided 95 % t of each group (n - 1 degrees of freedom)
     double tB = 0;
-    IntervalloMedia limitiA;      // confidence limits of each mean, half width cut to 3 decimals
+    IntervalloMedia limitiA;      // confidence limits of each mean, half width cut to the decimals
     IntervalloMedia limitiB;
     double pF = 0;                // upper-tail probability of the F test (not shown)
     double F = 0;                 // larger variance over the smaller; 0 when the smaller is 0
@@ -50,8 +49,7 @@ struct RisultatoSpec {
 };
 
 // The upper-tail probability of the F test of the larger variance against the smaller, the
-// larger variance's degrees of freedom first; -1 when both variances are 0 or the F
-// probability overflowed (ProbabilitaF has then told the user).
+// larger variance's degrees of freedom first; -1 when both variances are 0.
 double TestF(std::int16_t nA, std::int16_t nB, double S2A, double S2B);
 
 // Welch's degrees of freedom: q²/((vA/nA)²/nA + (vB/nB)²/nB) with q = vA/nA + vB/nB, taken to the
@@ -62,10 +60,11 @@ std::int16_t GradiLibertaWelch(double varA, int nA, double varB, int nB);
 // digits the two groups share do not swallow the difference.
 double DifferenzaMedie(std::span<const double> a, std::span<const double> b);
 
-// The test on groups A (rows 1 to nA) and B (rows 1 to nB). A group is all equal by its numbers
-// (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
+// The test on groups A (rows 1 to nA) and B (rows 1 to nB), shown with `decimali` decimals (to
+// which, three at the least, the confidence half widths are cut). A group is all equal by its
+// numbers (A) or by its cell texts (B); a group of zeros is reported before one of equal values.
 RisultatoSpec CalcolaSpecificita(std::span<const CellaSpec> gruppoA,
-                                 std::span<const CellaSpec> gruppoB);
+                                 std::span<const CellaSpec> gruppoB, int decimali);
 
 // The single results, beside the two groups: F, GdL, t and P, with the texts of the two
 // groups' sheet. Each value with the window's format, the degrees of freedom with "##0", P
