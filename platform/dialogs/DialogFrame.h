@@ -1,8 +1,21 @@
 #pragma once
 
 class QDialog;
+class QWidget;
 
 // The frame of the program's own dialogs: a title bar with the close button alone (no minimise
 // or maximise button), a dialog at least wide enough for its whole title and always of its
-// contents' size. Call it once the title and the layout are set.
+// contents' size, placed over its owner (keepPlacedOverOwner). Call it once the title and the
+// layout are set.
 void setDialogFrame(QDialog *dialog);
+
+// Places a window over its owner: centred on its owner's window, frame on frame (on its screen
+// when it has no owner in sight), then moved inside the free area of the screen, the owner's
+// screen, so that its title bar and buttons show; a window larger than that area first shrinks
+// to it, as far as its minimum size lets it. The window's layout is settled first.
+void placeOverOwner(QWidget *window);
+
+// Places the dialog over its owner each time it shows, once its own show has settled its size,
+// and once more when the window manager's frame turns out other than the one it was placed
+// with. Every dialog run modal (runModal, ModalDialog.h) is kept placed so.
+void keepPlacedOverOwner(QWidget *dialog);
