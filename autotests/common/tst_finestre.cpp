@@ -442,13 +442,22 @@ Prec *ripetibilitaCalcolata()
 {
     auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
     if (w)
-        digitaColonna(w->GridData, 1, {u"10.1"_s, u"10.3"_s, u"10.2"_s, u"10.4"_s, u"10.2"_s, u"10.3"_s});
+        digitaColonna(w->GridData, 1,
+                      {u"10.1"_s, u"10.3"_s, u"10.2"_s, u"10.4"_s, u"10.2"_s, u"10.3"_s});
     return w;
+}
+
+// Within 2 pixels each way.
+bool centrato(const QPoint &scarto)
+{
+    return std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2;
 }
 
 Comando azione(const char *nome)
 {
-    return [nome](Quorin &main) { main.findChild<QAction *>(QString::fromLatin1(nome))->trigger(); };
+    return [nome](Quorin &main) {
+        main.findChild<QAction *>(QString::fromLatin1(nome))->trigger();
+    };
 }
 
 } // namespace
@@ -462,8 +471,8 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo_data()
     QTest::newRow("Apri") << Comando([](Quorin &) { mostra(u"Prec"_s)->FileApri->trigger(); })
                           << Risposte() << u"Apri"_s;
     QTest::newRow("Salva con nome")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); }) << Risposte()
-        << u"Salva con nome"_s;
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+        << Risposte() << u"Salva con nome"_s;
     QTest::newRow("the chart's PDF") << Comando([](Quorin &) {
         StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
         ripetibilitaCalcolata()->FileStampaGrafico_Click();
@@ -532,11 +541,10 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
         }
         occupato = true;
         aperti << d;
-        const auto scarto = [&] { return d->frameGeometry().center() - main.frameGeometry().center(); };
-        const auto aPosto = [&] {
-            const QPoint s = scarto();
-            return free.contains(d->frameGeometry()) && std::abs(s.x()) <= 2 && std::abs(s.y()) <= 2;
+        const auto scarto = [&] {
+            return d->frameGeometry().center() - main.frameGeometry().center();
         };
+        const auto aPosto = [&] { return free.contains(d->frameGeometry()) && centrato(scarto()); };
         // On a desktop the window manager's frame comes with the window on the screen, and is
         // asked for only then.
         const auto esposto = [&] { return d->windowHandle() && d->windowHandle()->isExposed(); };
@@ -565,7 +573,7 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
                                  .arg(v.cornice.x()).arg(v.cornice.y()).arg(v.cornice.width())
                                  .arg(v.cornice.height()).arg(v.scarto.x()).arg(v.scarto.y());
         QVERIFY2(free.contains(v.cornice), qPrintable(dove));
-        QVERIFY2(std::abs(v.scarto.x()) <= 2 && std::abs(v.scarto.y()) <= 2, qPrintable(dove));
+        QVERIFY2(centrato(v.scarto), qPrintable(dove));
     }
     QVERIFY2(trovato, qPrintable(dialogo));
 }

@@ -595,30 +595,29 @@ void TestOptions::anagraficaChiusura_data()
     QTest::addColumn<Dialogs::Answer>("risposta");
     QTest::addColumn<bool>("domanda");       // the save question is asked
     QTest::addColumn<bool>("aperta");        // the window stays open
-    QTest::addColumn<QString>("azienda");    // AZIENDA in the database afterwards
+    QTest::addColumn<QString>("azienda");    // AZIENDA in the database afterwards; null: the
+                                             // save fails
 
     using A = Dialogs::Answer;
-    QTest::newRow("unchanged, Chiudi") << u""_s << u"Chiudi"_s << A::Cancel << false << false << u"Vecchia"_s;
-    QTest::newRow("unchanged, Esc") << u""_s << u"Esc"_s << A::Cancel << false << false << u"Vecchia"_s;
+    const QString vecchia = u"Vecchia"_s;
+    const QString nuova = u"Laboratorio Prova"_s;
+    QTest::newRow("unchanged, Chiudi") << u""_s << u"Chiudi"_s << A::Cancel << false << false << vecchia;
+    QTest::newRow("unchanged, Esc") << u""_s << u"Esc"_s << A::Cancel << false << false << vecchia;
     QTest::newRow("typed and typed back, Enter")
-        << u"typed back"_s << u"Enter"_s << A::Cancel << false << false << u"Vecchia"_s;
-    QTest::newRow("field, Chiudi, Sì") << u"field"_s << u"Chiudi"_s << A::Yes << true << false
-                                       << u"Laboratorio Prova"_s;
-    QTest::newRow("field, Enter, Sì") << u"field"_s << u"Enter"_s << A::Yes << true << false
-                                      << u"Laboratorio Prova"_s;
-    QTest::newRow("field, Enter, No") << u"field"_s << u"Enter"_s << A::No << true << false << u"Vecchia"_s;
-    QTest::newRow("field, Esc, Annulla") << u"field"_s << u"Esc"_s << A::Cancel << true << true
-                                         << u"Vecchia"_s;
-    QTest::newRow("field, Esc, Sì") << u"field"_s << u"Esc"_s << A::Yes << true << false
-                                    << u"Laboratorio Prova"_s;
+        << u"typed back"_s << u"Enter"_s << A::Cancel << false << false << vecchia;
+    QTest::newRow("field, Chiudi, Sì") << u"field"_s << u"Chiudi"_s << A::Yes << true << false << nuova;
+    QTest::newRow("field, Enter, Sì") << u"field"_s << u"Enter"_s << A::Yes << true << false << nuova;
+    QTest::newRow("field, Enter, No") << u"field"_s << u"Enter"_s << A::No << true << false << vecchia;
+    QTest::newRow("field, Esc, Annulla") << u"field"_s << u"Esc"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("field, Esc, Sì") << u"field"_s << u"Esc"_s << A::Yes << true << false << nuova;
     QTest::newRow("field, close box, Annulla")
-        << u"field"_s << u"close box"_s << A::Cancel << true << true << u"Vecchia"_s;
-    QTest::newRow("logo chosen, Esc, No") << u"logo chosen"_s << u"Esc"_s << A::No << true << false
-                                          << u"Vecchia"_s;
+        << u"field"_s << u"close box"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("logo chosen, Esc, No")
+        << u"logo chosen"_s << u"Esc"_s << A::No << true << false << vecchia;
     QTest::newRow("logo removed, Chiudi, Annulla")
-        << u"logo removed"_s << u"Chiudi"_s << A::Cancel << true << true << u"Vecchia"_s;
+        << u"logo removed"_s << u"Chiudi"_s << A::Cancel << true << true << vecchia;
     QTest::newRow("size option, Enter, Annulla")
-        << u"size option"_s << u"Enter"_s << A::Cancel << true << true << u"Vecchia"_s;
+        << u"size option"_s << u"Enter"_s << A::Cancel << true << true << vecchia;
     QTest::newRow("field, Chiudi, Sì, the save fails")
         << u"field, no record"_s << u"Chiudi"_s << A::Yes << true << true << QString();
 }
@@ -690,7 +689,8 @@ void TestOptions::anagraficaChiusura()
     if (azienda.isNull()) {
         // The save that failed said so.
         QCOMPARE(dialogs->messages.size(), 2);
-        QVERIFY(dialogs->messages[1].text.startsWith(u"Errore 3021 nella procedura frmAnagraf.cmdSave."_s));
+        QVERIFY(dialogs->messages[1].text.startsWith(
+            u"Errore 3021 nella procedura frmAnagraf.cmdSave."_s));
         return;
     }
     QVERIFY(LeggiAnagrafica(define().PathDB, letta, errore));

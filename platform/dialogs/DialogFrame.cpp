@@ -90,9 +90,11 @@ QRect placement(const QWidget *window, const QSize &size, const QMargins &frame)
     if (!screen)
         return window->geometry();
     const QRect free = screen->availableGeometry();
-    const QSize inner = size.boundedTo(free.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    const QSize inner =
+        size.boundedTo(free.size().shrunkBy(frame)).expandedTo(window->minimumSize());
     const QSize outer = inner.grownBy(frame);
-    const QRect area = owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
+    const QRect area =
+        owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
     QPoint corner(area.x() + (area.width() - outer.width()) / 2,
                   area.y() + (area.height() - outer.height()) / 2);
     // A window larger than the free area keeps its title bar in sight.
@@ -132,7 +134,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_dialog && (event->type() == QEvent::Show || event->type() == QEvent::ShowToParent)) {
+        const bool shows = event->type() == QEvent::Show || event->type() == QEvent::ShowToParent;
+        if (watched == m_dialog && shows) {
             m_frame = place(m_dialog);
             m_size = m_dialog->size();
             m_awaitingScreen = true;
