@@ -430,9 +430,8 @@ void TestFinestre::dialoghi()
 // A command of the program, given the main window.
 using Comando = std::function<void(Quorin &)>;
 Q_DECLARE_METATYPE(Comando)
-// The button (by object name) clicked in a dialog (by title) the first time it comes up; every
-// other dialog is closed.
-using Risposte = QHash<QString, QString>;
+// What is done in a dialog (by title) the first time it comes up; every other dialog is closed.
+using Risposte = QHash<QString, std::function<void(QDialog *)>>;
 Q_DECLARE_METATYPE(Risposte)
 
 namespace {
@@ -447,17 +446,24 @@ Prec *ripetibilitaCalcolata()
     return w;
 }
 
-// Within 2 pixels each way.
-bool centrato(const QPoint &scarto)
-{
-    return std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2;
-}
-
 Comando azione(const char *nome)
 {
     return [nome](Quorin &main) {
         main.findChild<QAction *>(QString::fromLatin1(nome))->trigger();
     };
+}
+
+std::function<void(QDialog *)> clicca(const char *bottone)
+{
+    return [bottone](QDialog *d) {
+        d->findChild<QPushButton *>(QString::fromLatin1(bottone))->click();
+    };
+}
+
+// Within 2 pixels each way.
+bool centrato(const QPoint &scarto)
+{
+    return std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2;
 }
 
 } // namespace
@@ -466,41 +472,64 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo_data()
 {
     QTest::addColumn<Comando>("comando");
     QTest::addColumn<Risposte>("risposte");
-    QTest::addColumn<QString>("dialogo");   // the title of the dialog the row is for
+    QTest::addColumn<QStringList>("titoli");   // of the dialogs it opens, in order
 
     QTest::newRow("Apri") << Comando([](Quorin &) { mostra(u"Prec"_s)->FileApri->trigger(); })
-                          << Risposte() << u"Apri"_s;
+                          << Risposte() << QStringList{u"Apri"_s};
     QTest::newRow("Salva con nome")
         << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
-        << Risposte() << u"Salva con nome"_s;
+        << Risposte() << QStringList{u"Salva con nome"_s};
+    // The file dialog asks before it overwrites a file.
+    QVERIFY(scriviFile(define().CartellaDoc + u"esistente.PRE"_s, "x"));
+    QTest::newRow("Salva con nome over a file")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+        << Risposte{{u"Salva con nome"_s, [](QDialog *d) {
+                         auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+                         nome->selectAll();
+                         QTest::keyClicks(nome, u"esistente.PRE"_s);
+                         QTest::keyClick(nome, Qt::Key_Return);
+                     }}}
+        << QStringList{u"Salva con nome"_s, u"Salva con nome"_s};
     QTest::newRow("the chart's PDF") << Comando([](Quorin &) {
         StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
         ripetibilitaCalcolata()->FileStampaGrafico_Click();
-    }) << Risposte{{u"Stampa grafico"_s, u"Command1"_s}} << u"Stampa grafico su file PDF"_s;
-    QTest::newRow("Formato numeri")
-        << Comando([](Quorin &) { mostra(u"Prec"_s)->StrumentiSetup_Click(); }) << Risposte()
-        << u"Formato numeri"_s;
+    }) << Risposte{{u"Stampa grafico"_s, clicca("Command1")}}
+       << QStringList{u"Stampa grafico"_s, u"Stampa grafico su file PDF"_s};
+    QTest::newRow("Formato numeri and its message")
+        << Comando([](Quorin &) { mostra(u"Prec"_s)->StrumentiSetup_Click(); })
+        << Risposte{{u"Formato numeri"_s, [](QDialog *d) {
+                         auto *interi = d->findChild<QLineEdit *>(u"NumForm_0"_s);
+                         interi->selectAll();
+                         QTest::keyClicks(interi, u"14"_s);
+                         d->findChild<QPushButton *>(u"Command1_0"_s)->click();
+                     }}}
+        << QStringList{u"Formato numeri"_s, u"Quorin 2006"_s};
     QTest::newRow("Concentrazioni")
         << Comando([](Quorin &) { mostra(u"Tara"_s)->StrumentiConcentrazioni->trigger(); })
-        << Risposte() << u"Concentrazioni"_s;
+        << Risposte() << QStringList{u"Concentrazioni"_s};
     QTest::newRow("Parametri report and the preview")
         << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampa_Click(); })
-        << Risposte{{u"Parametri report"_s, u"Command1"_s}} << u"Anteprima di stampa"_s;
+        << Risposte{{u"Parametri report"_s, clicca("Command1")}}
+        << QStringList{u"Parametri report"_s, u"Anteprima di stampa"_s};
     QTest::newRow("Stampa grafico")
         << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
-        << Risposte() << u"Stampa grafico"_s;
+        << Risposte() << QStringList{u"Stampa grafico"_s};
     QTest::newRow("Layout di stampa")
         << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
-        << Risposte{{u"Stampa grafico"_s, u"Command3"_s}} << u"Layout di stampa"_s;
-    QTest::newRow("Opzioni") << azione("MnuFileOpzioni") << Risposte() << u"Opzioni"_s;
+        << Risposte{{u"Stampa grafico"_s, clicca("Command3")}}
+        << QStringList{u"Stampa grafico"_s, u"Layout di stampa"_s};
+    QTest::newRow("Opzioni") << azione("MnuFileOpzioni") << Risposte() << QStringList{u"Opzioni"_s};
     QTest::newRow("Anagrafica azienda and its message")
-        << azione("MnuFileAnagrafica") << Risposte{{u"Anagrafica azienda"_s, u"cmdSave"_s}}
-        << u"Quorin 2006"_s;
+        << azione("MnuFileAnagrafica") << Risposte{{u"Anagrafica azienda"_s, clicca("cmdSave")}}
+        << QStringList{u"Anagrafica azienda"_s, u"Quorin 2006"_s};
     QTest::newRow("Informazioni") << azione("InfoQuorin") << Risposte()
-                                  << u"Informazioni su Quorin 2006"_s;
-    QTest::newRow("a message of a test window")
-        << Comando([](Quorin &) { mostra(u"Prec"_s)->FileStampa_Click(); }) << Risposte()
-        << u"Quorin 2006"_s;
+                                  << QStringList{u"Informazioni su Quorin 2006"_s};
+    QTest::newRow("a message of a test window") << Comando([](Quorin &) {
+        FinestraTest *w = mostra(u"Prec"_s);
+        digitaCella(w->griglieDati().at(0), 1, 4, u"10.1"_s);
+        QTest::keyClick(w->griglieDati().at(0), Qt::Key_Delete);
+        w->StrumentiCalcola->trigger();
+    }) << Risposte() << QStringList{u"Quorin 2006"_s};
 }
 
 // On an 800 x 600 screen, with the main window filling it, every dialog a command opens shows
@@ -509,7 +538,7 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
 {
     QFETCH(Comando, comando);
     QFETCH(Risposte, risposte);
-    QFETCH(QString, dialogo);
+    QFETCH(QStringList, titoli);
     // Answers whatever the windows ask when they close, after the command.
     ScriptedDialogsGuard dialogs;
     Quorin main;
@@ -552,10 +581,11 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
             qWarning("%s is not in place", qPrintable(d->windowTitle()));
         if (d) {
             visti.append({d->windowTitle(), d->frameGeometry(), scarto()});
-            const QString bottone = risposte.value(d->windowTitle());
-            QTimer::singleShot(0, d, [d, bottone] {
-                if (auto *b = bottone.isEmpty() ? nullptr : d->findChild<QPushButton *>(bottone))
-                    b->click();
+            const auto risposta = risposte.value(d->windowTitle());
+            QTimer::singleShot(0, d, [d, risposta, &risposte] {
+                risposte.remove(d->windowTitle());
+                if (risposta)
+                    risposta(d);
                 else
                     d->reject();
             });
@@ -566,16 +596,16 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
     comando(main);
     guarda.stop();
 
-    bool trovato = false;
+    QStringList visto;
     for (const Visto &v : std::as_const(visti)) {
-        trovato = trovato || v.titolo == dialogo;
+        visto << v.titolo;
         const QString dove = u"%1 at %2,%3 %4x%5, off the centre by %6,%7"_s.arg(v.titolo)
                                  .arg(v.cornice.x()).arg(v.cornice.y()).arg(v.cornice.width())
                                  .arg(v.cornice.height()).arg(v.scarto.x()).arg(v.scarto.y());
         QVERIFY2(free.contains(v.cornice), qPrintable(dove));
         QVERIFY2(centrato(v.scarto), qPrintable(dove));
     }
-    QVERIFY2(trovato, qPrintable(dialogo));
+    QCOMPARE(visto, titoli);
 }
 
 // The chart print dialog of a window with one chart has no room left for the choice of charts.

@@ -116,49 +116,69 @@ QMargins place(QWidget *window)
     return frame;
 }
 
-// Places its dialog at each showing: before the dialog's own show, so that it is left where it
-// is put, and after it, as a message box takes its size only as it shows. Once on the screen,
-// where the window manager's frame is other than the one expected, the dialog is placed again
-// for that frame, at the size it was given (the window system may still be reporting an
+// Places every dialog at each showing: before the dialog's own show, so that it is left where
+// it is put, and after it, as a message box takes its size only as it shows. Once on the
+// screen, where the window manager's frame is other than the one expected, the dialog is placed
+// again for that frame, at the size it was given (the window system may still be reporting an
 // earlier one).
 class Placement final : public QObject
 {
 public:
-    static constexpr QStringView Name = u"placementOverOwner";
-
-    explicit Placement(QWidget *dialog) : QObject(dialog), m_dialog(dialog)
-    {
-        setObjectName(Name.toString());
-        dialog->installEventFilter(this);
-    }
-
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool shows = event->type() == QEvent::Show || event->type() == QEvent::ShowToParent;
-        if (watched == m_dialog && shows) {
-            m_frame = place(m_dialog);
-            m_size = m_dialog->size();
-            m_awaitingScreen = true;
-            if (QWindow *window = m_dialog->windowHandle(); window && window != m_window) {
-                m_window = window;
-                window->installEventFilter(this);
-            }
-        } else if (watched == m_window && event->type() == QEvent::Expose && m_awaitingScreen
-                   && exposed(m_dialog)) {
-            m_awaitingScreen = false;
-            const QMargins frame = knownFrame(m_dialog);
-            if (!frame.isNull() && frame != m_frame)
-                m_dialog->setGeometry(placement(m_dialog, m_size, frame));
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ShowToParent:
+            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
+                placed(dialog);
+            break;
+        case QEvent::Expose:
+            if (auto *window = qobject_cast<QWindow *>(watched))
+                onScreen(window);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    QWidget *m_dialog;
-    QPointer<QWindow> m_window;
-    QMargins m_frame;             // the frame it was placed with
-    QSize m_size;                 // the size it was placed at
-    bool m_awaitingScreen = false;
+    struct Placed {
+        QPointer<QDialog> dialog;
+        QMargins frame;   // the frame it was placed with
+        QSize size;       // the size it was placed at
+    };
+
+    void placed(QDialog *dialog)
+    {
+        forget(dialog);
+        m_awaitingScreen.append({dialog, place(dialog), dialog->size()});
+    }
+
+    void onScreen(QWindow *window)
+    {
+        for (const Placed &p : std::as_const(m_awaitingScreen)) {
+            if (!p.dialog || p.dialog->windowHandle() != window || !exposed(p.dialog))
+                continue;
+            const QPointer<QDialog> dialog = p.dialog;
+            const QMargins frame = knownFrame(dialog);
+            const QSize size = p.size;
+            const QMargins expected = p.frame;
+            forget(dialog);
+            if (!frame.isNull() && frame != expected)
+                dialog->setGeometry(placement(dialog, size, frame));
+            return;
+        }
+    }
+
+    // Drops the dialog, and every dialog gone, from those awaiting the screen.
+    void forget(const QDialog *dialog)
+    {
+        m_awaitingScreen.removeIf(
+            [dialog](const Placed &p) { return !p.dialog || p.dialog == dialog; });
+    }
+
+    QList<Placed> m_awaitingScreen;
 };
 
 } // namespace
@@ -168,10 +188,15 @@ void placeOverOwner(QWidget *window)
     place(window);
 }
 
-void keepPlacedOverOwner(QWidget *dialog)
+void keepDialogsPlaced()
 {
-    if (!dialog->findChild<QObject *>(Placement::Name.toString(), Qt::FindDirectChildrenOnly))
-        new Placement(dialog);
+    static QPointer<Placement> placement;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!placement && application) {
+        placement = new Placement;
+        placement->setParent(application);
+        application->installEventFilter(placement);
+    }
 }
 
 void setDialogFrame(QDialog *dialog)
@@ -190,5 +215,5 @@ void setDialogFrame(QDialog *dialog)
         new FixedFrame(dialog, title);
     else
         dialog->setMinimumWidth(std::max(dialog->minimumWidth(), title));
-    keepPlacedOverOwner(dialog);
+    keepDialogsPlaced();
 }

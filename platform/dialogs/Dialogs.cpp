@@ -120,7 +120,7 @@ private:
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         // Roomier than Qt's default, so that names and folders read whole, where the screen has
-        // room for it (keepPlacedOverOwner).
+        // room for it (keepDialogsPlaced).
         dialog.resize(dialog.sizeHint().expandedTo(QSize(860, 520)));
     }
 };
@@ -199,7 +199,7 @@ int runModal(QDialog *dialog)
     QWidget *owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
     openFor().append(owner);
     const auto done = qScopeGuard([] { openFor().removeLast(); });
-    keepPlacedOverOwner(dialog);
+    keepDialogsPlaced();
     const int result = dialog->exec();
     return held ? result : int(QDialog::Rejected);
 }
