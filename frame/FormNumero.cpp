@@ -3,7 +3,6 @@
 
 #include "frame/Define.h"
 #include "frame/NumberFormat.h"
-#include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/grid/SpreadGrid.h"
@@ -31,7 +30,6 @@ void FormNumero::showEvent(QShowEvent *event)
         m_ui->NumForm_0->setText(QString::number(oGrid->integerDigits()));
         m_ui->NumForm_1->setText(QString::number(oGrid->decimals()));
     }
-    CentraForm(this);
     QDialog::showEvent(event);
 }
 

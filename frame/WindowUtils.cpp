@@ -1,12 +1,9 @@
 #include "frame/WindowUtils.h"
 
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/DialogFrame.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLayout>
 #include <QPainter>
-#include <QScreen>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -52,39 +49,7 @@ void DisegnaSfondo(QPaintDevice *window)
 
 void CentraForm(QWidget *window)
 {
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // Centred at the size it shows with: its layout settled first.
-    window->ensurePolished();
-    if (QLayout *layout = window->layout())
-        layout->activate();
-    QCoreApplication::sendPostedEvents(window, QEvent::LayoutRequest);
-    // A dialog stands over the program's window, wherever that is and however small; a window
-    // without an owner in sight stands in the middle of the screen.
-    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const bool overOwner = owner && owner->isVisible();
-    // A window is moved by its frame's corner: the frame the window manager draws around it is
-    // its own once shown, the owner's alike before.
-    const auto margins = [](const QWidget *w) {
-        const QRect outer = w->frameGeometry();
-        const QRect inner = w->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    };
-    const QMargins frame = window->isVisible() && window->frameGeometry() != window->geometry()
-                               ? margins(window)
-                               : overOwner ? margins(owner) : QMargins();
-    const QSize outer = window->size().grownBy(frame);
-    const QRect area = overOwner ? owner->frameGeometry() : screen->geometry();
-    QPoint at(area.x() + (area.width() - outer.width()) / 2,
-              area.y() + (area.height() - outer.height()) / 2);
-    if (overOwner) {
-        const QRect free = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
-        at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
-    }
-    window->move(at);
+    placeOverOwner(window);
 }
 
 void PulisciGrafico(ChartView *chart)

@@ -18,7 +18,8 @@ void Sfuma(QPaintDevice *window, int step, int red, int green, int blue, int red
 void DisegnaSfondo(QPaintDevice *window);
 
 // Moves the window to the centre of its owner's window (the main window, for a dialog of a
-// test window), or of its screen when it has no owner in sight; its size is unchanged.
+// test window), or of its screen when it has no owner in sight, inside the free area of the
+// screen: the rule of every dialog (placeOverOwner).
 void CentraForm(QWidget *window);
 
 // Back to an empty chart: one data column, no title and no footnote.

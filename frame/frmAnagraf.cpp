@@ -7,6 +7,7 @@
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/ModalDialog.h"
+#include "validation/common/DocumentDispatch.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -87,6 +88,7 @@ bool frmAnagraf::Form_Load()
     for (int i = 0; i < Anagrafica::NumeroCampi; ++i)
         txtFields(i)->setText(record.campi[i]);
     SenzaLogo = record.noLogo;
+    prendiComeSalvato();
     CentraForm(this);
     if (!SenzaLogo) {
         const QImage picture = CaricaLogo(PercorsoLogo);
@@ -172,20 +174,67 @@ void frmAnagraf::ObjCancel_Click()
 
 void frmAnagraf::cmdSave_Click()
 {
+    salva();
+}
+
+bool frmAnagraf::salva()
+{
+    const Anagrafica record = recordMostrato();
+    ErroreAnagrafica errore;
+    if (!ScriviAnagrafica(define().PathDB, record, errore)) {
+        messaggioErrore(this, errore, u"cmdSave"_s);
+        return false;
+    }
+    // The next report prints the new logo.
+    define().PathLogo = PercorsoLogo;
+    prendiComeSalvato();
+    Dialogs::message(this, Dialogs::Icon::Information, define().TitoloMsg,
+                     u"I dati sono stati salvati"_s);
+    return true;
+}
+
+void frmAnagraf::reject()
+{
+    switch (ChiediSalvataggio(this, modificato())) {
+    case RispostaSalvataggio::Si:
+        if (!salva())
+            return;
+        break;
+    case RispostaSalvataggio::Annulla:
+        return;
+    case RispostaSalvataggio::No:
+    case RispostaSalvataggio::NonModificato:
+        break;
+    }
+    QDialog::reject();
+}
+
+Anagrafica frmAnagraf::recordMostrato() const
+{
     Anagrafica record;
     for (int i = 0; i < Anagrafica::NumeroCampi; ++i)
         record.campi[i] = txtFields(i)->text();
     record.logoTxt = PercorsoLogo;
     record.noLogo = SenzaLogo;
-    ErroreAnagrafica errore;
-    if (!ScriviAnagrafica(define().PathDB, record, errore)) {
-        messaggioErrore(this, errore, u"cmdSave"_s);
-        return;
-    }
-    // The next report prints the new logo.
-    define().PathLogo = PercorsoLogo;
-    Dialogs::message(this, Dialogs::Icon::Information, define().TitoloMsg,
-                     u"I dati sono stati salvati"_s);
+    return record;
+}
+
+int frmAnagraf::opzioneDimensioni() const
+{
+    return ui->optDim_1->isChecked() ? 1 : 0;
+}
+
+bool frmAnagraf::modificato() const
+{
+    const Anagrafica record = recordMostrato();
+    return record.campi != m_salvato.campi || record.logoTxt != m_salvato.logoTxt
+           || record.noLogo != m_salvato.noLogo || opzioneDimensioni() != m_opzioneSalvata;
+}
+
+void frmAnagraf::prendiComeSalvato()
+{
+    m_salvato = recordMostrato();
+    m_opzioneSalvata = opzioneDimensioni();
 }
 
 bool frmAnagraf::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/Anagrafica.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -32,6 +34,11 @@ public:
     QString PercorsoLogo;
     bool SenzaLogo = false;
 
+    // Closing (Chiudi, Enter, Esc, the close box): with changes not saved, the save question
+    // first; Sì saves as "Salva modifiche" does, and a save that fails keeps the window open,
+    // Annulla keeps it open.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -40,6 +47,14 @@ private:
     void ObjOpen_Click();
     void ObjCancel_Click();
     void cmdSave_Click();
+    // Writes the window's record; false, after the error message, when it could not.
+    bool salva();
+    // The record as the window shows it.
+    Anagrafica recordMostrato() const;
+    int opzioneDimensioni() const;
+    // The record or the preview option differs from what was last read or saved.
+    bool modificato() const;
+    void prendiComeSalvato();
     void mostraLogo(const QImage &picture);
     void LimitaAnteprima();
     void disegnaRiquadro();
@@ -47,6 +62,8 @@ private:
     std::unique_ptr<Ui::frmAnagraf> ui;
     QImage m_logo;          // the picture of the preview; null when none
     bool m_logoMancante = false; // the record's logo path names no readable picture
+    Anagrafica m_salvato;   // the record as last read or saved
+    int m_opzioneSalvata = 0;    // the preview option then
 };
 
 // Shows the laboratory-data window modal.

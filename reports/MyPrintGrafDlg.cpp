@@ -2,7 +2,6 @@
 
 #include "frame/ChartOwners.h"
 #include "frame/Define.h"
-#include "frame/WindowUtils.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/chart/ChartPrinting.h"
 #include "platform/chart/ChartView.h"
@@ -133,7 +132,6 @@ MyPrintGrafDlg::MyPrintGrafDlg(QWidget *parent) : QDialog(parent)
 void MyPrintGrafDlg::showEvent(QShowEvent *event)
 {
     attiva();
-    CentraForm(this);
     QDialog::showEvent(event);
 }
 

@@ -1,7 +1,6 @@
 #include "reports/MyPrintLanDlg.h"
 
 #include "frame/Define.h"
-#include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/ModalDialog.h"
 #include "reports/FlagPictures.h"
@@ -62,12 +61,6 @@ void MyPrintLanDlg::Command1_Click()
 {
     define().StampaData = m_ui->ChkDate->checkState() != Qt::Unchecked;
     accept();
-}
-
-void MyPrintLanDlg::showEvent(QShowEvent *event)
-{
-    CentraForm(this);
-    QDialog::showEvent(event);
 }
 
 void MostraMyPrintLanDlg(QWidget *parent)

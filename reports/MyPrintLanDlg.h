@@ -25,9 +25,6 @@ public:
     QToolButton *OptLan(int index) const;
     QCheckBox *ChkDate() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void Form_Load();
     void OptLan_Click(int index);

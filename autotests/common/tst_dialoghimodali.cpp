@@ -158,7 +158,7 @@ void TestDialoghiModali::okConValoreDigitato()
     bool apertoDopoOk = false;
     bool inSospeso = false;
     QPoint cellaAttiva;
-    // The field typed into has the focus after OK (a field, not a cell, is typed into).
+    // The field or grid typed into has the focus after OK.
     bool campoAttivo = true;
 
     if (dialogo == u"Concentrazioni") {
@@ -174,6 +174,7 @@ void TestDialoghiModali::okConValoreDigitato()
             QTest::mouseClick(d->PushOk, Qt::LeftButton);
             apertoDopoOk = d->isVisible();
             cellaAttiva = {grid->ActiveCol(), grid->ActiveRow()};
+            campoAttivo = d->focusWidget() == grid || grid->isAncestorOf(d->focusWidget());
             if (apertoDopoOk)
                 d->PushAnnulla->click();
         });

@@ -1,8 +1,11 @@
+#include "autotests/ReportTestSupport.h"
+#include "autotests/TestSupport.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "app/Startup.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
 #include "frame/FormNumero.h"
 #include "frame/frmAnagraf.h"
@@ -15,6 +18,7 @@
 #include "validation/common/FinestraTest.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
+#include "validation/precision/Prec.h"
 #include "frame/TestWindowRegistry.h"
 
 #include <QHeaderView>
@@ -22,10 +26,18 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -149,6 +161,8 @@ private slots:
     void campiDallInizio();
     void dialoghi_data();
     void dialoghi();
+    void dialoghiInUnoSchermoPiccolo_data();
+    void dialoghiInUnoSchermoPiccolo();
     void stampaGraficoUnGrafico();
 
 private:
@@ -162,6 +176,7 @@ void TestFinestre::initTestCase()
     define().CartellaDoc = m_dir.path() + u"/"_s;
     define().SepDecimale = u"."_s;
     registerTestWindows();
+    newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
 }
 
 void TestFinestre::finestraPiccola_data()
@@ -410,6 +425,187 @@ void TestFinestre::dialoghi()
     const QFontMetrics titolo(bold);
     QVERIFY(dialog->width() >= titolo.horizontalAdvance(dialog->windowTitle()) + 7 * titolo.height());
     dialog->close();
+}
+
+// A command of the program, given the main window.
+using Comando = std::function<void(Quorin &)>;
+Q_DECLARE_METATYPE(Comando)
+// What is done in a dialog (by title) the first time it comes up; every other dialog is closed.
+using Risposte = QHash<QString, std::function<void(QDialog *)>>;
+Q_DECLARE_METATYPE(Risposte)
+
+namespace {
+
+// A repeatability window holding results, to print.
+Prec *ripetibilitaCalcolata()
+{
+    auto *w = qobject_cast<Prec *>(mostra(u"Prec"_s));
+    if (w)
+        digitaColonna(w->GridData, 1,
+                      {u"10.1"_s, u"10.3"_s, u"10.2"_s, u"10.4"_s, u"10.2"_s, u"10.3"_s});
+    return w;
+}
+
+Comando azione(const char *nome)
+{
+    return [nome](Quorin &main) {
+        main.findChild<QAction *>(QString::fromLatin1(nome))->trigger();
+    };
+}
+
+std::function<void(QDialog *)> clicca(const char *bottone)
+{
+    return [bottone](QDialog *d) {
+        d->findChild<QPushButton *>(QString::fromLatin1(bottone))->click();
+    };
+}
+
+// Within 2 pixels each way.
+bool centrato(const QPoint &scarto)
+{
+    return std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2;
+}
+
+} // namespace
+
+void TestFinestre::dialoghiInUnoSchermoPiccolo_data()
+{
+    QTest::addColumn<Comando>("comando");
+    QTest::addColumn<Risposte>("risposte");
+    QTest::addColumn<QStringList>("titoli");   // of the dialogs it opens, in order
+
+    QTest::newRow("Apri") << Comando([](Quorin &) { mostra(u"Prec"_s)->FileApri->trigger(); })
+                          << Risposte() << QStringList{u"Apri"_s};
+    QTest::newRow("Salva con nome")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+        << Risposte() << QStringList{u"Salva con nome"_s};
+    // The file dialog asks before it overwrites a file.
+    QVERIFY(scriviFile(define().CartellaDoc + u"esistente.PRE"_s, "x"));
+    QTest::newRow("Salva con nome over a file")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+        << Risposte{{u"Salva con nome"_s, [](QDialog *d) {
+                         auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+                         nome->selectAll();
+                         QTest::keyClicks(nome, u"esistente.PRE"_s);
+                         QTest::keyClick(nome, Qt::Key_Return);
+                     }}}
+        << QStringList{u"Salva con nome"_s, u"Salva con nome"_s};
+    QTest::newRow("the chart's PDF") << Comando([](Quorin &) {
+        StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
+        ripetibilitaCalcolata()->FileStampaGrafico_Click();
+    }) << Risposte{{u"Stampa grafico"_s, clicca("Command1")}}
+       << QStringList{u"Stampa grafico"_s, u"Stampa grafico su file PDF"_s};
+    QTest::newRow("Formato numeri and its message")
+        << Comando([](Quorin &) { mostra(u"Prec"_s)->StrumentiSetup_Click(); })
+        << Risposte{{u"Formato numeri"_s, [](QDialog *d) {
+                         auto *interi = d->findChild<QLineEdit *>(u"NumForm_0"_s);
+                         interi->selectAll();
+                         QTest::keyClicks(interi, u"14"_s);
+                         d->findChild<QPushButton *>(u"Command1_0"_s)->click();
+                     }}}
+        << QStringList{u"Formato numeri"_s, u"Quorin 2006"_s};
+    QTest::newRow("Concentrazioni")
+        << Comando([](Quorin &) { mostra(u"Tara"_s)->StrumentiConcentrazioni->trigger(); })
+        << Risposte() << QStringList{u"Concentrazioni"_s};
+    QTest::newRow("Parametri report and the preview")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampa_Click(); })
+        << Risposte{{u"Parametri report"_s, clicca("Command1")}}
+        << QStringList{u"Parametri report"_s, u"Anteprima di stampa"_s};
+    QTest::newRow("Stampa grafico")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
+        << Risposte() << QStringList{u"Stampa grafico"_s};
+    QTest::newRow("Layout di stampa")
+        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
+        << Risposte{{u"Stampa grafico"_s, clicca("Command3")}}
+        << QStringList{u"Stampa grafico"_s, u"Layout di stampa"_s};
+    QTest::newRow("Opzioni") << azione("MnuFileOpzioni") << Risposte() << QStringList{u"Opzioni"_s};
+    QTest::newRow("Anagrafica azienda and its message")
+        << azione("MnuFileAnagrafica") << Risposte{{u"Anagrafica azienda"_s, clicca("cmdSave")}}
+        << QStringList{u"Anagrafica azienda"_s, u"Quorin 2006"_s};
+    QTest::newRow("Informazioni") << azione("InfoQuorin") << Risposte()
+                                  << QStringList{u"Informazioni su Quorin 2006"_s};
+    QTest::newRow("a message of a test window") << Comando([](Quorin &) {
+        FinestraTest *w = mostra(u"Prec"_s);
+        digitaCella(w->griglieDati().at(0), 1, 4, u"10.1"_s);
+        QTest::keyClick(w->griglieDati().at(0), Qt::Key_Delete);
+        w->StrumentiCalcola->trigger();
+    }) << Risposte() << QStringList{u"Quorin 2006"_s};
+}
+
+// On an 800 x 600 screen, with the main window filling it, every dialog a command opens shows
+// whole inside the screen's free area and centred on the main window, frame on frame.
+void TestFinestre::dialoghiInUnoSchermoPiccolo()
+{
+    QFETCH(Comando, comando);
+    QFETCH(Risposte, risposte);
+    QFETCH(QStringList, titoli);
+    // Answers whatever the windows ask when they close, after the command.
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    // Qt's own dialogs and message boxes, as the program shows them.
+    std::unique_ptr<Dialogs::Service> scripted = Dialogs::setService(nullptr);
+    const auto restore = qScopeGuard([&] { Dialogs::setService(std::move(scripted)); });
+    const QRect free = main.screen()->availableGeometry();
+    QVERIFY(free.width() <= 800 && free.height() <= 600);
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    struct Visto {
+        QString titolo;
+        QRect cornice;
+        QPoint scarto;   // of its centre from the main window's
+    };
+    QList<Visto> visti;
+    QList<QPointer<QDialog>> aperti;
+    bool occupato = false;
+    QTimer guarda;
+    guarda.setInterval(10);
+    connect(&guarda, &QTimer::timeout, [&] {
+        QPointer<QDialog> d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d || occupato || !d->isVisible())
+            return;
+        if (aperti.contains(d)) {
+            d->reject();
+            return;
+        }
+        occupato = true;
+        aperti << d;
+        const auto scarto = [&] {
+            return d->frameGeometry().center() - main.frameGeometry().center();
+        };
+        const auto aPosto = [&] { return free.contains(d->frameGeometry()) && centrato(scarto()); };
+        // On a desktop the window manager's frame comes with the window on the screen, and is
+        // asked for only then.
+        const auto esposto = [&] { return d->windowHandle() && d->windowHandle()->isExposed(); };
+        if (!QTest::qWaitFor([&] { return !d || (esposto() && aPosto()); }, 1000))
+            qWarning("%s is not in place", qPrintable(d->windowTitle()));
+        if (d) {
+            visti.append({d->windowTitle(), d->frameGeometry(), scarto()});
+            const auto risposta = risposte.value(d->windowTitle());
+            QTimer::singleShot(0, d, [d, risposta, &risposte] {
+                risposte.remove(d->windowTitle());
+                if (risposta)
+                    risposta(d);
+                else
+                    d->reject();
+            });
+        }
+        occupato = false;
+    });
+    guarda.start();
+    comando(main);
+    guarda.stop();
+
+    QStringList visto;
+    for (const Visto &v : std::as_const(visti)) {
+        visto << v.titolo;
+        const QString dove = u"%1 at %2,%3 %4x%5, off the centre by %6,%7"_s.arg(v.titolo)
+                                 .arg(v.cornice.x()).arg(v.cornice.y()).arg(v.cornice.width())
+                                 .arg(v.cornice.height()).arg(v.scarto.x()).arg(v.scarto.y());
+        QVERIFY2(free.contains(v.cornice), qPrintable(dove));
+        QVERIFY2(centrato(v.scarto), qPrintable(dove));
+    }
+    QCOMPARE(visto, titoli);
 }
 
 // The chart print dialog of a window with one chart has no room left for the choice of charts.

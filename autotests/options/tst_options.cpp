@@ -136,6 +136,8 @@ private slots:
     void anagraficaAnteprima_data();
     void anagraficaAnteprima();
     void anagraficaErrori();
+    void anagraficaChiusura_data();
+    void anagraficaChiusura();
 
     void informazioni();
 
@@ -581,6 +583,121 @@ void TestOptions::anagraficaErrori()
     QVERIFY(dialogs->messages[0].text.startsWith(
         u"Errore 3021 nella procedura frmAnagraf.cmdSave.\r\n\r\n"_s));
     QVERIFY(define().PathLogo.isEmpty());
+}
+
+// Closing the laboratory-data window with changes not saved asks the program's save question:
+// Sì saves and closes (a save that fails keeps the window open), No closes without saving,
+// Annulla stays. Unchanged, it closes without a word.
+void TestOptions::anagraficaChiusura_data()
+{
+    QTest::addColumn<QString>("modifica");   // what the user changes first
+    QTest::addColumn<QString>("chiusura");   // how the user closes
+    QTest::addColumn<Dialogs::Answer>("risposta");
+    QTest::addColumn<bool>("domanda");       // the save question is asked
+    QTest::addColumn<bool>("aperta");        // the window stays open
+    QTest::addColumn<QString>("azienda");    // AZIENDA in the database afterwards; null: the
+                                             // save fails
+
+    using A = Dialogs::Answer;
+    const QString vecchia = u"Vecchia"_s;
+    const QString nuova = u"Laboratorio Prova"_s;
+    QTest::newRow("unchanged, Chiudi") << u""_s << u"Chiudi"_s << A::Cancel << false << false << vecchia;
+    QTest::newRow("unchanged, Esc") << u""_s << u"Esc"_s << A::Cancel << false << false << vecchia;
+    QTest::newRow("typed and typed back, Enter")
+        << u"typed back"_s << u"Enter"_s << A::Cancel << false << false << vecchia;
+    QTest::newRow("field, Chiudi, Sì") << u"field"_s << u"Chiudi"_s << A::Yes << true << false << nuova;
+    QTest::newRow("field, Enter, Sì") << u"field"_s << u"Enter"_s << A::Yes << true << false << nuova;
+    QTest::newRow("field, Enter, No") << u"field"_s << u"Enter"_s << A::No << true << false << vecchia;
+    QTest::newRow("field, Esc, Annulla") << u"field"_s << u"Esc"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("field, Esc, Sì") << u"field"_s << u"Esc"_s << A::Yes << true << false << nuova;
+    QTest::newRow("field, close box, Annulla")
+        << u"field"_s << u"close box"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("logo chosen, Esc, No")
+        << u"logo chosen"_s << u"Esc"_s << A::No << true << false << vecchia;
+    QTest::newRow("logo removed, Chiudi, Annulla")
+        << u"logo removed"_s << u"Chiudi"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("size option, Enter, Annulla")
+        << u"size option"_s << u"Enter"_s << A::Cancel << true << true << vecchia;
+    QTest::newRow("field, Chiudi, Sì, the save fails")
+        << u"field, no record"_s << u"Chiudi"_s << A::Yes << true << true << QString();
+}
+
+void TestOptions::anagraficaChiusura()
+{
+    QFETCH(QString, modifica);
+    QFETCH(QString, chiusura);
+    QFETCH(Dialogs::Answer, risposta);
+    QFETCH(bool, domanda);
+    QFETCH(bool, aperta);
+    QFETCH(QString, azienda);
+
+    const QString logoPath = storeLogo(u"logo.png"_s, 200, 50);
+    {
+        Database db(define().PathDB);
+        QVERIFY(db.exec(u"UPDATE Anagrafica SET AZIENDA = 'Vecchia'"_s));
+    }
+    const QString altroLogo = path(u"altro.png"_s);
+    QVERIFY(logo(80, 20).save(altroLogo));
+    ScriptedDialogsGuard dialogs;
+    frmAnagraf window;
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLineEdit *campo = window.txtFields(0);
+    campo->setFocus();
+    if (modifica.startsWith(u"field")) {
+        campo->selectAll();
+        QTest::keyClicks(campo, u"Laboratorio Prova"_s);
+    } else if (modifica == u"typed back") {
+        QTest::keyClick(campo, Qt::Key_End);
+        QTest::keyClicks(campo, u"x"_s);
+        QTest::keyClick(campo, Qt::Key_Backspace);
+    } else if (modifica == u"logo chosen") {
+        dialogs->fileNames << altroLogo;
+        QTest::mouseClick(window.findChild<QPushButton *>(u"ObjOpen"_s), Qt::LeftButton);
+    } else if (modifica == u"logo removed") {
+        QTest::mouseClick(window.findChild<QPushButton *>(u"ObjCancel"_s), Qt::LeftButton);
+    } else if (modifica == u"size option") {
+        QTest::mouseClick(window.findChild<QRadioButton *>(u"optDim_1"_s), Qt::LeftButton);
+    }
+    if (modifica.endsWith(u"no record")) {
+        Database db(define().PathDB);
+        QVERIFY(db.exec(u"DELETE FROM Anagrafica"_s));
+    }
+    campo->setFocus();
+    dialogs->answers.enqueue(risposta);
+    if (chiusura == u"Chiudi")
+        QTest::mouseClick(window.findChild<QPushButton *>(u"cmdClose"_s), Qt::LeftButton);
+    else if (chiusura == u"Enter")
+        QTest::keyClick(campo, Qt::Key_Return);
+    else if (chiusura == u"Esc")
+        QTest::keyClick(campo, Qt::Key_Escape);
+    else
+        window.close();
+
+    const QString testo = u"I dati sono stati modificati.\nVuoi salvare le modifiche correnti?"_s;
+    QCOMPARE(!dialogs->messages.isEmpty() && dialogs->messages.first().text == testo, domanda);
+    if (domanda) {
+        QCOMPARE(dialogs->messages.first().buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(dialogs->messages.first().title, u"Quorin 2006"_s);
+    }
+    QCOMPARE(window.isVisible(), aperta);
+    if (aperta && !azienda.isNull())
+        QCOMPARE(campo->text(), modifica == u"field"_s ? u"Laboratorio Prova"_s : u"Vecchia"_s);
+    Anagrafica letta;
+    ErroreAnagrafica errore;
+    if (azienda.isNull()) {
+        // The save that failed said so.
+        QCOMPARE(dialogs->messages.size(), 2);
+        QVERIFY(dialogs->messages[1].text.startsWith(
+            u"Errore 3021 nella procedura frmAnagraf.cmdSave."_s));
+        return;
+    }
+    QVERIFY(LeggiAnagrafica(define().PathDB, letta, errore));
+    QCOMPARE(letta.campi[0], azienda);
+    QCOMPARE(letta.logoTxt, logoPath);
+    if (risposta == Dialogs::Answer::Yes && domanda)
+        QCOMPARE(dialogs->messages.last().text, u"I dati sono stati salvati"_s);
 }
 
 void TestOptions::informazioni()

@@ -64,6 +64,8 @@ private slots:
     void noCurveWhenDeviationShowsZero();
     void allZerosChangeNothing();
     void emptyCellIsReported();
+    void tooltipsFollowTheLabels_data();
+    void tooltipsFollowTheLabels();
     void sizeField();
     void chartInEnglish();
     void documentRoundTrip();
@@ -298,6 +300,42 @@ void TestPrec::emptyCellIsReported()
     QCOMPARE(w.GridData->ActiveRow(), 4);
     QCOMPARE(w.Media->text(), u"0.000"_s);
     QVERIFY(w.cConcl->toPlainText().isEmpty());
+}
+
+void TestPrec::tooltipsFollowTheLabels_data()
+{
+    QTest::addColumn<QString>("dopo");
+    QTest::newRow("a refused calculation") << u"refused"_s;
+    QTest::newRow("a stopped calculation") << u"stopped"_s;
+    QTest::newRow("Nuovo") << u"Nuovo"_s;
+}
+
+// A result label's tooltip says what the label shows, also when a calculation or "Nuovo" has
+// taken the results away.
+void TestPrec::tooltipsFollowTheLabels()
+{
+    QFETCH(QString, dopo);
+    ScriptedDialogsGuard dialogs;
+    Prec w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    digitaColonna(w.GridData, 1, {u"10.1"_s, u"10.3"_s, u"10.2"_s, u"10.4"_s, u"10.2"_s, u"10.3"_s});
+    w.StrumentiCalcola->trigger();
+    QCOMPARE(w.StDev->toolTip(), u"0.105"_s);
+    if (dopo == u"refused") {
+        w.GridData->setActiveCell(1, 4);
+        QTest::keyClick(w.GridData, Qt::Key_Delete);
+        w.StrumentiCalcola->trigger();
+    } else if (dopo == u"stopped") {
+        digitaColonna(w.GridData, 1, {u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s});
+        w.StrumentiCalcola->trigger();
+    } else {
+        dialogs->answers.enqueue(Dialogs::Answer::No);
+        w.FileNuovo->trigger();
+    }
+    QCOMPARE(w.StDev->text(), u"0.000"_s);
+    for (const QLabel *l : {w.Media, w.StDev, w.CV, w.GdL, w.T, w.P, w.InfConf, w.SupConf, w.IntConf})
+        QCOMPARE(l->toolTip(), l->text());
 }
 
 void TestPrec::sizeField()

@@ -1,9 +1,14 @@
 #include "platform/dialogs/DialogFrame.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,7 +43,161 @@ private:
     int m_title;
 };
 
+// The frame the window manager draws around a window, as far as it is known: while the window
+// manager wraps a window in its frame, the frame can be reported smaller than the window, and
+// before that it is none.
+QMargins knownFrame(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (!outer.contains(inner))
+        return {};
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// Only a window on the screen has a frame: asking for it before, the frame would be taken as none
+// until the window moves.
+bool exposed(const QWidget *window)
+{
+    return window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+// The owner's window when it is in sight.
+const QWidget *ownerInSight(const QWidget *window)
+{
+    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+// The window's frame, before the window manager has drawn it, is taken to be its owner's, as
+// the same window manager draws both; with neither known, the inside of the window is centred
+// on the inside of its owner, which comes to the same for frames alike.
+QMargins expectedFrame(const QWidget *window)
+{
+    const QMargins own = exposed(window) ? knownFrame(window) : QMargins();
+    const QWidget *owner = ownerInSight(window);
+    return own.isNull() && owner ? knownFrame(owner) : own;
+}
+
+// The inside of the window placed over its owner at size, with frame around it.
+QRect placement(const QWidget *window, const QSize &size, const QMargins &frame)
+{
+    const QWidget *owner = ownerInSight(window);
+    QScreen *screen = owner ? owner->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return window->geometry();
+    const QRect free = screen->availableGeometry();
+    const QSize inner =
+        size.boundedTo(free.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    const QSize outer = inner.grownBy(frame);
+    const QRect area =
+        owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
+    QPoint corner(area.x() + (area.width() - outer.width()) / 2,
+                  area.y() + (area.height() - outer.height()) / 2);
+    // A window larger than the free area keeps its title bar in sight.
+    corner.setX(std::max(free.left(), std::min(corner.x(), free.right() + 1 - outer.width())));
+    corner.setY(std::max(free.top(), std::min(corner.y(), free.bottom() + 1 - outer.height())));
+    return QRect(corner + QPoint(frame.left(), frame.top()), inner);
+}
+
+// Places the window at the size it shows with, its layout settled first; the frame it was
+// placed with.
+QMargins place(QWidget *window)
+{
+    window->ensurePolished();
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    QCoreApplication::sendPostedEvents(window, QEvent::LayoutRequest);
+    const QMargins frame = expectedFrame(window);
+    window->setGeometry(placement(window, window->size(), frame));
+    return frame;
+}
+
+// Places every dialog at each showing: before the dialog's own show, so that it is left where
+// it is put, and after it, as a message box takes its size only as it shows. Once on the
+// screen, where the window manager's frame is other than the one expected, the dialog is placed
+// again for that frame, at the size it was given (the window system may still be reporting an
+// earlier one).
+class Placement final : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ShowToParent:
+            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
+                placed(dialog);
+            break;
+        case QEvent::Expose:
+            if (auto *window = qobject_cast<QWindow *>(watched))
+                onScreen(window);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Placed {
+        QPointer<QDialog> dialog;
+        QMargins frame;   // the frame it was placed with
+        QSize size;       // the size it was placed at
+    };
+
+    void placed(QDialog *dialog)
+    {
+        forget(dialog);
+        m_awaitingScreen.append({dialog, place(dialog), dialog->size()});
+    }
+
+    void onScreen(QWindow *window)
+    {
+        for (const Placed &p : std::as_const(m_awaitingScreen)) {
+            if (!p.dialog || p.dialog->windowHandle() != window || !exposed(p.dialog))
+                continue;
+            const QPointer<QDialog> dialog = p.dialog;
+            const QMargins frame = knownFrame(dialog);
+            const QSize size = p.size;
+            const QMargins expected = p.frame;
+            forget(dialog);
+            if (!frame.isNull() && frame != expected)
+                dialog->setGeometry(placement(dialog, size, frame));
+            return;
+        }
+    }
+
+    // Drops the dialog, and every dialog gone, from those awaiting the screen.
+    void forget(const QDialog *dialog)
+    {
+        m_awaitingScreen.removeIf(
+            [dialog](const Placed &p) { return !p.dialog || p.dialog == dialog; });
+    }
+
+    QList<Placed> m_awaitingScreen;
+};
+
 } // namespace
+
+void placeOverOwner(QWidget *window)
+{
+    place(window);
+}
+
+void keepDialogsPlaced()
+{
+    static QPointer<Placement> placement;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!placement && application) {
+        placement = new Placement;
+        placement->setParent(application);
+        application->installEventFilter(placement);
+    }
+}
 
 void setDialogFrame(QDialog *dialog)
 {
@@ -56,4 +215,5 @@ void setDialogFrame(QDialog *dialog)
         new FixedFrame(dialog, title);
     else
         dialog->setMinimumWidth(std::max(dialog->minimumWidth(), title));
+    keepDialogsPlaced();
 }

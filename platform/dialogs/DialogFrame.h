@@ -1,8 +1,24 @@
 #pragma once
 
 class QDialog;
+class QWidget;
 
 // The frame of the program's own dialogs: a title bar with the close button alone (no minimise
 // or maximise button), a dialog at least wide enough for its whole title and always of its
-// contents' size. Call it once the title and the layout are set.
+// contents' size, placed over its owner (keepDialogsPlaced). Call it once the title and the
+// layout are set.
 void setDialogFrame(QDialog *dialog);
+
+// Places a window over its owner: centred on its owner's window, frame on frame (on its screen
+// when it has no owner in sight), then moved inside the free area of the screen, the owner's
+// screen, so that its title bar and buttons show; a window larger than that area first shrinks
+// to it, as far as its minimum size lets it. The window's layout is settled first.
+void placeOverOwner(QWidget *window);
+
+// From the first call on, every dialog the program shows is placed over its owner
+// (placeOverOwner) each time it shows, once its own show has settled its size, and once more
+// when the window manager's frame turns out other than the one it was placed with: the
+// program's dialogs and Qt's own, the message boxes, file and printer dialogs and the boxes
+// these open themselves. Every dialog run modal (runModal, ModalDialog.h) or framed by
+// setDialogFrame calls it.
+void keepDialogsPlaced();

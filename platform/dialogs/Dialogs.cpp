@@ -1,4 +1,5 @@
 #include "platform/dialogs/Dialogs.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/ModalDialog.h"
 
 #include <QApplication>
@@ -118,7 +119,8 @@ private:
         dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
-        // Roomier than Qt's default, so that names and folders read whole.
+        // Roomier than Qt's default, so that names and folders read whole, where the screen has
+        // room for it (keepDialogsPlaced).
         dialog.resize(dialog.sizeHint().expandedTo(QSize(860, 520)));
     }
 };
@@ -197,6 +199,7 @@ int runModal(QDialog *dialog)
     QWidget *owner = dialog->parentWidget() ? dialog->parentWidget() : dialog;
     openFor().append(owner);
     const auto done = qScopeGuard([] { openFor().removeLast(); });
+    keepDialogsPlaced();
     const int result = dialog->exec();
     return held ? result : int(QDialog::Rejected);
 }

@@ -9,7 +9,8 @@ namespace Dialogs {
 
 // Runs dialog with exec(). While it runs, the widget it is for (its parent) counts as having a
 // message open (messageOpenFor): neither that widget's window nor the main window closes under
-// it. Rejected when the dialog was destroyed while it ran.
+// it. The dialog shows placed over its owner (keepDialogsPlaced, DialogFrame.h). Rejected when
+// the dialog was destroyed while it ran.
 int runModal(QDialog *dialog);
 
 } // namespace Dialogs

@@ -237,8 +237,8 @@ protected:
     // The results as a new document shows them: labels, sheets and the window's particulars
     // (the conclusions box and the charts are the kit's).
     virtual void risultatiVuoti() {}
-    // No results: the conclusions and risultatiVuoti, as in a new document; what a calculation
-    // that does not complete leaves (calcola).
+    // No results: the conclusions and risultatiVuoti, as in a new document, the tooltips saying
+    // what the labels then show; what a calculation that does not complete leaves (calcola).
     void svuotaRisultati();
     // The conclusions box after a calculation: the Italian conclusions.
     virtual void mostraConclusioni();

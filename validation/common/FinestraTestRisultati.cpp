@@ -88,6 +88,8 @@ void FinestraTest::svuotaRisultati()
     if (cConcl)
         cConcl->clear();
     risultatiVuoti();
+    // No tooltip keeps a result the label no longer shows.
+    ImpostaToolTip(this);
     m_grafici.azzera();
 }
 
