@@ -260,7 +260,7 @@ void TestTara::apriECalcola()
     QCOMPARE(w.VtGrafProp->title(), u"Proporzionalità"_s);
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Horizontal), u"Concentrazioni"_s);
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Vertical), u"Risposte"_s);
-    QVERIFY(!w.VtGrafRegr->chart()->legend()->isVisible());
+    QVERIFY(!w.VtGrafRegr->legendVisible());
 }
 
 // Data that cannot be calculated: the window's message, and the results, sheet and charts of
