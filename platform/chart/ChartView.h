@@ -69,8 +69,8 @@ public:
     // Draws the chart into target on painter (a page of a printer or a picture): laid out
     // anew at target's size when layoutForPrinter, otherwise the screen's picture scaled
     // into target with its proportions kept; the whole footnote is wrapped below it (see
-    // printedFootnote, at most a third of target). Either size, where its axis numbers or
-    // legend would not show whole (or below the chart's minimum size), is enlarged in its
+    // printedFootnote, at most a third of target). Either size, where it is below the chart's
+    // least size or its axis numbers or legend would not show whole, is enlarged in its
     // proportions until they do, and the drawing scaled down into target. resolution is the
     // painter device's dots per inch.
     void renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
