@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 
@@ -225,6 +226,9 @@ void Quorin::showMenuBarOf(QWidget *window)
 
 void Quorin::arrange(int how)
 {
+    // The windows are placed from the area's top left corner, wherever it was scrolled to.
+    m_mdiArea->horizontalScrollBar()->setValue(0);
+    m_mdiArea->verticalScrollBar()->setValue(0);
     switch (how) {
     case 0: cascade(); break;
     case 1: tileHorizontally(); break;
@@ -232,6 +236,7 @@ void Quorin::arrange(int how)
     case 3: arrangeIcons(); break;
     default: break;
     }
+    showActiveWindow();
 }
 
 namespace {
@@ -333,6 +338,25 @@ void Quorin::tileVertically()
         windows[i]->showNormal();
         windows[i]->setGeometry(i * width, 0, width, height);
     }
+}
+
+// The active window in sight with its title bar: the area, where it scrolls, scrolls just
+// enough to show the whole window, or its top left corner when the window is larger than the
+// area.
+void Quorin::showActiveWindow()
+{
+    QMdiSubWindow *active = m_mdiArea->currentSubWindow();
+    if (!active || !active->isVisible())
+        return;
+    const QRect view = m_mdiArea->viewport()->rect();
+    const QRect place = active->geometry();
+    // By as much as the window's far edge lies beyond the view, but not past its near edge.
+    const auto scroll = [](QScrollBar *bar, int nearEdge, int farEdge, int viewStart, int viewEnd) {
+        const int by = std::min(std::max(0, farEdge - viewEnd), nearEdge - viewStart);
+        bar->setValue(bar->value() + by);
+    };
+    scroll(m_mdiArea->horizontalScrollBar(), place.left(), place.right(), view.left(), view.right());
+    scroll(m_mdiArea->verticalScrollBar(), place.top(), place.bottom(), view.top(), view.bottom());
 }
 
 // Lines the minimised windows up along the bottom edge, left to right.

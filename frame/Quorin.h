@@ -43,6 +43,7 @@ private:
     void tileHorizontally();
     void tileVertically();
     void arrangeIcons();
+    void showActiveWindow();
 
     QMdiArea *m_mdiArea = nullptr;
     QStackedWidget *m_menuStack = nullptr;

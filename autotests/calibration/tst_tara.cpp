@@ -260,7 +260,7 @@ void TestTara::apriECalcola()
     QCOMPARE(w.VtGrafProp->title(), u"Proporzionalità"_s);
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Horizontal), u"Concentrazioni"_s);
     QCOMPARE(w.VtGrafRegr->axisTitle(Qt::Vertical), u"Risposte"_s);
-    QVERIFY(!w.VtGrafRegr->chart()->legend()->isVisible());
+    QVERIFY(!w.VtGrafRegr->legendVisible());
 
     // Calculated again: the same results, and still nothing to tell.
     w.StrumentiCalcola->trigger();

@@ -271,7 +271,7 @@ void TestCommon::meansChart()
     chart.setLegendVisible(true);
     RiempiGraficoMedie(&chart, barre);
     RiempiGraficoMedie(&chart, barre);   // a second fill replaces the first
-    QVERIFY(!chart.chart()->legend()->isVisible());
+    QVERIFY(!chart.legendVisible());
 
     const auto series = chart.chart()->series();
     QCOMPARE(series.size(), barre.size() + 1);

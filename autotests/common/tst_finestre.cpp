@@ -21,11 +21,13 @@
 #include "validation/precision/Prec.h"
 #include "frame/TestWindowRegistry.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -51,12 +53,15 @@ FinestraTest *mostra(const QString &name)
     return qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
 }
 
-// Shows the main window at size.
-bool mostraPrincipale(Quorin &main, const QSize &size)
+// Shows the main window at size, then the named test windows in turn.
+bool mostraPrincipale(Quorin &main, const QSize &size, const QStringList &finestre = {})
 {
     main.resize(size);
     main.show();
-    return QTest::qWaitForWindowExposed(&main);
+    if (!QTest::qWaitForWindowExposed(&main))
+        return false;
+    return std::all_of(finestre.begin(), finestre.end(),
+                       [](const QString &name) { return mostra(name) != nullptr; });
 }
 
 QMdiSubWindow *cornice(QWidget *window)
@@ -156,6 +161,8 @@ private slots:
     void affiancaPerTre();
     void affiancaOrizzontale_data();
     void affiancaOrizzontale();
+    void attivaInVista_data();
+    void attivaInVista();
     void barraDiStatoStretta_data();
     void barraDiStatoStretta();
     void campiDallInizio();
@@ -212,9 +219,7 @@ void TestFinestre::sovrapponi()
 {
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    QVERIFY(mostraPrincipale(main, {1280, 1024}));
-    for (const QString &name : Finestre)
-        QVERIFY(mostra(name));
+    QVERIFY(mostraPrincipale(main, {1280, 1024}, Finestre));
     QMdiSubWindow *attiva = cornice(main.findWindow(u"Prin"_s));
     main.mdiArea()->setActiveSubWindow(attiva);
     main.arrange(0);
@@ -255,10 +260,8 @@ void TestFinestre::affiancaPerTre()
 {
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    QVERIFY(mostraPrincipale(main, {1280, 1000}));
     const QStringList tre = {u"Spec"_s, u"Tara"_s, u"Accu"_s};
-    for (const QString &name : tre)
-        QVERIFY(mostra(name));
+    QVERIFY(mostraPrincipale(main, {1280, 1000}, tre));
     main.arrange(2);
     for (const QString &name : tre) {
         auto *w = qobject_cast<FinestraTest *>(main.findWindow(name));
@@ -286,9 +289,7 @@ void TestFinestre::affiancaOrizzontale()
     QFETCH(int, finestre);
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    QVERIFY(mostraPrincipale(main, principale));
-    for (const QString &name : Finestre.mid(0, finestre))
-        QVERIFY(mostra(name));
+    QVERIFY(mostraPrincipale(main, principale, Finestre.mid(0, finestre)));
     main.arrange(1);
     QMdiArea *area = main.mdiArea();
     const int quota = area->maximumViewportSize().height() / finestre;
@@ -306,6 +307,51 @@ void TestFinestre::affiancaOrizzontale()
         QVERIFY2(w->SSTab1->currentWidget()->height() >= 120, qPrintable(name));
         QVERIFY(w->StatusBar1->geometry().bottom() < w->height());
     }
+}
+
+void TestFinestre::attivaInVista_data()
+{
+    QTest::addColumn<QSize>("principale");
+    QTest::addColumn<QStringList>("comandi");
+    const QString orizzontale = u"MnuFinestreTile"_s, verticale = u"MnuFinestreVTile"_s,
+                  sovrapponi = u"MnuFinestreCascade"_s;
+    QTest::newRow("Affianca orizzontalmente in 800x600") << QSize(800, 600) << QStringList{orizzontale};
+    QTest::newRow("Affianca orizzontalmente in 1600x1000") << QSize(1600, 1000) << QStringList{orizzontale};
+    // After the area scrolled to the active window of the bands.
+    QTest::newRow("orizzontalmente, verticalmente") << QSize(800, 600) << QStringList{orizzontale, verticale};
+    QTest::newRow("orizzontalmente, sovrapponi") << QSize(800, 600) << QStringList{orizzontale, sovrapponi};
+}
+
+// Seven windows arranged from the "Finestre" menu of the last one opened: that window, the
+// active one, is in sight whole with its title bar, the area scrolled to it where it must and
+// no further than its windows reach.
+void TestFinestre::attivaInVista()
+{
+    QFETCH(QSize, principale);
+    QFETCH(QStringList, comandi);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, principale, Finestre));
+    auto *attiva = qobject_cast<FinestraTest *>(main.findWindow(Finestre.last()));
+    QMdiArea *area = main.mdiArea();
+    QCOMPARE(area->currentSubWindow(), cornice(attiva));
+    for (const QString &comando : comandi) {
+        QAction *azione = attiva->MnuFinestre->findChild<QAction *>(comando);
+        QVERIFY(azione);
+        azione->trigger();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(area->currentSubWindow(), cornice(attiva));
+    const QRect vista = area->viewport()->rect();
+    const QRect posto = cornice(attiva)->geometry();
+    QVERIFY2(vista.contains(posto), qPrintable(u"%1,%2 %3x%4"_s.arg(posto.x()).arg(posto.y())
+                                                   .arg(posto.width()).arg(posto.height())));
+    // The windows reach the area's edges where it scrolls, and no further.
+    QRect tutte;
+    for (QMdiSubWindow *sub : area->subWindowList())
+        tutte |= sub->geometry();
+    QCOMPARE(tutte.top() < vista.top(), area->verticalScrollBar()->value() > 0);
+    QCOMPARE(tutte.left() < vista.left(), area->horizontalScrollBar()->value() > 0);
 }
 
 void TestFinestre::barraDiStatoStretta_data()
@@ -327,9 +373,7 @@ void TestFinestre::barraDiStatoStretta()
     QFETCH(int, affianca);
     ScriptedDialogsGuard dialogs;
     Quorin main;
-    QVERIFY(mostraPrincipale(main, principale));
-    for (const QString &name : Finestre)
-        QVERIFY(mostra(name));
+    QVERIFY(mostraPrincipale(main, principale, Finestre));
     main.arrange(affianca);
     const int larghezza = affianca == 2 ? principale.width() / 7 : principale.width();
     for (const QString &name : Finestre) {

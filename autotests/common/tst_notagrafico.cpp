@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -54,6 +55,9 @@ private slots:
     void notaStampata_data();
     void notaStampata();
     void descrizioneEnorme();
+    void tacchePerLarghezza_data();
+    void tacchePerLarghezza();
+    void legendaACapo();
 
 private:
     QTemporaryDir m_dir;
@@ -160,6 +164,80 @@ void TestNotaGrafico::descrizioneEnorme()
     QVERIFY2(righe.last().endsWith(Ellipsis), qPrintable(righe.last()));
     QVERIFY(metrics.horizontalAdvance(righe.last()) <= target.width());
     QVERIFY(method.startsWith(righe.mid(0, righe.size() - 1).join(QString()).mid(18)));
+}
+
+void TestNotaGrafico::tacchePerLarghezza_data()
+{
+    QTest::addColumn<double>("minimo");
+    QTest::addColumn<double>("massimo");
+    QTest::addColumn<int>("tacche");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<bool>("meno");
+    QTest::newRow("8 digits, 400 px") << 9999999.8 << 10000000.6 << 5 << QString() << 400 << true;
+    QTest::newRow("8 digits, 1400 px") << 9999999.8 << 10000000.6 << 5 << QString() << 1400 << false;
+    QTest::newRow("0 to 200, 250 px") << 0.0 << 200.0 << 11 << u"%.0f"_s << 250 << true;
+    QTest::newRow("0 to 200, 700 px") << 0.0 << 200.0 << 11 << u"%.0f"_s << 700 << false;
+}
+
+// A value axis whose numbers have no room shows fewer of its ticks, every second one or fewer,
+// none of its numbers cut; made wide enough, it shows them all again.
+void TestNotaGrafico::tacchePerLarghezza()
+{
+    QFETCH(double, minimo);
+    QFETCH(double, massimo);
+    QFETCH(int, tacche);
+    QFETCH(QString, formato);
+    QFETCH(int, larghezza);
+    QFETCH(bool, meno);
+    std::unique_ptr<ChartView> chart(grafico(nota(u"HPLC"_s)));
+    auto *x = qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(x);
+    x->setRange(minimo, massimo);
+    x->setTickCount(tacche);
+    x->setLabelFormat(formato);
+    chart->setAxisTitle(Qt::Horizontal, u"Curva di precisione"_s, 10);
+    chart->resize(1400, 500);
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QCOMPARE(x->tickCount(), tacche);
+    chart->resize(larghezza, 300);
+    QTRY_COMPARE(chart->chart()->size().width(), qreal(larghezza));
+    QCOMPARE(chart->cutTexts(), QStringList());
+    QCOMPARE(x->tickCount() < tacche, meno);
+    QCOMPARE((tacche - 1) % (x->tickCount() - 1), 0);
+    chart->resize(1400, 500);
+    QTRY_COMPARE(x->tickCount(), tacche);
+}
+
+// The legend of three long names in a narrow chart takes more lines, every name whole.
+void TestNotaGrafico::legendaACapo()
+{
+    std::unique_ptr<ChartView> chart(grafico(nota(u"HPLC"_s)));
+    const QStringList nomi = {u"Curva livello superiore"_s, u"Curva livello centrale"_s,
+                              u"Curva livello inferiore"_s};
+    chart->chart()->series().first()->setName(nomi.first());
+    for (const QString &nome : nomi.mid(1)) {
+        auto *series = new QLineSeries;
+        series->append({{0, 2}, {2, 1}});
+        series->setName(nome);
+        chart->chart()->addSeries(series);
+    }
+    chart->setLegendVisible(true);
+    chart->resize(1400, 500);
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    QCOMPARE(chart->legendLines(), QStringList{nomi.join(u"  "_s)});
+    for (int larghezza : {400, 200}) {
+        chart->resize(larghezza, 300);
+        QTRY_COMPARE(chart->chart()->size().width(), qreal(larghezza));
+        const QStringList righe = chart->legendLines();
+        QVERIFY2(righe.size() > 1, qPrintable(righe.join(u'|')));
+        QCOMPARE(righe.join(u' ').simplified(), nomi.join(u' '));
+        QCOMPARE(chart->cutTexts(), QStringList());
+    }
+    chart->setLegendVisible(false);
+    QCOMPARE(chart->legendLines(), QStringList());
 }
 
 QTEST_MAIN(TestNotaGrafico)

@@ -9,7 +9,10 @@
 #include "validation/common/SchedaScorrevole.h"
 
 #include <QAction>
+#include <QAbstractSeries>
 #include <QApplication>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -38,13 +41,27 @@ enum class Modo {
     Ridimensionata, // a window of its own, made smaller after its chart's tab was looked at
 };
 
-// The print layouts of "Layout di stampa": size ("Attuale" 0, "Pagina intera" 1) and layout
-// ("Schermo" false, "Stampante" true).
+// The print layouts of "Layout di stampa": size ("Attuale" 0, "Pagina intera" 1), layout
+// ("Schermo" false, "Stampante" true) and orientation (portrait 0, landscape 1).
 struct Layout {
     int size;
     bool perStampante;
+    int orientamento = 1;
 };
 const QList<Layout> Layouts = {{0, false}, {0, true}, {1, false}};
+
+// Every layout the dialog offers.
+QList<Layout> ogniLayout()
+{
+    QList<Layout> layouts;
+    for (int orientamento : {0, 1}) {
+        for (int size : {0, 1}) {
+            for (bool perStampante : {false, true})
+                layouts.append({size, perStampante, orientamento});
+        }
+    }
+    return layouts;
+}
 
 // A method long enough to wrap on the page, of numbered words each found once.
 QString metodoLungo()
@@ -123,6 +140,30 @@ double estensioneMinima(const QString &bbox)
     return pagine.isEmpty() ? 0 : minima;
 }
 
+// True when the text was cut short: Qt Charts ends a cut text with "...", the footnote with "…".
+bool tagliato(const QString &testo)
+{
+    return testo.contains(Ellipsis) || testo.contains(u"..."_s);
+}
+
+// The texts of the chart cut short on the screen, as shown now.
+QStringList testiTagliati(const ChartView *chart)
+{
+    QStringList tagliati;
+    for (const QGraphicsItem *item : chart->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        QString testo;
+        if (const auto *ricco = dynamic_cast<const QGraphicsTextItem *>(item))
+            testo = ricco->toPlainText();
+        else if (const auto *semplice = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+            testo = semplice->text();
+        if (tagliato(testo))
+            tagliati << testo;
+    }
+    return tagliati;
+}
+
 // The index of the tab that holds chart.
 int schedaDel(const FinestraTest &w, const ChartView *chart)
 {
@@ -147,11 +188,13 @@ private:
 
     // Prints the window's chart (both charts of the calibration window) through its command
     // in every layout; the words of each PDF with their places.
-    QStringList stampa(FinestraTest *w, ScriptedDialogs &dialogs)
+    QStringList stampa(FinestraTest *w, ScriptedDialogs &dialogs,
+                       const QList<Layout> &layouts = Layouts)
     {
         QStringList stampe;
-        for (const Layout &layout : Layouts) {
+        for (const Layout &layout : layouts) {
             for (ChartView *chart : w->findChildren<ChartView *>()) {
+                chart->printSettings.orientation = layout.orientamento;
                 chart->printSettings.size = layout.size;
                 chart->printSettings.layoutForPrinter = layout.perStampante;
             }
@@ -177,14 +220,16 @@ private slots:
         QVERIFY(m_dir.isValid());
         avviaFinestreProva(m_dir);
         copiaDatabaseProva(m_dir.filePath(u"db.mdb"_s));
+        // The prints are read back with pdftotext (poppler-utils, which ./test.sh installs).
         QProcess probe;
         probe.start(u"pdftotext"_s, {u"-v"_s});
-        if (!probe.waitForFinished(10000))
-            QSKIP("pdftotext is not available");
+        QVERIFY2(probe.waitForFinished(10000), "pdftotext is not available");
     }
 
     void primaStampa_data();
     void primaStampa();
+    void interoDaFinestraPiccola_data();
+    void interoDaFinestraPiccola();
 };
 
 void TestStampaGrafico::primaStampa_data()
@@ -289,7 +334,7 @@ void TestStampaGrafico::primaStampa()
     QCOMPARE(dopo.size(), Layouts.size());
     for (qsizetype i = 0; i < prima.size(); ++i) {
         QCOMPARE(primaDifferenza(prima.at(i), dopo.at(i)), QString());
-        QVERIFY2(!prima.at(i).contains(Ellipsis), qPrintable(prima.at(i)));
+        QVERIFY2(!tagliato(prima.at(i)), qPrintable(prima.at(i)));
         // Every word of the method is in the note, on every page.
         for (const QString &word : metodo.split(u' '))
             QVERIFY2(prima.at(i).contains(u'>' + word + u'<'), qPrintable(word));
@@ -298,6 +343,72 @@ void TestStampaGrafico::primaStampa()
         QVERIFY2(estensioneMinima(prima.at(i)) > 0.35, qPrintable(QString::number(estensioneMinima(prima.at(i)))));
     }
     QVERIFY(dialogs->messages.isEmpty());
+}
+
+void TestStampaGrafico::interoDaFinestraPiccola_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("documento");
+    QTest::addColumn<QStringList>("estremiX");
+    // 10000000.2, then 10000000.1 and 10000000.3 by turns, 21 values in the format 8/3: an
+    // axis of numbers of 7 and 8 digits before the point.
+    QTest::newRow("Prec 8 digits") << u"Prec"_s << u"precision/otto_cifre.PRE"_s
+                                   << QStringList{u"9999999.80"_s, u"10000000.60"_s};
+    // Twenty series of means with 8 digits before the point: a label under every bar.
+    QTest::newRow("Ripr 20 series") << u"Ripr"_s << u"intermediate/venti_serie.RIP"_s
+                                    << QStringList{u"1"_s, u"20"_s};
+    QTest::newRow("Accu total curve") << u"Accu"_s << u"accuracy/tre_livelli.ACC"_s
+                                      << QStringList{u"0"_s, u"200"_s};
+    QTest::newRow("Accu three curves") << u"Accu"_s << u"accuracy/livelli_diversi.ACC"_s
+                                       << QStringList{u"0"_s, u"200"_s};
+}
+
+// A window of 360 × 260 in the main window: its chart shows every axis number and legend text
+// whole, and prints them whole in every layout, the axis's end numbers among them.
+void TestStampaGrafico::interoDaFinestraPiccola()
+{
+    QFETCH(QString, finestra);
+    QFETCH(QString, documento);
+    QFETCH(QStringList, estremiX);
+    ScriptedDialogsGuard dialogs;
+    Quorin principale;
+    principale.resize(1024, 768);
+    principale.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principale));
+    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(finestra));
+    QVERIFY(w);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    QTRY_VERIFY(sub->isMaximized());
+    sub->showNormal();
+    sub->resize(360, 260);
+    QTRY_COMPARE(sub->size(), QSize(360, 260));
+    dialogs->fileNames.enqueue(dataPath(documento));
+    QVERIFY(w->FileApri_Click());
+    auto *chart = w->findChild<ChartView *>();
+    QVERIFY(chart);
+    QTabBar *tabs = w->SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(schedaDel(*w, chart)).center());
+    QTRY_VERIFY(chart->isVisible());
+    QTRY_COMPARE(testiTagliati(chart), QStringList());
+
+    const QList<Layout> layouts = ogniLayout();
+    const QStringList stampe = stampa(w, *dialogs, layouts);
+    QCOMPARE(stampe.size(), layouts.size());
+    // The names of the curves, in the language of the print.
+    QStringList legenda;
+    for (const QAbstractSeries *s : chart->chart()->series())
+        legenda << s->name().split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < stampe.size(); ++i) {
+        const QString &stampa = stampe.at(i);
+        const QString dove = u"orientation %1, size %2, layout %3"_s.arg(layouts.at(i).orientamento)
+                                 .arg(layouts.at(i).size).arg(layouts.at(i).perStampante);
+        QVERIFY2(!tagliato(stampa), qPrintable(dove + u'\n' + stampa));
+        for (const QString &numero : estremiX)
+            QVERIFY2(stampa.contains(u'>' + numero + u'<'), qPrintable(dove + u": "_s + numero));
+        for (const QString &parola : legenda)
+            QVERIFY2(stampa.count(u'>' + parola + u'<') >= legenda.count(parola),
+                     qPrintable(dove + u": "_s + parola));
+    }
 }
 
 QTEST_MAIN(TestStampaGrafico)

@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(barra.size(), 2);
         QVERIFY(qFuzzyCompare(barra.at(0).y(), 9.852));
         QVERIFY(qFuzzyCompare(barra.at(1).y(), 10.348));
-        QVERIFY(!chart->chart()->legend()->isVisible());
+        QVERIFY(!chart->legendVisible());
 
         // English for the print dialog; the next calculation is Italian again.
         qint16 inglese = 1;

@@ -65,7 +65,7 @@ QString printerDisplayName(const QPrinter &printer)
     return printer.printerName();
 }
 
-QRectF chartPageRect(const ChartView &chart, const QPrinter &printer)
+QRectF chartPageRect(ChartView &chart, const QPrinter &printer)
 {
     const ChartPrintSettings &s = chart.printSettings;
     QPageLayout layout = printer.pageLayout();
@@ -77,7 +77,7 @@ QRectF chartPageRect(const ChartView &chart, const QPrinter &printer)
     if (area.width() < perCm || area.height() < perCm)
         return {};
     if (s.size == 0) {
-        QSizeF wanted = chart.screenSizeInches() * resolution;
+        QSizeF wanted = chart.actualSizeInches() * resolution;
         if (wanted.isEmpty())
             return area;
         if (wanted.width() > area.width() || wanted.height() > area.height())

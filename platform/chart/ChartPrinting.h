@@ -24,6 +24,7 @@ bool printCharts(QWidget *parent, QPrinter *printer, const QList<ChartView *> &c
                  const QString &messageTitle, const QString &pdfFolder,
                  const QString &pdfName = QString());
 
-// The rectangle of the page, in the printer's pixels, that a chart with these settings fills;
-// empty when the margins leave no room.
-QRectF chartPageRect(const ChartView &chart, const QPrinter &printer);
+// The rectangle of the page, in the printer's pixels, that a chart with these settings fills
+// (at its actual size, ChartView::actualSizeInches, no larger than the page); empty when the
+// margins leave no room.
+QRectF chartPageRect(ChartView &chart, const QPrinter &printer);

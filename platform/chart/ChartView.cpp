@@ -1,11 +1,14 @@
 #include "platform/chart/ChartView.h"
 
+#include "platform/chart/ChartLegend.h"
+
 #include <QAbstractAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLayout>
 #include <QLocale>
 #include <QTextLayout>
@@ -13,12 +16,75 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int Margin = 10;        // around the plot, in pixels of the screen
 constexpr int FootnoteGap = 6;    // between the plot and the footnote
 constexpr QChar Ellipsis(0x2026);
+// The ticks a value axis was given, kept on the axis while it shows fewer, and the ticks the
+// chart last gave it: a count that is neither was given anew.
+constexpr char WantedTicks[] = "wantedTickCount";
+constexpr char FittedTicks[] = "fittedTickCount";
+// How many times a print enlarges a chart, by a quarter each, for its texts to show whole.
+constexpr int MostEnlargements = 8;
+
+// The tick counts an axis given wanted ticks may show, most first: every tick, every second
+// one, and so on down to its two ends, each time a whole number of the wanted intervals, so
+// that the numbers shown are among the wanted ones.
+QList<int> tickCounts(int wanted)
+{
+    const int intervals = std::max(wanted - 1, 1);
+    QList<int> counts;
+    for (int every = 1; every <= intervals; ++every) {
+        if (intervals % every == 0)
+            counts << intervals / every + 1;
+    }
+    return counts;
+}
+
+// A text of the chart that Qt Charts cut short, ending it with "...", and its centre in the
+// chart's coordinates.
+struct CutText {
+    QString text;
+    QPointF centre;
+};
+
+// The visible texts of the chart cut short: axis numbers, axis titles, the title.
+QList<CutText> cutShort(QChart *chart)
+{
+    QList<CutText> cut;
+    const auto children = chart->childItems();
+    QList<QGraphicsItem *> pending(children.begin(), children.end());
+    while (!pending.isEmpty()) {
+        QGraphicsItem *item = pending.takeLast();
+        if (!item->isVisible())
+            continue;
+        pending << item->childItems();
+        const auto *text = qobject_cast<const QGraphicsTextItem *>(item->toGraphicsObject());
+        if (text && text->toPlainText().contains(QLatin1String("...")))
+            cut.append({text->toPlainText(), item->mapToItem(chart, item->boundingRect().center())});
+    }
+    return cut;
+}
+
+// True when a text centred at point belongs to an axis of that alignment: it lies beyond the
+// plot on that side (by more than the rounding of the texts' places), along the plot's length.
+bool onSideOf(const QRectF &plot, const QPointF &point, Qt::Alignment alignment)
+{
+    constexpr qreal Slack = 3;
+    const QRectF along = plot.adjusted(-Slack, -Slack, Slack, Slack);
+    switch (alignment) {
+    case Qt::AlignBottom: return point.y() > along.bottom();
+    case Qt::AlignTop: return point.y() < along.top();
+    case Qt::AlignLeft: return point.x() < along.left() && along.contains(plot.center().x(), point.y());
+    case Qt::AlignRight: return point.x() > along.right() && along.contains(plot.center().x(), point.y());
+    default: return false;
+    }
+}
 
 QStringList linesOf(QString text)
 {
@@ -87,8 +153,11 @@ ChartView::ChartView(QWidget *parent) : QChartView(parent)
     chart()->setLocalizeNumbers(true);
     m_footnote = new QGraphicsSimpleTextItem(chart());
     m_footnote->setFont(fontOfSize(font(), 7));
-    connect(chart(), &QChart::geometryChanged, this, &ChartView::layoutFootnote);
-    layoutFootnote();
+    // Qt's own legend cuts a name that has no room; the chart draws its own.
+    m_legend = new ChartLegend(chart());
+    m_legend->hide();
+    connect(chart(), &QChart::geometryChanged, this, &ChartView::layoutTexts);
+    layoutTexts();
 }
 
 void ChartView::reset()
@@ -96,6 +165,9 @@ void ChartView::reset()
     chart()->removeAllSeries();
     const auto axes = chart()->axes();
     for (QAbstractAxis *axis : axes) {
+        // Hidden first: Qt deletes an axis's drawing later, and its numbers would stay in
+        // the scene until then.
+        axis->hide();
         chart()->removeAxis(axis);
         delete axis;
     }
@@ -103,10 +175,35 @@ void ChartView::reset()
     setFootnote(QString(), m_footnote->font().pointSizeF());
 }
 
+void ChartView::setLeastSize(const QSize &size)
+{
+    m_least = size;
+    setMinimumSize(m_least);
+    updateMinimumLater();
+}
+
+void ChartView::updateMinimumLater()
+{
+    if (m_least.isEmpty() || m_minimumPending)
+        return;
+    m_minimumPending = true;
+    QMetaObject::invokeMethod(this, &ChartView::updateMinimum, Qt::QueuedConnection);
+}
+
+void ChartView::updateMinimum()
+{
+    m_minimumPending = false;
+    const QSizeF onScreen = chart()->size();
+    const QSizeF whole = layOutWhole(m_least);
+    setChartSize(onScreen);
+    setMinimumSize(m_least.expandedTo(QSize(int(std::ceil(whole.width())), int(std::ceil(whole.height())))));
+}
+
 void ChartView::setTitle(const QString &text, qreal pointSize)
 {
     chart()->setTitleFont(fontOfSize(chart()->titleFont(), pointSize));
     chart()->setTitle(text);
+    updateMinimumLater();
 }
 
 QString ChartView::title() const
@@ -120,7 +217,8 @@ void ChartView::setFootnote(const QString &text, qreal pointSize)
     m_footnoteLines = text.isEmpty() ? QStringList() : linesOf(text);
     m_footnote->setFont(fontOfSize(m_footnote->font(), pointSize));
     m_footnote->setText(QString());
-    layoutFootnote();
+    layoutTexts();
+    updateMinimumLater();
 }
 
 QString ChartView::footnote() const
@@ -136,6 +234,7 @@ void ChartView::setAxisTitle(Qt::Orientation orientation, const QString &text, q
         axis->setTitleText(text);
         axis->setTitleVisible(true);
     }
+    updateMinimumLater();
 }
 
 QString ChartView::axisTitle(Qt::Orientation orientation) const
@@ -146,12 +245,29 @@ QString ChartView::axisTitle(Qt::Orientation orientation) const
 
 void ChartView::setLegendVisible(bool visible)
 {
-    chart()->legend()->setVisible(visible);
+    m_legendShown = visible;
+    layoutTexts();
+    updateMinimumLater();
+}
+
+QStringList ChartView::legendLines() const
+{
+    return m_legendShown ? m_legend->lines() : QStringList();
+}
+
+QStringList ChartView::cutTexts() const
+{
+    QStringList cut;
+    for (const CutText &text : cutShort(chart()))
+        cut << text.text;
+    if (m_legendShown && !m_legend->isWhole())
+        cut << m_legend->lines();
+    return cut;
 }
 
 // On the screen each line of the footnote shows as much as the chart's width holds, cut
-// with "…"; footnote() keeps the whole text for the print.
-void ChartView::layoutFootnote()
+// with "…"; footnote() keeps the whole text for the print. The legend goes above it.
+void ChartView::layoutTexts()
 {
     QString shown;
     if (!m_footnoteHidden && !m_footnoteLines.isEmpty()) {
@@ -166,11 +282,60 @@ void ChartView::layoutFootnote()
     if (m_footnote->text() != shown)
         m_footnote->setText(shown);
     const qreal footHeight = shown.isEmpty() ? 0 : m_footnote->boundingRect().height() + FootnoteGap;
-    const QMargins wanted(Margin, Margin, Margin, Margin + int(std::ceil(footHeight)));
+    m_legend->setVisible(m_legendShown);
+    const qreal legendHeight = m_legendShown ? m_legend->layOut(chart()->size().width() - 2 * Margin) : 0;
+    const qreal legendRoom = legendHeight > 0 ? legendHeight + FootnoteGap : 0;
+    const QMargins wanted(Margin, Margin, Margin, Margin + int(std::ceil(footHeight + legendRoom)));
     if (chart()->margins() != wanted)
         chart()->setMargins(wanted);
     const QSizeF size = chart()->size();
     m_footnote->setPos(Margin, size.height() - Margin - m_footnote->boundingRect().height());
+    m_legend->setPos(Margin, size.height() - Margin - footHeight - legendHeight);
+    fitTicks();
+}
+
+void ChartView::fitTicks()
+{
+    struct Axis {
+        QValueAxis *axis;
+        QList<int> counts;
+    };
+    QList<Axis> axes;
+    const auto all = chart()->axes();
+    for (QAbstractAxis *a : all) {
+        auto *axis = qobject_cast<QValueAxis *>(a);
+        if (!axis || axis->tickType() != QValueAxis::TicksFixed)
+            continue;
+        if (axis->property(FittedTicks) != QVariant(axis->tickCount()))
+            axis->setProperty(WantedTicks, axis->tickCount());
+        const QList<int> counts = tickCounts(axis->property(WantedTicks).toInt());
+        if (axis->tickCount() != counts.first())
+            axis->setTickCount(counts.first());
+        axes.append({axis, counts});
+    }
+    QGraphicsLayout *layout = chart()->layout();
+    for (;;) {
+        if (layout)
+            layout->activate();
+        // Where a text is cut, the axes on that side of the plot take fewer ticks.
+        const QList<CutText> cut = cutShort(chart());
+        bool fewer = false;
+        const QRectF plot = chart()->plotArea();
+        for (Axis &a : axes) {
+            const bool cutHere = std::any_of(cut.cbegin(), cut.cend(), [&](const CutText &t) {
+                return onSideOf(plot, t.centre, a.axis->alignment());
+            });
+            const qsizetype next = a.counts.indexOf(a.axis->tickCount()) + 1;
+            if (cutHere && next > 0 && next < a.counts.size()) {
+                a.axis->setTickCount(a.counts.at(next));
+                fewer = true;
+            }
+        }
+        if (!fewer)
+            break;
+    }
+    for (const Axis &a : std::as_const(axes))
+        a.axis->setProperty(FittedTicks, a.axis->tickCount());
 }
 
 QString ChartView::shownFootnote() const
@@ -214,14 +379,38 @@ QStringList ChartView::printedFootnote(QPaintDevice *device, qreal width, qreal 
 void ChartView::setChartSize(const QSizeF &size)
 {
     chart()->resize(size);
-    if (QGraphicsLayout *layout = chart()->layout())
-        layout->activate();
-    layoutFootnote();
+    layoutTexts();
 }
 
-QSizeF ChartView::screenSizeInches() const
+QSizeF ChartView::screenPicture() const
 {
-    return QSizeF(qreal(width()) / logicalDpiX(), qreal(height()) / logicalDpiY());
+    // The chart as its window shows it (layOutAsShown). A chart less than 50 pixels wide or
+    // high (one never placed anywhere, or squeezed to nothing) is drawn at a common screen
+    // size, 800 × 500.
+    return size().width() >= 50 && size().height() >= 50 ? QSizeF(size()) : QSizeF(800, 500);
+}
+
+QSizeF ChartView::layOutWhole(const QSizeF &size)
+{
+    qreal scale = 1;
+    if (!size.isEmpty())
+        scale = std::max({qreal(1), m_least.width() / size.width(), m_least.height() / size.height()});
+    for (int enlarged = 0;; ++enlarged) {
+        setChartSize(size * scale);
+        if (enlarged == MostEnlargements || cutTexts().isEmpty())
+            return chart()->size();
+        scale *= 1.25;
+    }
+}
+
+QSizeF ChartView::actualSizeInches()
+{
+    const QSizeF onScreen = chart()->size();
+    m_footnoteHidden = true;
+    const QSizeF whole = layOutWhole(screenPicture());
+    m_footnoteHidden = false;
+    setChartSize(onScreen);
+    return QSizeF(whole.width() / logicalDpiX(), whole.height() / logicalDpiY());
 }
 
 void ChartView::layOutAsShown()
@@ -260,32 +449,18 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
     const qreal noteHeight = note.isEmpty() ? 0 : note.size() * metrics.lineSpacing() + margin;
     const QRectF chartRect = target.adjusted(0, 0, 0, -noteHeight);
 
+    // The page's size in pixels of the screen, so that fonts keep their size in points, or
+    // the chart's picture on the screen; texts set since the last paint (a title, the axis
+    // titles) take their place in the layout.
     m_footnoteHidden = true;
-    layoutFootnote();
     const QSizeF onScreen = chart()->size();
-    QSizeF source = onScreen;
-    if (layoutForPrinter) {
-        // The page's size in pixels of the screen, so that fonts keep their size in points.
-        source = chartRect.size() * (logicalDpiX() / resolution);
-    } else {
-        // The picture of the chart as its window shows it (layOutAsShown); a chart that was
-        // never placed anywhere is drawn at a common screen size.
-        source = size().width() >= 50 && size().height() >= 50 ? QSizeF(size()) : QSizeF(800, 500);
-    }
-    if (source != onScreen) {
-        setChartSize(source);
-    } else if (QGraphicsLayout *layout = chart()->layout()) {
-        // Texts set since the last paint (a title, the axis titles) take their place first.
-        layout->activate();
-    }
+    const QSizeF source = layOutWhole(layoutForPrinter ? chartRect.size() * (logicalDpiX() / resolution)
+                                                       : screenPicture());
     const QRectF from(chart()->pos(), source);
     scene()->render(painter, chartRect, from,
                     layoutForPrinter ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);
     m_footnoteHidden = false;
-    if (source != onScreen)
-        setChartSize(onScreen);
-    else
-        layoutFootnote();
+    setChartSize(onScreen);
 
     painter->save();
     painter->setFont(m_footnote->font());

@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <QStringList>
 
+class ChartLegend;
 class QGraphicsSimpleTextItem;
 class QPaintDevice;
 class QPainter;
@@ -19,7 +20,11 @@ struct ChartPrintSettings {
 };
 
 // The chart control of the test windows: a Qt chart with a title, a footnote of one or more
-// lines under the plot, axis titles, and the print settings of the chart.
+// lines under the plot, axis titles, a legend of the named series, and the print settings of
+// the chart. No axis number and no legend text is ever cut short: where the chart is too small
+// for them a value axis shows fewer of its ticks (every second one, ..., down to its two ends)
+// and the legend takes more lines; a print lays the chart out at least at the size at which
+// they all show whole.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -43,18 +48,36 @@ public:
     // The title of the chart's axes of that orientation; plain font of the given size.
     void setAxisTitle(Qt::Orientation orientation, const QString &text, qreal pointSize);
     QString axisTitle(Qt::Orientation orientation) const;
+    // The legend, under the plot: a square in each named series' colour and its name, as many
+    // to a line as the chart's width holds, a long name wrapped at its blanks.
     void setLegendVisible(bool visible);
+    bool legendVisible() const { return m_legendShown; }
+    // The lines of the legend as shown, top to bottom, its names apart by two blanks; empty
+    // when it is hidden.
+    QStringList legendLines() const;
+    // The least size the chart keeps on the screen; where its axis numbers or legend would not
+    // show whole at that size, its minimum size is the smallest one, enlarged in proportion,
+    // at which they do. Also the least size a print lays the chart out at.
+    void setLeastSize(const QSize &size);
+    QSize leastSize() const { return m_least; }
+    // The texts of the chart cut short as laid out now (Qt Charts ends an axis number or a title
+    // that has no room with "..."), and the legend's words that do not fit its width.
+    QStringList cutTexts() const;
 
     ChartPrintSettings printSettings;
 
     // Draws the chart into target on painter (a page of a printer or a picture): laid out
     // anew at target's size when layoutForPrinter, otherwise the screen's picture scaled
     // into target with its proportions kept; the whole footnote is wrapped below it (see
-    // printedFootnote, at most a third of target). resolution is the painter device's dots per inch.
+    // printedFootnote, at most a third of target). Either size, where it is below the chart's
+    // least size or its axis numbers or legend would not show whole, is enlarged in its
+    // proportions until they do, and the drawing scaled down into target. resolution is the
+    // painter device's dots per inch.
     void renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
                      qreal resolution);
-    // The size of the chart on the screen, in inches.
-    QSizeF screenSizeInches() const;
+    // The size of the chart printed at its actual size, in inches: its picture on the screen,
+    // enlarged in its proportions where its axis numbers or legend would not show whole.
+    QSizeF actualSizeInches();
     // Gives the chart the size it has, or would have, on the screen: a chart on a tab page
     // never shown, in a window minimised or not on the screen, has not been laid out yet.
     // Called before the chart is printed.
@@ -68,10 +91,27 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    void layoutFootnote();
+    // Places the footnote and the legend under the plot at the chart's width, then fits the
+    // axes' ticks to it.
+    void layoutTexts();
+    // Each value axis shows as many of the ticks it was given as its numbers have room for.
+    void fitTicks();
     void setChartSize(const QSizeF &size);
+    // The size of the chart's picture on the screen.
+    QSizeF screenPicture() const;
+    // Lays the chart out at size, or enlarged in its proportions to at least its least size
+    // and until nothing is cut (cutTexts()); returns the size laid out.
+    QSizeF layOutWhole(const QSizeF &size);
+    // After its texts or contents changed: the chart's minimum size anew, once the events
+    // waiting now are handled.
+    void updateMinimumLater();
+    void updateMinimum();
 
     QGraphicsSimpleTextItem *m_footnote = nullptr;
+    ChartLegend *m_legend = nullptr;
+    bool m_legendShown = false;
+    QSize m_least;
+    bool m_minimumPending = false;
     QString m_footnoteText;
     QStringList m_footnoteLines;
     bool m_footnoteHidden = false;   // while the chart is drawn for the print

@@ -73,5 +73,5 @@ void MantieniMinimoGriglia(QTableWidget *grid, int colonne)
 void ImponiMinimoGrafici(QWidget *root)
 {
     for (ChartView *chart : root->findChildren<ChartView *>())
-        chart->setMinimumSize(chart->minimumSize().expandedTo(MinimoGrafico));
+        chart->setLeastSize(chart->leastSize().expandedTo(MinimoGrafico));
 }

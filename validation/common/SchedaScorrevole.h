@@ -32,5 +32,6 @@ void MantieniMinimoGriglia(QTableWidget *grid, int colonne = RigheMinimeGriglia)
 // with the scroll bars the rest needs.
 QSize MinimoGriglia(const QTableWidget *grid, int righe, int colonne);
 
-// Every chart inside root keeps at least MinimoGrafico.
+// Every chart inside root keeps at least MinimoGrafico, or the larger size at which its axis
+// numbers and legend show whole.
 void ImponiMinimoGrafici(QWidget *root);
