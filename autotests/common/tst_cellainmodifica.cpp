@@ -602,9 +602,10 @@ void TestCellaInModifica::clicSuUnaScheda_data()
 }
 
 // A click on another tab of the window (or the wheel over the tabs) while a value is being typed
-// into a cell takes the value in with Enter's check first. One that does not fit stops the click, as it stops Ctrl+PgDown:
-// the refusal is told over the page of its cell, which stays shown, the cell active and its
-// grid with the focus. One that fits goes into the cell and the other page is shown.
+// into a cell takes the value in with Enter's check first. One that does not fit stops the
+// click, as it stops Ctrl+PgDown: the refusal is told over the page of its cell, which stays
+// shown, the cell active and its grid with the focus. One that fits goes into the cell and the
+// other page is shown.
 void TestCellaInModifica::clicSuUnaScheda()
 {
     QFETCH(QString, window);
