@@ -179,12 +179,7 @@ QWidget *Quorin::findWindow(const QString &name) const
 QWidget *Quorin::showWindow(const QString &name)
 {
     if (QWidget *open = findWindow(name)) {
-        QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget());
-        if (sub) {
-            if (sub->isMinimized())
-                sub->showNormal();
-            m_mdiArea->setActiveSubWindow(sub);
-        }
+        activate(open);
         return open;
     }
     QWidget *window = TestWindowRegistry::create(name);
@@ -196,8 +191,19 @@ QWidget *Quorin::showWindow(const QString &name)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(IconaProgramma());
     sub->show();
-    m_mdiArea->setActiveSubWindow(sub);
+    activate(window);
     return window;
+}
+
+void Quorin::activate(QWidget *window)
+{
+    auto *sub = window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+    if (!sub || sub->mdiArea() != m_mdiArea)
+        return;
+    if (sub->isMinimized())
+        sub->showNormal();
+    m_mdiArea->setActiveSubWindow(sub);
+    showActiveWindow();
 }
 
 void Quorin::setMenuBarFor(QWidget *window, QMenuBar *bar)

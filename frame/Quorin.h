@@ -22,6 +22,7 @@ public:
     // TestWindowRegistry::Host
     QWidget *showWindow(const QString &name) override;
     QWidget *findWindow(const QString &name) const override;
+    void activate(QWidget *window) override;
     void arrange(int how) override;
     void setMenuBarFor(QWidget *window, QMenuBar *bar) override;
     QMdiArea *mdiArea() const override { return m_mdiArea; }

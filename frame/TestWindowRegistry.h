@@ -32,6 +32,9 @@ public:
     virtual QWidget *showWindow(const QString &name) = 0;
     // The open window of that name, or nullptr.
     virtual QWidget *findWindow(const QString &name) const = 0;
+    // Makes the open window the active one, restored when minimised, and scrolls the area to
+    // it, title bar included: what every command that chooses a window ends with.
+    virtual void activate(QWidget *window) = 0;
     // 0 cascade, 1 tile horizontally, 2 tile vertically, 3 arrange icons.
     virtual void arrange(int how) = 0;
     // The menu bar that replaces the main window's while window is active; the host owns it

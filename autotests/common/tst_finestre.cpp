@@ -163,6 +163,8 @@ private slots:
     void affiancaOrizzontale();
     void attivaInVista_data();
     void attivaInVista();
+    void sceltaInVista_data();
+    void sceltaInVista();
     void barraDiStatoStretta_data();
     void barraDiStatoStretta();
     void campiDallInizio();
@@ -352,6 +354,64 @@ void TestFinestre::attivaInVista()
         tutte |= sub->geometry();
     QCOMPARE(tutte.top() < vista.top(), area->verticalScrollBar()->value() > 0);
     QCOMPARE(tutte.left() < vista.left(), area->horizontalScrollBar()->value() > 0);
+}
+
+void TestFinestre::sceltaInVista_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::newRow("Finestre list") << u"lista"_s;
+    QTest::newRow("status-bar panel") << u"pannello"_s;
+    QTest::newRow("Metodi") << u"metodi"_s;
+}
+
+// Seven windows in bands one above the other in an 800 × 600 main window: each window chosen
+// from the active one, from the list of "Finestre", a switcher panel of the status bar or
+// "Metodi", becomes active and is in sight whole with its title bar.
+void TestFinestre::sceltaInVista()
+{
+    QFETCH(QString, via);
+    ScriptedDialogsGuard dialogs;
+    Quorin main;
+    QVERIFY(mostraPrincipale(main, QSize(800, 600), Finestre));
+    QMdiArea *area = main.mdiArea();
+    main.arrange(1);
+    QCoreApplication::processEvents();
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+    // From the bottom band up to the top one and back down, so that each choice has to scroll.
+    QStringList scelte = Finestre;
+    std::reverse(scelte.begin(), scelte.end());
+    scelte += Finestre.mid(1);
+    for (const QString &name : std::as_const(scelte)) {
+        auto *da = qobject_cast<FinestraTest *>(area->currentSubWindow()->widget());
+        auto *scelta = qobject_cast<FinestraTest *>(main.findWindow(name));
+        QVERIFY(da && scelta);
+        if (da == scelta)
+            continue;
+        if (via == u"lista") {
+            emit da->MnuFinestre->aboutToShow();
+            QAction *voce = nullptr;
+            for (QAction *a : da->MnuFinestre->actions()) {
+                if (a->text().endsWith(u' ' + cornice(scelta)->windowTitle()))
+                    voce = a;
+            }
+            QVERIFY2(voce, qPrintable(name));
+            voce->trigger();
+        } else {
+            // The switcher panels follow the items of "Metodi", after "DescrBar" and "StatusBar".
+            const int pannello = da->StatusBar1->indexOf(name == u"Prec" ? u"Ripe"_s : name);
+            QVERIFY2(pannello >= 3, qPrintable(name));
+            if (via == u"metodi")
+                da->MnuMetod.at(pannello - 3)->trigger();
+            else
+                da->StatusBar1->clickPanel(pannello);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(area->currentSubWindow(), cornice(scelta));
+        const QRect posto = cornice(scelta)->geometry();
+        QVERIFY2(area->viewport()->rect().contains(posto),
+                 qPrintable(u"%1 at %2,%3 %4x%5"_s.arg(name).arg(posto.x()).arg(posto.y())
+                                .arg(posto.width()).arg(posto.height())));
+    }
 }
 
 void TestFinestre::barraDiStatoStretta_data()

@@ -806,11 +806,44 @@ void SpreadGrid::keyPressEvent(QKeyEvent *event)
         clearBlock();
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         enterMove(!(event->modifiers() & Qt::ShiftModifier));
+    } else if (const std::optional<bool> forward = tabDirection(event)) {
+        // Past the grid's last stop (or before its first) the key is left to the window, which
+        // gives the focus to its next (previous) control.
+        if (tabLeavesGrid(*forward)) {
+            event->ignore();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+        return;
     } else {
         QTableWidget::keyPressEvent(event);
         return;
     }
     event->accept();
+}
+
+std::optional<bool> SpreadGrid::tabDirection(const QKeyEvent *event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (event->key() == Qt::Key_Backtab)
+        return false;
+    if (event->key() == Qt::Key_Tab)
+        return !(event->modifiers() & Qt::ShiftModifier);
+    return std::nullopt;
+}
+
+bool SpreadGrid::tabLeavesGrid(bool forward)
+{
+    const QModelIndex from = currentIndex();
+    if (!from.isValid())
+        return true;
+    // Where Tab would go inside the grid: it goes round from the last stop to the first.
+    const QModelIndex to = moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier);
+    if (!to.isValid() || to == from)
+        return true;
+    const auto order = [](const QModelIndex &i) { return std::pair(i.row(), i.column()); };
+    return forward ? order(to) < order(from) : order(from) < order(to);
 }
 
 void SpreadGrid::keyboardSearch(const QString &search)

@@ -42,7 +42,9 @@ class QLineEdit;
 // number is refused with a message naming the range and the cell keeps its value. Enter, and
 // the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
 // modifier), take the value in at once and then move; a refused value keeps the cell active.
-// Tab and Shift+Tab do the same. The other keys the editor leaves alone (function keys) go on
+// Tab and Shift+Tab do the same, inside the grid; from the last cell Tab stops at (Shift+Tab from
+// the first) they leave the grid for the window's next (previous) control, the active cell
+// staying where it was. The other keys the editor leaves alone (function keys) go on
 // to the window, the value staying in the editor. A value taken in because the focus left its
 // cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
 // no button acts; its window comes to the front and the refusal is told over it. A click on a
@@ -279,6 +281,11 @@ private:
     void showOwnWindow();
     // Tab (forward) or Shift+Tab from the active cell, as from a cell not being edited.
     void tabMove(bool forward);
+    // Tab (true) or Shift+Tab (false) without Ctrl or Alt; nothing for any other key.
+    static std::optional<bool> tabDirection(const QKeyEvent *event);
+    // True when Tab (forward) or Shift+Tab from the active cell would go round to the grid's
+    // other end, or has no cell to go to: the key then leaves the grid.
+    bool tabLeavesGrid(bool forward);
     // A key sent to the grid while a cell is being edited goes to the cell's editor first;
     // true when the cell being edited had it.
     bool keyToEditor(QKeyEvent *event);

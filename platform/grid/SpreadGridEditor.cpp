@@ -115,13 +115,11 @@ bool SpreadGridDelegate::eventFilter(QObject *object, QEvent *event)
         }
         // Tab too: a refused value keeps its cell active; a value that fits is taken in and Tab
         // moves on as it does from a cell not being edited.
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            const bool forward = key == Qt::Key_Tab
-                                 && !(static_cast<QKeyEvent *>(event)->modifiers()
-                                      & Qt::ShiftModifier);
+        if (const std::optional<bool> forward
+            = SpreadGrid::tabDirection(static_cast<QKeyEvent *>(event))) {
             QPointer<SpreadGrid> grid = m_grid;
             if (grid->commitEdit() && grid)
-                grid->tabMove(forward);
+                grid->tabMove(*forward);
             return true;
         }
     }
@@ -293,8 +291,8 @@ bool SpreadGrid::keyToEditor(QKeyEvent *event)
 
 void SpreadGrid::tabMove(bool forward)
 {
-    QKeyEvent key(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
-    QTableWidget::keyPressEvent(&key);
+    // As the key on the grid: the next cell, or past the last stop the window's next control.
+    focusNextPrevChild(forward);
 }
 
 void SpreadGrid::editorLeftKey(QKeyEvent *event)

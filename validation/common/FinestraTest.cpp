@@ -63,6 +63,7 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     m_layout->addLayout(tabArea, 1);
     SSTab1->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
+    collegaPagine();
     if (m_parametri.descrizioneSchede == ParametriFinestra::DescrizioneSchede::AlPassaggio) {
         impostaDescrizione(SSTab1, QString());
         impostaDescrizione(SSTab1->tabBar(), QString());

@@ -394,6 +394,16 @@ private:
     // laid out again and the document modified; a refused value leaves the size to the next
     // command.
     void applicaDimensione();
+    // Ctrl+PgDown and Ctrl+PgUp turn SSTab1's pages from any control of the window (giraPagina),
+    // and after every change of page the keyboard is on the page shown (fuocoSullaPagina).
+    void collegaPagine();
+    // The next page (avanti) or the previous one, round from the last to the first, as a click
+    // on its tab: the value being typed is taken in first and a refusal keeps the page. A
+    // window of one page has nothing to turn.
+    void giraPagina(bool avanti);
+    // A keyboard left on a control that the page change hid goes to the first control of the
+    // page shown that takes Tab, or to the tabs when it has none.
+    void fuocoSullaPagina();
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
     // reach the hover description of the area that holds them.
     void seguiContenitori(QWidget *parent);

@@ -191,12 +191,12 @@ void FinestraTest::riempiMenuFinestre()
         QAction *a = MnuFinestre->addAction(u"&%1 %2"_s.arg(++n).arg(sub->windowTitle()));
         a->setCheckable(true);
         a->setChecked(sub == area->activeSubWindow());
-        connect(a, &QAction::triggered, this, [this, area, sub = QPointer<QMdiSubWindow>(sub)] {
+        connect(a, &QAction::triggered, this, [this, host, sub = QPointer<QMdiSubWindow>(sub)] {
             // Another window: what is being typed here is taken in first.
             if (sub && sub->widget() != this && !applicaInSospeso())
                 return;
             if (sub)
-                area->setActiveSubWindow(sub);
+                host->activate(sub->widget());
         });
         m_finestreAperte.append(a);
     }

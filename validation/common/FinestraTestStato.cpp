@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -98,8 +99,7 @@ void FinestraTest::AttivaMetodo(int index)
     QWidget *window = host ? host->findWindow(m_parametri.finestreMetodi.at(index)) : nullptr;
     if (!window)
         return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-        host->mdiArea()->setActiveSubWindow(sub);
+    host->activate(window);
     window->setFocus();
 }
 
@@ -195,6 +195,47 @@ bool FinestraTest::prendiValoriDigitati()
         }
     }
     return true;
+}
+
+void FinestraTest::collegaPagine()
+{
+    // Shortcuts of this window and its controls: with several test windows open only the one
+    // that holds the keyboard answers.
+    for (const bool avanti : {true, false}) {
+        auto *tasto = new QShortcut(avanti ? QKeySequence(Qt::CTRL | Qt::Key_PageDown)
+                                           : QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                                    this);
+        tasto->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(tasto, &QShortcut::activated, this, [this, avanti] { giraPagina(avanti); });
+    }
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FinestraTest::fuocoSullaPagina);
+}
+
+void FinestraTest::giraPagina(bool avanti)
+{
+    const int pagine = SSTab1->count();
+    if (pagine < 2 || !prendiValoriDigitati())
+        return;
+    SSTab1->setCurrentIndex((SSTab1->currentIndex() + (avanti ? 1 : pagine - 1)) % pagine);
+}
+
+void FinestraTest::fuocoSullaPagina()
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    if (!fuoco || !isAncestorOf(fuoco) || fuoco->isVisible())
+        return;
+    QWidget *pagina = SSTab1->currentWidget();
+    for (QWidget *w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina;
+         w = w->nextInFocusChain()) {
+        if (!pagina->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy()
+            && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void FinestraTest::applicaDimensione()
