@@ -35,22 +35,6 @@ QAction *separatore(QMenu *menu, const QString &name)
     return a;
 }
 
-// A menu gone through with the arrows keeps the keyboard focus it had, and Qt gives it back to
-// the menu at its next opening, before the menu bar notes where the keyboard was: the command
-// chosen would then act on the menu bar, and the keyboard stay there. A closed menu forgets it.
-class MenuSenzaFuoco : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide)
-            static_cast<QWidget *>(watched)->clearFocus();
-        return false;
-    }
-};
-
-
 } // namespace
 
 void FinestraTest::creaMenu()
@@ -150,10 +134,6 @@ void FinestraTest::creaMenu()
             this, [] { ApriDocumento(define().PathNormativa, define().MsgAcrobat, 3); });
     connect(voce(Help, u"ZelBook"_s, u"&Testo di riferimento K.Quendri"_s), &QAction::triggered,
             this, [] { ApriDocumento(define().PathLibro, define().MsgAcrobat, 3); });
-
-    auto *senzaFuoco = new MenuSenzaFuoco(m_menuBar);
-    for (QMenu *menu : {File, Modifica, Strumenti, MnuMetodi, MnuFinestre, Help})
-        menu->installEventFilter(senzaFuoco);
 }
 
 void FinestraTest::creaFinestre()
