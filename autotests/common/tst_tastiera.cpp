@@ -5,6 +5,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/FinestraTest.h"
+#include "validation/common/PanelStatusBar.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -86,6 +87,8 @@ private slots:
     void pagineConCtrl();
     void paginaApertaDaUnClic_data();
     void paginaApertaDaUnClic();
+    void finestraAperta_data();
+    void finestraAperta();
 
 private:
     // The window shown inside the main window, as a new document.
@@ -126,7 +129,10 @@ void TestTastiera::cleanup()
 FinestraTest *TestTastiera::mostra(const QString &name)
 {
     auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
-    return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return w;
 }
 
 void TestTastiera::tabFuoriDallaGriglia_data()
@@ -329,6 +335,41 @@ void TestTastiera::paginaApertaDaUnClic()
     tastiFinestra(w, u"Ctrl+PgUp"_s);
     QCOMPARE(tabs->currentIndex(), altra - 1);
     QVERIFY2(fuocoVisibile(w), qPrintable(fuoco()));
+}
+
+void TestTastiera::finestraAperta_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"Limi", "Tara", "Prec", "Prin", "Ripr", "Spec", "Accu"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A window opens with the keyboard on the first control of its page, so that what is
+// typed goes somewhere; chosen again from another window's switcher panel, it has the keyboard
+// back where it left it (the child windows of the main window forget it).
+void TestTastiera::finestraAperta()
+{
+    QFETCH(QString, window);
+    FinestraTest *w = mostra(window);
+    QVERIFY(w);
+    QVERIFY2(fuocoVisibile(w) && QApplication::focusWidget() != w->SSTab1->tabBar(),
+             qPrintable(fuoco()));
+
+    SpreadGrid *grid = w->griglieDati().value(0);
+    w->SSTab1->setCurrentIndex(paginaDi(w, grid));
+    inizia(grid, {1, 2}, QString());
+    QCoreApplication::processEvents();
+    QWidget *dove = QApplication::focusWidget();
+    QVERIFY(qobject_cast<SpreadGrid *>(dove));
+    FinestraTest *altra = mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
+    QVERIFY(altra && altra->isAncestorOf(QApplication::focusWidget()));
+    const QString chiave = window == u"Prec" ? u"Ripe"_s : window;
+    altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(chiave));
+    QCoreApplication::processEvents();
+    // The specificity window gives the keyboard to its group A size at every activation.
+    if (window == u"Spec")
+        dove = w->findChild<QLineEdit *>(u"GruppoA"_s);
+    QCOMPARE(QApplication::focusWidget(), dove);
 }
 
 QTEST_MAIN(TestTastiera)

@@ -112,11 +112,17 @@ void FinestraTest::showEvent(QShowEvent *event)
                 if (active == sub)
                     Form_Activate();
             });
-            if (area->activeSubWindow() == sub)
-                Form_Activate();
         }
         sub->showMaximized();
+        if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
+            Form_Activate();
     }
+}
+
+void FinestraTest::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    fuocoSullaPagina();
 }
 
 QSize FinestraTest::minimumSizeHint() const

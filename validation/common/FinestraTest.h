@@ -204,7 +204,9 @@ public:
     // of range that is the grid's own size (a document read with it) stays.
     void applicaDimensioniInSospeso();
 
-    // The activation step: the common file dialog and the window-switcher panels.
+    // The activation step: the common file dialog and the window-switcher panels, and the
+    // keyboard back on the control that last had it (the first control of the page shown, the
+    // first time).
     void Form_Activate();
 
     // The texts of the window's charts in Italian (0) or English (1); other values change nothing.
@@ -354,6 +356,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     // Never so low that the page goes out of sight: the toolbar, the tabs, 120 pixels of the
     // page and the status bar.
     QSize minimumSizeHint() const override;
@@ -401,9 +404,22 @@ private:
     // on its tab: the value being typed is taken in first and a refusal keeps the page. A
     // window of one page has nothing to turn.
     void giraPagina(bool avanti);
-    // A keyboard left on a control that the page change hid goes to the first control of the
-    // page shown that takes Tab, or to the tabs when it has none.
+    // A keyboard on the window itself (a window just opened or chosen) or left on a control that
+    // a page change hid goes to the first control of the page shown that takes Tab, or to the
+    // tabs when it has none.
     void fuocoSullaPagina();
+    // The first control of the page shown that takes Tab; the tabs when it has none.
+    QWidget *primoControllo() const;
+    // After an activation: the keyboard back on the control that last had it while the window
+    // was active (the child windows forget it), or on primoControllo when there is none; left
+    // where a click or a command put it meanwhile.
+    void riprendiFuoco();
+    // Follows the keyboard into the window's controls (QApplication::focusChanged).
+    void seguiFuoco(QWidget *prima, QWidget *ora);
+    // Notes the control that has the keyboard while the window is the active one.
+    void annotaFuoco();
+    // The active child window of the main window, or the active window when it stands alone.
+    bool finestraAttiva() const;
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
     // reach the hover description of the area that holds them.
     void seguiContenitori(QWidget *parent);
@@ -419,6 +435,10 @@ private:
     QHash<QObject *, QString> m_descrizioni;
     QList<QAction *> m_finestreAperte;
     bool m_primoShow = true;
+    bool m_primaAttivazione = true;
+    QPointer<QWidget> m_ultimoFuoco;   // the control that last had the keyboard
+    bool m_fuocoInAttesa = false;      // from the activation to riprendiFuoco
+    bool m_fuocoScelto = false;        // meanwhile a control was given the keyboard on purpose
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_attivazioneCollegata = false;
     bool m_risultatiAttuali = false;

@@ -99,8 +99,8 @@ void FinestraTest::AttivaMetodo(int index)
     QWidget *window = host ? host->findWindow(m_parametri.finestreMetodi.at(index)) : nullptr;
     if (!window)
         return;
+    // The window takes back the keyboard where it left it.
     host->activate(window);
-    window->setFocus();
 }
 
 void FinestraTest::StatusBar1_PanelClick(int index)
@@ -125,6 +125,13 @@ void FinestraTest::StatusBar1_PanelDblClick(int index)
 
 void FinestraTest::Form_Activate()
 {
+    // Once the child windows are done being maximised and restored; until then where the
+    // keyboard goes is theirs, not the user's.
+    if (std::exchange(m_primaAttivazione, false))
+        connect(qApp, &QApplication::focusChanged, this, &FinestraTest::seguiFuoco);
+    m_fuocoInAttesa = true;
+    m_fuocoScelto = false;
+    QMetaObject::invokeMethod(this, &FinestraTest::riprendiFuoco, Qt::QueuedConnection);
     ImpostaDialogoFile(CMDialog(), codice());
     AggiornaStatusBar(StatusBar1);
     finestraAttivata();
@@ -219,23 +226,65 @@ void FinestraTest::giraPagina(bool avanti)
     SSTab1->setCurrentIndex((SSTab1->currentIndex() + (avanti ? 1 : pagine - 1)) % pagine);
 }
 
+void FinestraTest::riprendiFuoco()
+{
+    m_fuocoInAttesa = false;
+    // Another window came in front meanwhile, or the keyboard was given to a control on purpose
+    // (a click that activated the window, a command).
+    if (!finestraAttiva() || std::exchange(m_fuocoScelto, false))
+        return;
+    QWidget *fuoco = m_ultimoFuoco;
+    if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled())
+        fuoco = primoControllo();
+    if (QApplication::focusWidget() != fuoco)
+        fuoco->setFocus(Qt::OtherFocusReason);
+}
+
+void FinestraTest::seguiFuoco(QWidget *prima, QWidget *ora)
+{
+    if (!ora || ora == this || !isAncestorOf(ora))
+        return;
+    // A control hidden with the keyboard on it passes it on to the next one: a move of the
+    // child windows, not of the user.
+    if (m_fuocoInAttesa && prima && prima->isVisible())
+        m_fuocoScelto = true;
+    // Where the keyboard settles, once the window has made its moves.
+    QMetaObject::invokeMethod(this, &FinestraTest::annotaFuoco, Qt::QueuedConnection);
+}
+
+bool FinestraTest::finestraAttiva() const
+{
+    auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!cornice)
+        return isActiveWindow();
+    return cornice->mdiArea() && cornice->mdiArea()->activeSubWindow() == cornice;
+}
+
+void FinestraTest::annotaFuoco()
+{
+    QWidget *fuoco = QApplication::focusWidget();
+    if (finestraAttiva() && !m_fuocoInAttesa && fuoco && fuoco != this && isAncestorOf(fuoco) && fuoco->isVisible())
+        m_ultimoFuoco = fuoco;
+}
+
 void FinestraTest::fuocoSullaPagina()
 {
     QWidget *fuoco = QApplication::focusWidget();
-    if (!fuoco || !isAncestorOf(fuoco) || fuoco->isVisible())
-        return;
+    const bool nascosto = fuoco && isAncestorOf(fuoco) && !fuoco->isVisible();
+    if (fuoco == this || nascosto)
+        primoControllo()->setFocus(Qt::TabFocusReason);
+}
+
+QWidget *FinestraTest::primoControllo() const
+{
     QWidget *pagina = SSTab1->currentWidget();
     for (QWidget *w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina;
          w = w->nextInFocusChain()) {
-        if (!pagina->isAncestorOf(w))
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy()
-            && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+        if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && !w->focusProxy() && w->isVisibleTo(pagina) && w->isEnabled())
+            return w;
     }
-    SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
+    return SSTab1->tabBar();
 }
 
 void FinestraTest::applicaDimensione()
