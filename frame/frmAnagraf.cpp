@@ -2,12 +2,12 @@
 #include "ui_frmAnagraf.h"
 
 #include "frame/Anagrafica.h"
+#include "frame/ChiediSalvataggio.h"
 #include "frame/Define.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/ModalDialog.h"
-#include "validation/common/DocumentDispatch.h"
 
 #include <QButtonGroup>
 #include <QDir>

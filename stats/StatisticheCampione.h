@@ -18,7 +18,8 @@ struct Statistiche {
     double cv = 0;        // coefficient of variation in %, negative for a negative mean
 };
 
-// The confidence interval of a mean, with the half width h cut to the decimals of its values.
+// The confidence interval of a mean, with the half width h cut to the decimals of its values,
+// three at the least.
 struct IntervalloMedia {
     double inferiore = 0;              // mean - h
     double superiore = 0;              // h + mean

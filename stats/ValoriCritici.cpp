@@ -166,8 +166,8 @@ double ProbabilitaF(double F, std::int16_t g1, std::int16_t g2)
         z = std::fabs(z);
 
     // Φ(z) = ½ + φ(z)·Σ z^(2n+1) / (1·3·5···(2n+1)), summed until a term no longer counts.
-    // A term beyond 1e100 (from z ≈ 21.6 on) means a tail far below anything the series can
-    // give: the upper tail is then 0.
+    // A term beyond 1e100 (from |z| ≈ 21.6 on) means a tail far below anything the series can
+    // give: the upper tail is then 0, or 1 where z was below 0.
     const double z2 = z * z;
     const double phi = std::exp(-z2 / 2) / std::sqrt(6.283186);
     double termine = z;

@@ -27,8 +27,10 @@ double ValoreT(std::int16_t a, std::int16_t b);
 double ValoreF(std::int16_t g1, std::int16_t g2);
 
 // The probability that an F(g1, g2) variable exceeds F, by Paulson's normal approximation and a
-// power series for the normal tail. Where a term of the series would pass 1e100 (a huge F with a
-// large denominator) the tail lies below anything the series can give: the result is 0.
+// power series for the normal tail. Where a term of the series would pass 1e100 the normal
+// deviate z lies beyond ±21.6, and the tail on the far side of it below anything the series can
+// give: the result is 0 for z > 0 (an F far above 1, over 100 degrees of freedom in the
+// denominator) and 1 for z < 0 (an F well below 1, over 100 in the numerator).
 // F negative or not finite, g1 or g2 ≤ 0, or 9·g1 or 9·g2 beyond 16 bits (df > 3640): quiet NaN.
 double ProbabilitaF(double F, std::int16_t g1, std::int16_t g2);
 

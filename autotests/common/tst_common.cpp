@@ -1,5 +1,6 @@
 #include "autotests/TestSupport.h"
 #include "app/Startup.h"
+#include "frame/ChiediSalvataggio.h"
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "platform/dialogs/ScriptedDialogs.h"

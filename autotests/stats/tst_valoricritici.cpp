@@ -117,6 +117,8 @@ void TestValoriCritici::valoriCalcolati_data()
     QTest::newRow("P(F) 2500, 1, 585") << Calcolo([] { return ProbabilitaF(2500, 1, 585); }) << QByteArray("0");
     QTest::newRow("P(F) 100, 13, 585") << Calcolo([] { return ProbabilitaF(100, 13, 585); }) << QByteArray("0");
     QTest::newRow("P(F) 1e9, 1, 200") << Calcolo([] { return ProbabilitaF(1e9, 1, 200); }) << QByteArray("0");
+    // Below 0 (z ≈ -67 here) the same bound leaves the upper tail all but everything: 1.
+    QTest::newRow("P(F) 0, 1000, 10 (z < 0)") << Calcolo([] { return ProbabilitaF(0, 1000, 10); }) << QByteArray("1");
     QTest::newRow("P(F) df 3640 still in range") << Calcolo([] { return std::isfinite(ProbabilitaF(1, 3640, 3640)) ? 1.0 : 0.0; }) << QByteArray("1");
 
     QTest::newRow("P(t) 0, 5") << Calcolo([] { return ProbabilitaT(0, 5); }) << QByteArray("1");

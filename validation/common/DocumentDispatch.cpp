@@ -1,7 +1,7 @@
 #include "validation/common/DocumentDispatch.h"
 
+#include "frame/ChiediSalvataggio.h"
 #include "frame/Clessidra.h"
-
 #include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "platform/dialogs/Dialogs.h"
@@ -127,21 +127,6 @@ void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice)
     if (const TipiDocumento::TipoDocumento *t = TipiDocumento::tipo(codice)) {
         dialog.estensione = t->estensione;
         dialog.filtro = t->filtro();
-    }
-}
-
-RispostaSalvataggio ChiediSalvataggio(QWidget *window, bool modified)
-{
-    if (!modified)
-        return RispostaSalvataggio::NonModificato;
-    const Dialogs::Answer answer = Dialogs::message(
-        window, Dialogs::Icon::Exclamation, define().TitoloMsg,
-        u"I dati sono stati modificati.\nVuoi salvare le modifiche correnti?"_s,
-        Dialogs::Buttons::YesNoCancel);
-    switch (answer) {
-    case Dialogs::Answer::Yes: return RispostaSalvataggio::Si;
-    case Dialogs::Answer::No: return RispostaSalvataggio::No;
-    default: return RispostaSalvataggio::Annulla;
     }
 }
 

@@ -4,10 +4,9 @@
 #include <QStringList>
 
 class FinestraTest;
-class QWidget;
 
 // The document commands of the test windows: the one common file dialog, pointed at the
-// active window's document type, Open, Save, Save As and the save question.
+// active window's document type, Open, Save and Save As.
 
 // The state of the common file dialog.
 struct DialogoFile {
@@ -19,14 +18,6 @@ DialogoFile &CMDialog();
 
 // Points the dialog at the document type; any other code leaves filter and extension as they were.
 void ImpostaDialogoFile(DialogoFile &dialog, const QString &codice);
-
-// The save question's answers.
-enum class RispostaSalvataggio { NonModificato = 0, Si = 6, No = 7, Annulla = 2 };
-
-// NonModificato without asking when the document is not modified; otherwise the answer to
-// "I dati sono stati modificati." / "Vuoi salvare le modifiche correnti?", asked for window (the
-// test window whose document it is), which does not close while the question is open.
-RispostaSalvataggio ChiediSalvataggio(QWidget *window, bool modified);
 
 // Open: the save question on the full modified state, the open dialog, the window's reader and
 // calculation, both flags cleared. A document that cannot be read is reported and leaves a new,

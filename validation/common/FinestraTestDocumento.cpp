@@ -2,6 +2,7 @@
 // document commands and the glue of the readers and writers.
 #include "validation/common/FinestraTest.h"
 
+#include "frame/ChiediSalvataggio.h"
 #include "frame/FormNumero.h"
 #include "frame/NumberFormat.h"
 #include "platform/dialogs/ModalDialog.h"

@@ -32,8 +32,8 @@ public:
     QList<SpreadGrid *> griglieDati() const override { return {GridData}; }
 
     // The calculation on the grid: results, conclusions and the precision curve. A result that
-    // is empty or not a number is refused, naming its cell; data adding up to 0 stop it without
-    // a word. One that stops leaves no results (FinestraTest::calcola).
+    // is empty or not a number is refused, naming its cell; data adding up to 0 stop it with a
+    // message that the mean is zero. One that stops leaves no results (FinestraTest::calcola).
     void CalcPrec() { calcola(); }
     // Resets the window and fills it from the document; on failure the window stays a new,
     // empty document and the reason is returned. It neither calculates nor clears the flags.
