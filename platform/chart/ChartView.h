@@ -23,8 +23,8 @@ struct ChartPrintSettings {
 // lines under the plot, axis titles, a legend of the named series, and the print settings of
 // the chart. No axis number and no legend text is ever cut short: where the chart is too small
 // for them a value axis shows fewer of its ticks (every second one, ..., down to its two ends)
-// and the legend takes more lines; a print lays the chart out at least at the size at which
-// they all show whole.
+// and the legend takes more lines; a print lays the chart out at a size at which they all
+// show whole.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -56,8 +56,9 @@ public:
     // when it is hidden.
     QStringList legendLines() const;
     // The least size the chart keeps on the screen; where its axis numbers or legend would not
-    // show whole at that size, its minimum size is the smallest one, enlarged in proportion,
-    // at which they do. Also the least size a print lays the chart out at.
+    // show whole at that size, its minimum size is that size enlarged in its proportions by a
+    // quarter at a time, at most eight times, until they do. Also the least size a print lays
+    // the chart out at.
     void setLeastSize(const QSize &size);
     QSize leastSize() const { return m_least; }
     // The texts of the chart cut short as laid out now (Qt Charts ends an axis number or a title
@@ -71,8 +72,8 @@ public:
     // into target with its proportions kept; the whole footnote is wrapped below it (see
     // printedFootnote, at most a third of target). Either size, where it is below the chart's
     // least size or its axis numbers or legend would not show whole, is enlarged in its
-    // proportions until they do, and the drawing scaled down into target. resolution is the
-    // painter device's dots per inch.
+    // proportions, by a quarter at a time and at most eight times, until they do, and the
+    // drawing scaled down into target. resolution is the painter device's dots per inch.
     void renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
                      qreal resolution);
     // The size of the chart printed at its actual size, in inches: its picture on the screen,
@@ -100,7 +101,8 @@ private:
     // The size of the chart's picture on the screen.
     QSizeF screenPicture() const;
     // Lays the chart out at size, or enlarged in its proportions to at least its least size
-    // and until nothing is cut (cutTexts()); returns the size laid out.
+    // and then by a quarter at a time, at most eight times, until nothing is cut (cutTexts());
+    // returns the size laid out.
     QSizeF layOutWhole(const QSizeF &size);
     // After its texts or contents changed: the chart's minimum size anew, once the events
     // waiting now are handled.
