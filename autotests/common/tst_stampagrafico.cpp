@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,6 +141,25 @@ double estensioneMinima(const QString &bbox)
     return pagine.isEmpty() ? 0 : minima;
 }
 
+// The least height of a word box of a printed chart, in points: 6 pt type of the program's
+// font (DejaVu Sans, 1.164 em from top to bottom) makes boxes of 6.98 pt, 7.0 to the tenth.
+constexpr double ParolaMinima = 6.95;
+
+// The lowest word box of the words of a PDF ("pdftotext -bbox"), in points, and its word.
+std::pair<double, QString> parolaPiuBassa(const QString &bbox)
+{
+    static const QRegularExpression parola(u"<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" "
+                                           u"xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"_s);
+    std::pair<double, QString> bassa{std::numeric_limits<double>::max(), QString()};
+    for (auto it = parola.globalMatch(bbox); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double altezza = m.captured(2).toDouble() - m.captured(1).toDouble();
+        if (altezza < bassa.first)
+            bassa = {altezza, m.captured(3)};
+    }
+    return bassa;
+}
+
 // True when the text was cut short: Qt Charts ends a cut text with "...", the footnote with "…".
 bool tagliato(const QString &testo)
 {
@@ -172,6 +192,36 @@ int schedaDel(const FinestraTest &w, const ChartView *chart)
             return i;
     }
     return -1;
+}
+
+// The window named finestra, maximised in principale, which takes size and is shown; null
+// when either does not come up.
+FinestraTest *mostraMassimizzata(Quorin &principale, const QSize &size, const QString &finestra)
+{
+    principale.resize(size);
+    principale.show();
+    if (!QTest::qWaitForWindowExposed(&principale))
+        return nullptr;
+    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(finestra));
+    const auto massimizzata = [w] {
+        return qobject_cast<QMdiSubWindow *>(w->parentWidget())->isMaximized();
+    };
+    return w && QTest::qWaitFor(massimizzata) ? w : nullptr;
+}
+
+// Opens documento in w through its Open command and brings its chart's tab to the front with
+// the mouse; the chart, null where a step fails.
+ChartView *apriConGrafico(FinestraTest &w, ScriptedDialogs &dialogs, const QString &documento)
+{
+    dialogs.fileNames.enqueue(dataPath(documento));
+    if (!w.FileApri_Click())
+        return nullptr;
+    auto *chart = w.findChild<ChartView *>();
+    if (!chart)
+        return nullptr;
+    QTabBar *tabs = w.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(schedaDel(w, chart)).center());
+    return QTest::qWaitFor([chart] { return chart->isVisible(); }) ? chart : nullptr;
 }
 
 } // namespace
@@ -230,6 +280,8 @@ private slots:
     void primaStampa();
     void interoDaFinestraPiccola_data();
     void interoDaFinestraPiccola();
+    void leggibileDaFinestraGrande_data();
+    void leggibileDaFinestraGrande();
 };
 
 void TestStampaGrafico::primaStampa_data()
@@ -266,12 +318,8 @@ void TestStampaGrafico::primaStampa()
     FinestraTest *w = nullptr;
     if (modo == Modo::Principale || modo == Modo::Ridotta) {
         principale = std::make_unique<Quorin>();
-        principale->resize(1280, 900);
-        principale->show();
-        QVERIFY(QTest::qWaitForWindowExposed(principale.get()));
-        w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(finestra));
+        w = mostraMassimizzata(*principale, {1280, 900}, finestra);
         QVERIFY(w);
-        QTRY_VERIFY(qobject_cast<QMdiSubWindow *>(w->parentWidget())->isMaximized());
     } else {
         propria.reset(qobject_cast<FinestraTest *>(TestWindowRegistry::create(finestra)));
         w = propria.get();
@@ -372,23 +420,14 @@ void TestStampaGrafico::interoDaFinestraPiccola()
     QFETCH(QStringList, estremiX);
     ScriptedDialogsGuard dialogs;
     Quorin principale;
-    principale.resize(1024, 768);
-    principale.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&principale));
-    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(finestra));
+    auto *w = mostraMassimizzata(principale, {1024, 768}, finestra);
     QVERIFY(w);
     auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
-    QTRY_VERIFY(sub->isMaximized());
     sub->showNormal();
     sub->resize(360, 260);
     QTRY_COMPARE(sub->size(), QSize(360, 260));
-    dialogs->fileNames.enqueue(dataPath(documento));
-    QVERIFY(w->FileApri_Click());
-    auto *chart = w->findChild<ChartView *>();
+    auto *chart = apriConGrafico(*w, *dialogs, documento);
     QVERIFY(chart);
-    QTabBar *tabs = w->SSTab1->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(schedaDel(*w, chart)).center());
-    QTRY_VERIFY(chart->isVisible());
     QTRY_COMPARE(testiTagliati(chart), QStringList());
 
     const QList<Layout> layouts = ogniLayout();
@@ -408,6 +447,54 @@ void TestStampaGrafico::interoDaFinestraPiccola()
         for (const QString &parola : legenda)
             QVERIFY2(stampa.count(u'>' + parola + u'<') >= legenda.count(parola),
                      qPrintable(dove + u": "_s + parola));
+    }
+}
+
+void TestStampaGrafico::leggibileDaFinestraGrande_data()
+{
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("documento");
+    // A legend under the plot; an axis title.
+    QTest::newRow("Accu") << u"Accu"_s << u"accuracy/tre_livelli.ACC"_s;
+    QTest::newRow("Prec") << u"Prec"_s << u"precision/caso1.PRE"_s;
+}
+
+// A window maximised in a main window of 1600 × 1000: its chart, some 1570 × 860 pixels,
+// laid out as on the screen, prints no text smaller than 6 pt (word boxes of 7.0 pt) on a
+// portrait page, at its actual size or on the whole page, nor on a landscape page; every
+// text whole and in the print.
+void TestStampaGrafico::leggibileDaFinestraGrande()
+{
+    QFETCH(QString, finestra);
+    QFETCH(QString, documento);
+    ScriptedDialogsGuard dialogs;
+    Quorin principale;
+    auto *w = mostraMassimizzata(principale, {1600, 1000}, finestra);
+    QVERIFY(w);
+    auto *chart = apriConGrafico(*w, *dialogs, documento);
+    QVERIFY(chart);
+    QVERIFY2(chart->width() > 1400 && chart->height() > 700,
+             qPrintable(u"%1 × %2"_s.arg(chart->width()).arg(chart->height())));
+
+    const QList<Layout> layouts = {{0, false, 0}, {1, false, 0}, {0, false, 1}};
+    const QStringList stampe = stampa(w, *dialogs, layouts);
+    QCOMPARE(stampe.size(), layouts.size());
+    // The title, the axis title and the names of the curves, each word of them.
+    QStringList parole = chart->title().split(u' ', Qt::SkipEmptyParts);
+    parole << chart->axisTitle(Qt::Horizontal).split(u' ', Qt::SkipEmptyParts);
+    for (const QAbstractSeries *s : chart->chart()->series())
+        parole << s->name().split(u' ', Qt::SkipEmptyParts);
+    QVERIFY(parole.size() > 1);
+    for (qsizetype i = 0; i < stampe.size(); ++i) {
+        const QString &stampa = stampe.at(i);
+        const QString dove = u"orientation %1, size %2"_s.arg(layouts.at(i).orientamento)
+                                 .arg(layouts.at(i).size);
+        QVERIFY2(!tagliato(stampa), qPrintable(dove + u'\n' + stampa));
+        for (const QString &parola : std::as_const(parole))
+            QVERIFY2(stampa.contains(u'>' + parola + u'<'), qPrintable(dove + u": "_s + parola));
+        const auto [altezza, parola] = parolaPiuBassa(stampa);
+        QVERIFY2(altezza >= ParolaMinima, qPrintable(u"%1: \"%2\" %3 pt high"_s.arg(dove, parola)
+                                                .arg(altezza, 0, 'f', 2)));
     }
 }
 

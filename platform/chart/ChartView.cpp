@@ -5,6 +5,7 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -31,6 +32,8 @@ constexpr char WantedTicks[] = "wantedTickCount";
 constexpr char FittedTicks[] = "fittedTickCount";
 // How many times a print enlarges a chart, by a quarter each, for its texts to show whole.
 constexpr int MostEnlargements = 8;
+// No text of a printed chart is smaller, in points on paper.
+constexpr qreal LeastPrintedPoints = 6;
 
 // The tick counts an axis given wanted ticks may show, most first: every tick, every second
 // one, and so on down to its two ends, each time a whole number of the wanted intervals, so
@@ -403,6 +406,38 @@ QSizeF ChartView::layOutWhole(const QSizeF &size)
     }
 }
 
+qreal ChartView::smallestPointSize() const
+{
+    // The size the text is drawn at: a font's size is taken to whole pixels of the screen
+    // (10 pt, 13⅓ pixels at 96 dots per inch, is drawn at 13 pixels, 9.75 pt).
+    const auto points = [](const QFont &font) { return QFontInfo(font).pointSizeF(); };
+    QList<qreal> sizes;
+    if (!chart()->title().isEmpty())
+        sizes << points(chart()->titleFont());
+    const auto axes = chart()->axes();
+    for (const QAbstractAxis *axis : axes) {
+        if (!axis->isVisible())
+            continue;
+        if (axis->labelsVisible())
+            sizes << points(axis->labelsFont());
+        if (axis->isTitleVisible() && !axis->titleText().isEmpty())
+            sizes << points(axis->titleFont());
+    }
+    if (!legendLines().isEmpty())
+        sizes << points(chart()->legend()->font());
+    sizes.removeIf([](qreal size) { return size <= 0; });
+    return sizes.isEmpty() ? 0 : *std::min_element(sizes.cbegin(), sizes.cend());
+}
+
+QSizeF ChartView::readableSize(const QSizeF &size, const QSizeF &place) const
+{
+    const qreal smallest = smallestPointSize();
+    if (smallest <= 0 || size.isEmpty() || place.isEmpty())
+        return size;
+    const QSizeF largest = size.scaled(place * (smallest / LeastPrintedPoints), Qt::KeepAspectRatio);
+    return largest.width() < size.width() ? largest : size;
+}
+
 QSizeF ChartView::actualSizeInches()
 {
     const QSizeF onScreen = chart()->size();
@@ -450,12 +485,12 @@ void ChartView::renderChart(QPainter *painter, const QRectF &target, bool layout
     const QRectF chartRect = target.adjusted(0, 0, 0, -noteHeight);
 
     // The page's size in pixels of the screen, so that fonts keep their size in points, or
-    // the chart's picture on the screen; texts set since the last paint (a title, the axis
-    // titles) take their place in the layout.
+    // the chart's picture on the screen, no larger than prints its smallest text at 6 pt;
+    // texts set since the last paint (a title, the axis titles) take their place in the layout.
     m_footnoteHidden = true;
     const QSizeF onScreen = chart()->size();
-    const QSizeF source = layOutWhole(layoutForPrinter ? chartRect.size() * (logicalDpiX() / resolution)
-                                                       : screenPicture());
+    const QSizeF place = chartRect.size() * (logicalDpiX() / resolution);
+    const QSizeF source = layOutWhole(readableSize(layoutForPrinter ? place : screenPicture(), place));
     const QRectF from(chart()->pos(), source);
     scene()->render(painter, chartRect, from,
                     layoutForPrinter ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio);

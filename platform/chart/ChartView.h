@@ -23,8 +23,8 @@ struct ChartPrintSettings {
 // lines under the plot, axis titles, a legend of the named series, and the print settings of
 // the chart. No axis number and no legend text is ever cut short: where the chart is too small
 // for them a value axis shows fewer of its ticks (every second one, ..., down to its two ends)
-// and the legend takes more lines; a print lays the chart out at least at the size at which
-// they all show whole.
+// and the legend takes more lines. A print lays the chart out at a size at which they all show
+// whole and, where whole texts allow, no larger than prints its smallest text at 6 pt.
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -56,8 +56,9 @@ public:
     // when it is hidden.
     QStringList legendLines() const;
     // The least size the chart keeps on the screen; where its axis numbers or legend would not
-    // show whole at that size, its minimum size is the smallest one, enlarged in proportion,
-    // at which they do. Also the least size a print lays the chart out at.
+    // show whole at that size, its minimum size is that size enlarged in its proportions by a
+    // quarter at a time, at most eight times, until they do. Also the least size a print lays
+    // the chart out at.
     void setLeastSize(const QSize &size);
     QSize leastSize() const { return m_least; }
     // The texts of the chart cut short as laid out now (Qt Charts ends an axis number or a title
@@ -69,10 +70,13 @@ public:
     // Draws the chart into target on painter (a page of a printer or a picture): laid out
     // anew at target's size when layoutForPrinter, otherwise the screen's picture scaled
     // into target with its proportions kept; the whole footnote is wrapped below it (see
-    // printedFootnote, at most a third of target). Either size, where it is below the chart's
-    // least size or its axis numbers or legend would not show whole, is enlarged in its
-    // proportions until they do, and the drawing scaled down into target. resolution is the
-    // painter device's dots per inch.
+    // printedFootnote, at most a third of target). Where that size, scaled into target, would
+    // print the chart's smallest text below 6 pt, the chart is laid out at the largest size
+    // in the same proportions that prints it at 6 pt (readableSize). Where the size is below
+    // the chart's least size or its axis numbers or legend would not show whole, it is then
+    // enlarged in its proportions, by a quarter at a time and at most eight times, until they
+    // do: whole texts come first, even where they print smaller. The drawing is scaled into
+    // target. resolution is the painter device's dots per inch.
     void renderChart(QPainter *painter, const QRectF &target, bool layoutForPrinter,
                      qreal resolution);
     // The size of the chart printed at its actual size, in inches: its picture on the screen,
@@ -100,8 +104,17 @@ private:
     // The size of the chart's picture on the screen.
     QSizeF screenPicture() const;
     // Lays the chart out at size, or enlarged in its proportions to at least its least size
-    // and until nothing is cut (cutTexts()); returns the size laid out.
+    // and then by a quarter at a time, at most eight times, until nothing is cut (cutTexts());
+    // returns the size laid out.
     QSizeF layOutWhole(const QSizeF &size);
+    // The size in points of the smallest text the chart shows (its title, the numbers and
+    // titles of its axes, its legend; not the footnote, printed apart), as drawn; 0 without
+    // texts.
+    qreal smallestPointSize() const;
+    // size, or, where the chart laid out at size and drawn into place (both in pixels of the
+    // screen) would print its smallest text below 6 pt, the largest size in size's
+    // proportions at which it prints at 6 pt: place × smallest size / 6 pt, fitted in place.
+    QSizeF readableSize(const QSizeF &size, const QSizeF &place) const;
     // After its texts or contents changed: the chart's minimum size anew, once the events
     // waiting now are handled.
     void updateMinimumLater();
