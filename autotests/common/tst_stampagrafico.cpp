@@ -142,8 +142,8 @@ double estensioneMinima(const QString &bbox)
 }
 
 // The least height of a word box of a printed chart, in points: 6 pt type of the program's
-// font (DejaVu Sans, 1.164 em from top to bottom) makes boxes of 6.98 pt, 7.0 to the tenth.
-constexpr double ParolaMinima = 6.95;
+// font (DejaVu Sans, 1.164 em from top to bottom) and a little more.
+constexpr double ParolaMinima = 7.0;
 
 // The lowest word box of the words of a PDF ("pdftotext -bbox"), in points, and its word.
 std::pair<double, QString> parolaPiuBassa(const QString &bbox)

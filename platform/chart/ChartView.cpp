@@ -32,8 +32,9 @@ constexpr char WantedTicks[] = "wantedTickCount";
 constexpr char FittedTicks[] = "fittedTickCount";
 // How many times a print enlarges a chart, by a quarter each, for its texts to show whole.
 constexpr int MostEnlargements = 8;
-// No text of a printed chart is smaller, in points on paper.
-constexpr qreal LeastPrintedPoints = 6;
+// No text of a printed chart is smaller, in points on paper: 6 pt type with a margin, so that
+// the program's font (DejaVu Sans, 1.164 em from top to bottom) gives lines 7 pt high at least.
+constexpr qreal LeastPrintedPoints = 6.1;
 
 // The tick counts an axis given wanted ticks may show, most first: every tick, every second
 // one, and so on down to its two ends, each time a whole number of the wanted intervals, so

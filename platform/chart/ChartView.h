@@ -24,7 +24,8 @@ struct ChartPrintSettings {
 // the chart. No axis number and no legend text is ever cut short: where the chart is too small
 // for them a value axis shows fewer of its ticks (every second one, ..., down to its two ends)
 // and the legend takes more lines. A print lays the chart out at a size at which they all show
-// whole and, where whole texts allow, no larger than prints its smallest text at 6 pt.
+// whole and, where whole texts allow, no larger than prints its smallest text at 6 pt (6.1 pt,
+// so that the lines of its font are 7 pt high).
 class ChartView : public QChartView
 {
     Q_OBJECT
@@ -113,7 +114,8 @@ private:
     qreal smallestPointSize() const;
     // size, or, where the chart laid out at size and drawn into place (both in pixels of the
     // screen) would print its smallest text below 6 pt, the largest size in size's
-    // proportions at which it prints at 6 pt: place × smallest size / 6 pt, fitted in place.
+    // proportions at which it prints at 6 pt: place × smallest size / 6 pt, fitted in place
+    // (6.1 pt in fact: the lines of the program's font then reach 7 pt).
     QSizeF readableSize(const QSizeF &size, const QSizeF &place) const;
     // After its texts or contents changed: the chart's minimum size anew, once the events
     // waiting now are handled.
