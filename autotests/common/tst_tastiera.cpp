@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,7 +141,7 @@ void TestTastiera::tabFuoriDallaGriglia_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QString>("typed");
-    for (const QString &window : {u"Prec"_s, u"Prin"_s}) {
+    for (const QString &window : {u"Prec"_s, u"Prin"_s, u"Accu"_s}) {
         for (const bool forward : {true, false}) {
             const QString key = forward ? u"Tab from the last cell"_s : u"Shift+Tab from the first"_s;
             QTest::addRow("%s, %s", qPrintable(window), qPrintable(key))
@@ -155,7 +156,8 @@ void TestTastiera::tabFuoriDallaGriglia_data()
 
 // Tab from the grid's last cell (Shift+Tab from its first) takes the value being typed in and
 // gives the keyboard to the window's next (previous) control, the active cell staying where it
-// was; a refused value keeps its cell and the keyboard in the grid.
+// was; a refused value keeps its cell and the keyboard in the grid. Locked cells are no stops:
+// the accuracy's last one is in its second column, the third being computed.
 void TestTastiera::tabFuoriDallaGriglia()
 {
     QFETCH(QString, window);
@@ -164,9 +166,15 @@ void TestTastiera::tabFuoriDallaGriglia()
     ScriptedDialogs &dialogs = **m_dialogs;
     FinestraTest *w = mostra(window);
     QVERIFY(w);
-    SpreadGrid *grid = w->griglieDati().value(0);
-    QVERIFY(grid);
-    const QPoint cella = forward ? QPoint(grid->MaxCols(), grid->MaxRows()) : QPoint(1, 1);
+    const QList<SpreadGrid *> grids = w->griglieDati();
+    const auto shown = std::find_if(grids.begin(), grids.end(),
+                                    [](const SpreadGrid *g) { return g->isVisible(); });
+    QVERIFY(shown != grids.end());
+    SpreadGrid *grid = *shown;
+    const int ultima = grid->isCellLocked(grid->MaxCols(), grid->MaxRows()) ? grid->MaxCols() - 1
+                                                                           : grid->MaxCols();
+    QCOMPARE(ultima, window == u"Accu" ? 2 : grid->MaxCols());
+    const QPoint cella = forward ? QPoint(ultima, grid->MaxRows()) : QPoint(1, 1);
     const QString prima = grid->cellText(cella.x(), cella.y());
     inizia(grid, cella, typed);
     bool advance = false;

@@ -833,6 +833,29 @@ std::optional<bool> SpreadGrid::tabDirection(const QKeyEvent *event)
     return std::nullopt;
 }
 
+QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    if (action != MoveNext && action != MovePrevious)
+        return QTableWidget::moveCursor(action, modifiers);
+    // Tab and Shift+Tab go through the cells row by row, round from the last to the first,
+    // passing over locked cells and hidden lines.
+    const int rows = rowCount();
+    const int cols = columnCount();
+    const QModelIndex from = currentIndex();
+    if (rows == 0 || cols == 0 || !from.isValid())
+        return from;
+    const int count = rows * cols;
+    const int start = from.row() * cols + from.column();
+    const int step = action == MoveNext ? 1 : count - 1;
+    for (int i = (start + step) % count; i != start; i = (i + step) % count) {
+        const int row = i / cols;
+        const int col = i % cols;
+        if (!isRowHidden(row) && !isColumnHidden(col) && !isCellLocked(col + 1, row + 1))
+            return model()->index(row, col, rootIndex());
+    }
+    return from;
+}
+
 bool SpreadGrid::tabLeavesGrid(bool forward)
 {
     const QModelIndex from = currentIndex();

@@ -42,8 +42,8 @@ class QLineEdit;
 // number is refused with a message naming the range and the cell keeps its value. Enter, and
 // the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
 // modifier), take the value in at once and then move; a refused value keeps the cell active.
-// Tab and Shift+Tab do the same, inside the grid; from the last cell Tab stops at (Shift+Tab from
-// the first) they leave the grid for the window's next (previous) control, the active cell
+// Tab and Shift+Tab do the same, inside the grid, passing over locked cells; from the last cell
+// Tab stops at (Shift+Tab from the first) they leave the grid for the window's next (previous) control, the active cell
 // staying where it was. The other keys the editor leaves alone (function keys) go on
 // to the window, the value staying in the editor. A value taken in because the focus left its
 // cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
@@ -221,6 +221,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    // Tab and Shift+Tab pass over locked cells.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // What a drag of the block carries: its text and where it comes from, grab being the
     // cell under the pointer relative to the block's top-left cell.
     QMimeData *blockMimeData(const QRect &block, const QPoint &grab) const;
