@@ -19,6 +19,7 @@ void placeOverOwner(QWidget *window);
 // (placeOverOwner) each time it shows, once its own show has settled its size, and once more
 // when the window manager's frame turns out other than the one it was placed with: the
 // program's dialogs and Qt's own, the message boxes, file and printer dialogs and the boxes
-// these open themselves. Every dialog run modal (runModal, ModalDialog.h) or framed by
-// setDialogFrame calls it.
+// these open themselves. When a dialog closes while it, or no window, is active, the window
+// beneath it is made active: the modal dialog still open, else its owner. Every dialog run modal
+// (runModal, ModalDialog.h) or framed by setDialogFrame calls it.
 void keepDialogsPlaced();
