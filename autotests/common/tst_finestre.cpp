@@ -174,6 +174,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_backup;
 };
 
 void TestFinestre::initTestCase()
@@ -183,6 +184,10 @@ void TestFinestre::initTestCase()
     QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 600));
     InizializzaCostanti();
     define().CartellaDoc = m_dir.path() + u"/"_s;
+    QVERIFY(m_backup.isValid());
+    define().CartellaBackup = m_backup.path() + u"/"_s;
+    // Not there: the reference document's command says where it belongs.
+    define().PathNormativa = m_dir.filePath(u"Ich/Q2.pdf"_s);
     define().SepDecimale = u"."_s;
     registerTestWindows();
     newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
@@ -602,6 +607,15 @@ void TestFinestre::posizioneDeiDialoghi_data()
             << QStringList{u"Anagrafica azienda"_s, u"Quorin 2006"_s};
         riga("Informazioni") << azione("InfoQuorin") << Risposte()
                              << QStringList{u"Informazioni su Quorin 2006"_s};
+        // The messages shown without an owner window stand over the main window too.
+        riga("the missing reference document")
+            << azione("Normativa") << Risposte() << QStringList{u"Quorin 2006"_s};
+        riga("Informazioni and the consultant's missing document")
+            << azione("InfoQuorin")
+            << Risposte{{u"Informazioni su Quorin 2006"_s, clicca("cmdZel")}}
+            << QStringList{u"Informazioni su Quorin 2006"_s, u"Quorin 2006"_s};
+        riga("Backup dati")
+            << azione("MnuFileBackup") << Risposte() << QStringList{u"Quorin 2006"_s};
         riga("a message of a test window") << Comando([](Quorin &) {
             FinestraTest *w = mostra(u"Prec"_s);
             digitaCella(w->griglieDati().at(0), 1, 4, u"10.1"_s);

@@ -137,6 +137,8 @@ void TestMainWindow::initTestCase()
     define().CartellaProgramma = QStringLiteral(QUORIN_PROGRAM_DIR);
     InizializzaCostanti();
     QVERIFY(CaricaImpostazioni());
+    // Not there: the reference document's command says where it belongs.
+    define().PathNormativa = m_home.filePath(u"Ich/Q2.pdf"_s);
     TestWindowRegistry::add(u"Tara"_s, [] { return new FakeTestWindow; });
     TestWindowRegistry::add(u"Limi"_s, [] { return new FakeTestWindow; });
 }
@@ -309,6 +311,10 @@ void TestMainWindow::activeAfterDialogs_data()
         << u"MnuFileAnagrafica"_s << QList<Passo>{tasto(Qt::Key_Return)};
     QTest::newRow("Opzioni, Annulla") << u"MnuFileOpzioni"_s << QList<Passo>{clicca("cmdCancel")};
     QTest::newRow("Informazioni, OK") << u"InfoQuorin"_s << QList<Passo>{clicca("cmdOK")};
+    // Messages shown without an owner window.
+    const auto ok = rispondi(QMessageBox::Ok);
+    QTest::newRow("the missing reference document, OK") << u"Normativa"_s << QList<Passo>{ok};
+    QTest::newRow("Backup dati, OK") << u"MnuFileBackup"_s << QList<Passo>{ok};
 }
 
 // With no test window open, the main window is active again after each dialog of its menus,

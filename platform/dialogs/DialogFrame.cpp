@@ -63,11 +63,20 @@ bool exposed(const QWidget *window)
     return window->windowHandle() && window->windowHandle()->isExposed();
 }
 
-// The owner's window when it is in sight.
+QPointer<QWidget> &mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The owner's window when it is in sight, else the main window when it is.
 QWidget *ownerInSight(const QWidget *window)
 {
     QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    return owner && owner->isVisible() ? owner : nullptr;
+    if (owner && owner->isVisible())
+        return owner;
+    QWidget *main = mainWindow();
+    return main && main != window && main->isVisible() ? main : nullptr;
 }
 
 // A dialog that closes while it, or no window, is active makes the window beneath it active: the
@@ -218,6 +227,12 @@ void keepDialogsPlaced()
         placement->setParent(application);
         application->installEventFilter(placement);
     }
+}
+
+void setMainWindow(QWidget *window)
+{
+    mainWindow() = window;
+    keepDialogsPlaced();
 }
 
 void setDialogFrame(QDialog *dialog)
