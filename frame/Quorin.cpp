@@ -7,6 +7,7 @@
 #include "frame/frmAnagraf.h"
 #include "frame/frmOpzioni.h"
 #include "frame/TitleArtwork.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
 
 #include <QCloseEvent>
@@ -85,6 +86,8 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
         showMenuBarOf(sub ? sub->widget() : nullptr);
     });
     TestWindowRegistry::setHost(this);
+    // The dialogs without an owner stand over this window and give the activation back to it.
+    setMainWindow(this);
     resize(1024, 768);
 }
 

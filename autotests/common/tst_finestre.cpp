@@ -170,19 +170,26 @@ private slots:
     void campiDallInizio();
     void dialoghi_data();
     void dialoghi();
-    void dialoghiInUnoSchermoPiccolo_data();
-    void dialoghiInUnoSchermoPiccolo();
+    void posizioneDeiDialoghi_data();
+    void posizioneDeiDialoghi();
     void stampaGraficoUnGrafico();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_backup;
 };
 
 void TestFinestre::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // The windows show on the small screen unless a test moves them to the large one.
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 600));
     InizializzaCostanti();
     define().CartellaDoc = m_dir.path() + u"/"_s;
+    QVERIFY(m_backup.isValid());
+    define().CartellaBackup = m_backup.path() + u"/"_s;
+    // Not there: the reference document's command says where it belongs.
+    define().PathNormativa = m_dir.filePath(u"Ich/Q2.pdf"_s);
     define().SepDecimale = u"."_s;
     registerTestWindows();
     newDatabaseAt(m_dir.filePath(u"db.mdb"_s));
@@ -564,82 +571,128 @@ std::function<void(QDialog *)> clicca(const char *bottone)
     };
 }
 
-// Within 2 pixels each way.
-bool centrato(const QPoint &scarto)
+// Where a dialog belongs: centred each way on the window it stands over, within 2 pixels, except
+// where centred it would stand out of the screen's free area; there it lies against the edge it
+// would cross, its title bar and buttons in sight. Frames all three.
+bool alPosto(const QRect &dialogo, const QRect &sotto, const QRect &libero)
 {
-    return std::abs(scarto.x()) <= 2 && std::abs(scarto.y()) <= 2;
+    const QRect centrato(sotto.center() - QPoint(dialogo.width() / 2, dialogo.height() / 2),
+                         dialogo.size());
+    const auto asse = [](int inizio, int fine, int inizioCentrato, int fineCentrato, int primo,
+                         int ultimo) {
+        if (inizioCentrato < primo)
+            return inizio == primo;
+        if (fineCentrato > ultimo)
+            return fine == ultimo;
+        return std::abs(inizio - inizioCentrato) <= 2;
+    };
+    return libero.contains(dialogo)
+           && asse(dialogo.left(), dialogo.right(), centrato.left(), centrato.right(),
+                   libero.left(), libero.right())
+           && asse(dialogo.top(), dialogo.bottom(), centrato.top(), centrato.bottom(), libero.top(),
+                   libero.bottom());
 }
 
 } // namespace
 
-void TestFinestre::dialoghiInUnoSchermoPiccolo_data()
+void TestFinestre::posizioneDeiDialoghi_data()
 {
+    QTest::addColumn<QString>("schermo");      // by name
+    QTest::addColumn<QRect>("principale");    // the main window's frame, from the screen's corner
     QTest::addColumn<Comando>("comando");
     QTest::addColumn<Risposte>("risposte");
     QTest::addColumn<QStringList>("titoli");   // of the dialogs it opens, in order
 
-    QTest::newRow("Apri") << Comando([](Quorin &) { mostra(u"Prec"_s)->FileApri->trigger(); })
-                          << Risposte() << QStringList{u"Apri"_s};
-    QTest::newRow("Salva con nome")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
-        << Risposte() << QStringList{u"Salva con nome"_s};
-    // The file dialog asks before it overwrites a file.
-    QVERIFY(scriviFile(define().CartellaDoc + u"esistente.PRE"_s, "x"));
-    QTest::newRow("Salva con nome over a file")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
-        << Risposte{{u"Salva con nome"_s, [](QDialog *d) {
-                         auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
-                         nome->selectAll();
-                         QTest::keyClicks(nome, u"esistente.PRE"_s);
-                         QTest::keyClick(nome, Qt::Key_Return);
-                     }}}
-        << QStringList{u"Salva con nome"_s, u"Salva con nome"_s};
-    QTest::newRow("the chart's PDF") << Comando([](Quorin &) {
-        StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
-        ripetibilitaCalcolata()->FileStampaGrafico_Click();
-    }) << Risposte{{u"Stampa grafico"_s, clicca("Command1")}}
-       << QStringList{u"Stampa grafico"_s, u"Stampa grafico su file PDF"_s};
-    QTest::newRow("Formato numeri and its message")
-        << Comando([](Quorin &) { mostra(u"Prec"_s)->StrumentiSetup_Click(); })
-        << Risposte{{u"Formato numeri"_s, [](QDialog *d) {
-                         auto *interi = d->findChild<QLineEdit *>(u"NumForm_0"_s);
-                         interi->selectAll();
-                         QTest::keyClicks(interi, u"14"_s);
-                         d->findChild<QPushButton *>(u"Command1_0"_s)->click();
-                     }}}
-        << QStringList{u"Formato numeri"_s, u"Quorin 2006"_s};
-    QTest::newRow("Concentrazioni")
-        << Comando([](Quorin &) { mostra(u"Tara"_s)->StrumentiConcentrazioni->trigger(); })
-        << Risposte() << QStringList{u"Concentrazioni"_s};
-    QTest::newRow("Parametri report and the preview")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampa_Click(); })
-        << Risposte{{u"Parametri report"_s, clicca("Command1")}}
-        << QStringList{u"Parametri report"_s, u"Anteprima di stampa"_s};
-    QTest::newRow("Stampa grafico")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
-        << Risposte() << QStringList{u"Stampa grafico"_s};
-    QTest::newRow("Layout di stampa")
-        << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
-        << Risposte{{u"Stampa grafico"_s, clicca("Command3")}}
-        << QStringList{u"Stampa grafico"_s, u"Layout di stampa"_s};
-    QTest::newRow("Opzioni") << azione("MnuFileOpzioni") << Risposte() << QStringList{u"Opzioni"_s};
-    QTest::newRow("Anagrafica azienda and its message")
-        << azione("MnuFileAnagrafica") << Risposte{{u"Anagrafica azienda"_s, clicca("cmdSave")}}
-        << QStringList{u"Anagrafica azienda"_s, u"Quorin 2006"_s};
-    QTest::newRow("Informazioni") << azione("InfoQuorin") << Risposte()
-                                  << QStringList{u"Informazioni su Quorin 2006"_s};
-    QTest::newRow("a message of a test window") << Comando([](Quorin &) {
-        FinestraTest *w = mostra(u"Prec"_s);
-        digitaCella(w->griglieDati().at(0), 1, 4, u"10.1"_s);
-        QTest::keyClick(w->griglieDati().at(0), Qt::Key_Delete);
-        w->StrumentiCalcola->trigger();
-    }) << Risposte() << QStringList{u"Quorin 2006"_s};
+    // In the corner of the small screen, the primary one, the file dialogs, the preview and the
+    // laboratory window are larger than the main window; off the centre of the large one, every
+    // dialog fits over it.
+    struct Posto {
+        const char *nome;
+        QString schermo;
+        QRect principale;
+    };
+    for (const Posto &posto :
+         {Posto{"in the corner of 800x600", u"primo 800x600"_s, QRect(0, 0, 622, 485)},
+          Posto{"off the centre of 1600x1200", u"secondo 1600x1200"_s, QRect(60, 60, 1000, 720)}}) {
+        const auto riga = [&posto](const char *nome) -> QTestData & {
+            return QTest::addRow("%s, %s", nome, posto.nome) << posto.schermo << posto.principale;
+        };
+        riga("Apri") << Comando([](Quorin &) { mostra(u"Prec"_s)->FileApri->trigger(); })
+                     << Risposte() << QStringList{u"Apri"_s};
+        riga("Salva con nome")
+            << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+            << Risposte() << QStringList{u"Salva con nome"_s};
+        // The file dialog asks before it overwrites a file.
+        QVERIFY(scriviFile(define().CartellaDoc + u"esistente.PRE"_s, "x"));
+        riga("Salva con nome over a file")
+            << Comando([](Quorin &) { ripetibilitaCalcolata()->FileSalvaNome->trigger(); })
+            << Risposte{{u"Salva con nome"_s, [](QDialog *d) {
+                             auto *nome = d->findChild<QLineEdit *>(u"fileNameEdit"_s);
+                             nome->selectAll();
+                             QTest::keyClicks(nome, u"esistente.PRE"_s);
+                             QTest::keyClick(nome, Qt::Key_Return);
+                         }}}
+            << QStringList{u"Salva con nome"_s, u"Salva con nome"_s};
+        riga("the chart's PDF") << Comando([](Quorin &) {
+            StampanteCorrente().setOutputFormat(QPrinter::PdfFormat);
+            ripetibilitaCalcolata()->FileStampaGrafico_Click();
+        }) << Risposte{{u"Stampa grafico"_s, clicca("Command1")}}
+           << QStringList{u"Stampa grafico"_s, u"Stampa grafico su file PDF"_s};
+        riga("Formato numeri and its message")
+            << Comando([](Quorin &) { mostra(u"Prec"_s)->StrumentiSetup_Click(); })
+            << Risposte{{u"Formato numeri"_s, [](QDialog *d) {
+                             auto *interi = d->findChild<QLineEdit *>(u"NumForm_0"_s);
+                             interi->selectAll();
+                             QTest::keyClicks(interi, u"14"_s);
+                             d->findChild<QPushButton *>(u"Command1_0"_s)->click();
+                         }}}
+            << QStringList{u"Formato numeri"_s, u"Quorin 2006"_s};
+        riga("Concentrazioni")
+            << Comando([](Quorin &) { mostra(u"Tara"_s)->StrumentiConcentrazioni->trigger(); })
+            << Risposte() << QStringList{u"Concentrazioni"_s};
+        riga("Parametri report and the preview")
+            << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampa_Click(); })
+            << Risposte{{u"Parametri report"_s, clicca("Command1")}}
+            << QStringList{u"Parametri report"_s, u"Anteprima di stampa"_s};
+        riga("Stampa grafico")
+            << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
+            << Risposte() << QStringList{u"Stampa grafico"_s};
+        riga("Layout di stampa")
+            << Comando([](Quorin &) { ripetibilitaCalcolata()->FileStampaGrafico_Click(); })
+            << Risposte{{u"Stampa grafico"_s, clicca("Command3")}}
+            << QStringList{u"Stampa grafico"_s, u"Layout di stampa"_s};
+        riga("Opzioni") << azione("MnuFileOpzioni") << Risposte() << QStringList{u"Opzioni"_s};
+        riga("Anagrafica azienda and its message")
+            << azione("MnuFileAnagrafica") << Risposte{{u"Anagrafica azienda"_s, clicca("cmdSave")}}
+            << QStringList{u"Anagrafica azienda"_s, u"Quorin 2006"_s};
+        riga("Informazioni") << azione("InfoQuorin") << Risposte()
+                             << QStringList{u"Informazioni su Quorin 2006"_s};
+        // The messages shown without an owner window stand over the main window too.
+        riga("the missing reference document")
+            << azione("Normativa") << Risposte() << QStringList{u"Quorin 2006"_s};
+        riga("Informazioni and the consultant's missing document")
+            << azione("InfoQuorin")
+            << Risposte{{u"Informazioni su Quorin 2006"_s, clicca("cmdZel")}}
+            << QStringList{u"Informazioni su Quorin 2006"_s, u"Quorin 2006"_s};
+        riga("Backup dati")
+            << azione("MnuFileBackup") << Risposte() << QStringList{u"Quorin 2006"_s};
+        riga("a message of a test window") << Comando([](Quorin &) {
+            FinestraTest *w = mostra(u"Prec"_s);
+            digitaCella(w->griglieDati().at(0), 1, 4, u"10.1"_s);
+            QTest::keyClick(w->griglieDati().at(0), Qt::Key_Delete);
+            w->StrumentiCalcola->trigger();
+        }) << Risposte() << QStringList{u"Quorin 2006"_s};
+    }
 }
 
-// On an 800 x 600 screen, with the main window filling it, every dialog a command opens shows
-// whole inside the screen's free area and centred on the main window, frame on frame.
-void TestFinestre::dialoghiInUnoSchermoPiccolo()
+// Every dialog a command opens, Qt's own included, shows whole inside the screen's free area,
+// centred on the main window, frame on frame, or moved just inside the screen where centred it
+// would stand out of it; the main window neither fills the screen nor stands at its centre, so
+// that centred on the one is not centred on the other.
+void TestFinestre::posizioneDeiDialoghi()
 {
+    QFETCH(QString, schermo);
+    QFETCH(QRect, principale);
     QFETCH(Comando, comando);
     QFETCH(Risposte, risposte);
     QFETCH(QStringList, titoli);
@@ -649,15 +702,24 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
     // Qt's own dialogs and message boxes, as the program shows them.
     std::unique_ptr<Dialogs::Service> scripted = Dialogs::setService(nullptr);
     const auto restore = qScopeGuard([&] { Dialogs::setService(std::move(scripted)); });
-    const QRect free = main.screen()->availableGeometry();
-    QVERIFY(free.width() <= 800 && free.height() <= 600);
-    main.showMaximized();
+    const QList<QScreen *> schermi = QGuiApplication::screens();
+    const auto trovato = std::find_if(schermi.begin(), schermi.end(),
+                                      [&](const QScreen *s) { return s->name() == schermo; });
+    QVERIFY(trovato != schermi.end());
+    const QRect free = (*trovato)->availableGeometry();
+    main.resize(principale.size());
+    main.move(free.topLeft() + principale.topLeft());
+    main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(main.screen(), *trovato);
+    const QRect telaio = main.frameGeometry();
+    QVERIFY(free.contains(telaio) && telaio.size() != free.size());
+    QVERIFY((telaio.center() - free.center()).manhattanLength() > 100);
 
     struct Visto {
         QString titolo;
         QRect cornice;
-        QPoint scarto;   // of its centre from the main window's
+        QRect sotto;     // the window it stands over
     };
     QList<Visto> visti;
     QList<QPointer<QDialog>> aperti;
@@ -674,17 +736,20 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
         }
         occupato = true;
         aperti << d;
-        const auto scarto = [&] {
-            return d->frameGeometry().center() - main.frameGeometry().center();
-        };
-        const auto aPosto = [&] { return free.contains(d->frameGeometry()) && centrato(scarto()); };
+        // A dialog of the main window or of a test window stands over the main window; a box
+        // that a dialog opens (the file dialog's question before it overwrites a file), over
+        // that dialog.
+        const QWidget *proprietario = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+        const QRect sotto = proprietario && proprietario->isVisible()
+                                ? proprietario->frameGeometry() : telaio;
+        const auto aPosto = [&] { return alPosto(d->frameGeometry(), sotto, free); };
         // On a desktop the window manager's frame comes with the window on the screen, and is
         // asked for only then.
         const auto esposto = [&] { return d->windowHandle() && d->windowHandle()->isExposed(); };
         if (!QTest::qWaitFor([&] { return !d || (esposto() && aPosto()); }, 1000))
             qWarning("%s is not in place", qPrintable(d->windowTitle()));
         if (d) {
-            visti.append({d->windowTitle(), d->frameGeometry(), scarto()});
+            visti.append({d->windowTitle(), d->frameGeometry(), sotto});
             const auto risposta = risposte.value(d->windowTitle());
             QTimer::singleShot(0, d, [d, risposta, &risposte] {
                 risposte.remove(d->windowTitle());
@@ -703,11 +768,11 @@ void TestFinestre::dialoghiInUnoSchermoPiccolo()
     QStringList visto;
     for (const Visto &v : std::as_const(visti)) {
         visto << v.titolo;
+        const QPoint scarto = v.cornice.center() - v.sotto.center();
         const QString dove = u"%1 at %2,%3 %4x%5, off the centre by %6,%7"_s.arg(v.titolo)
                                  .arg(v.cornice.x()).arg(v.cornice.y()).arg(v.cornice.width())
-                                 .arg(v.cornice.height()).arg(v.scarto.x()).arg(v.scarto.y());
-        QVERIFY2(free.contains(v.cornice), qPrintable(dove));
-        QVERIFY2(centrato(v.scarto), qPrintable(dove));
+                                 .arg(v.cornice.height()).arg(scarto.x()).arg(scarto.y());
+        QVERIFY2(alPosto(v.cornice, v.sotto, free), qPrintable(dove));
     }
     QCOMPARE(visto, titoli);
 }

@@ -8,12 +8,19 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,6 +50,63 @@ QAction *findAction(QWidget *root, const QString &name)
     return root->findChild<QAction *>(name);
 }
 
+// What the user does in a dialog: typing, clicking, a key.
+using Passo = std::function<void(QWidget *dialog)>;
+
+Passo digita(const char *campo, const QString &testo)
+{
+    return [campo, testo](QWidget *d) {
+        QTest::keyClicks(d->findChild<QLineEdit *>(QString::fromLatin1(campo)), testo);
+    };
+}
+
+Passo clicca(const char *bottone)
+{
+    return [bottone](QWidget *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(bottone)), Qt::LeftButton);
+    };
+}
+
+Passo tasto(Qt::Key key)
+{
+    return [key](QWidget *d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, key); };
+}
+
+Passo rispondi(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *d) {
+        QTest::mouseClick(qobject_cast<QMessageBox *>(d)->button(button), Qt::LeftButton);
+    };
+}
+
+Passo inSequenza(const QList<Passo> &passi)
+{
+    return [passi](QWidget *d) {
+        for (const Passo &passo : passi)
+            passo(d);
+    };
+}
+
+// Triggers the menu item and plays the steps in turn, each in the next dialog or message box
+// that comes up, as soon as it is on the screen; false when fewer came up.
+bool comando(QWidget *main, const QString &voce, const QList<Passo> &passi)
+{
+    QList<QPointer<QWidget>> visti;
+    QTimer guarda;
+    guarda.setInterval(10);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d || visti.contains(d) || visti.size() == passi.size() || !d->isVisible()
+            || !d->windowHandle() || !d->windowHandle()->isExposed())
+            return;
+        visti << d;
+        QTimer::singleShot(0, d, [d, passo = passi[visti.size() - 1]] { passo(d); });
+    });
+    guarda.start();
+    findAction(main, voce)->trigger();
+    return visti.size() == passi.size();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -58,6 +122,8 @@ private slots:
     void shutdownStopsAtCancel();
     void closingWithoutAutoBackup();
     void arrangements();
+    void activeAfterDialogs_data();
+    void activeAfterDialogs();
 
 private:
     QTemporaryDir m_home;
@@ -71,6 +137,8 @@ void TestMainWindow::initTestCase()
     define().CartellaProgramma = QStringLiteral(QUORIN_PROGRAM_DIR);
     InizializzaCostanti();
     QVERIFY(CaricaImpostazioni());
+    // Not there: the reference document's command says where it belongs.
+    define().PathNormativa = m_home.filePath(u"Ich/Q2.pdf"_s);
     TestWindowRegistry::add(u"Tara"_s, [] { return new FakeTestWindow; });
     TestWindowRegistry::add(u"Limi"_s, [] { return new FakeTestWindow; });
 }
@@ -218,6 +286,53 @@ void TestMainWindow::arrangements()
     m_window->arrange(3);
     QCOMPARE(subs[0]->y() + subs[0]->height(), height);
     QVERIFY(subs[0]->x() != subs[1]->x());
+}
+
+void TestMainWindow::activeAfterDialogs_data()
+{
+    QTest::addColumn<QString>("voce");
+    QTest::addColumn<QList<Passo>>("passi");
+    const Passo lettera = digita("txtFields_0", u"x"_s);
+    const auto no = rispondi(QMessageBox::No);
+    QTest::newRow("Anagrafica, Enter, No")
+        << u"MnuFileAnagrafica"_s << QList<Passo>{inSequenza({lettera, tasto(Qt::Key_Return)}), no};
+    QTest::newRow("Anagrafica, Chiudi, No")
+        << u"MnuFileAnagrafica"_s << QList<Passo>{inSequenza({lettera, clicca("cmdClose")}), no};
+    QTest::newRow("Anagrafica, Enter, Sì, OK")
+        << u"MnuFileAnagrafica"_s
+        << QList<Passo>{inSequenza({lettera, tasto(Qt::Key_Return)}), rispondi(QMessageBox::Yes),
+                        rispondi(QMessageBox::Ok)};
+    QTest::newRow("Anagrafica, Esc, No")
+        << u"MnuFileAnagrafica"_s << QList<Passo>{inSequenza({lettera, tasto(Qt::Key_Escape)}), no};
+    QTest::newRow("Anagrafica, close box, No")
+        << u"MnuFileAnagrafica"_s
+        << QList<Passo>{inSequenza({lettera, [](QWidget *d) { d->close(); }}), no};
+    QTest::newRow("Anagrafica unchanged, Enter")
+        << u"MnuFileAnagrafica"_s << QList<Passo>{tasto(Qt::Key_Return)};
+    QTest::newRow("Opzioni, Annulla") << u"MnuFileOpzioni"_s << QList<Passo>{clicca("cmdCancel")};
+    QTest::newRow("Informazioni, OK") << u"InfoQuorin"_s << QList<Passo>{clicca("cmdOK")};
+    // Messages shown without an owner window.
+    const auto ok = rispondi(QMessageBox::Ok);
+    QTest::newRow("the missing reference document, OK") << u"Normativa"_s << QList<Passo>{ok};
+    QTest::newRow("Backup dati, OK") << u"MnuFileBackup"_s << QList<Passo>{ok};
+}
+
+// With no test window open, the main window is active again after each dialog of its menus,
+// whatever way the dialog was closed and whatever was answered to its questions: its menus
+// answer the keyboard at once. (The window manager of a desktop is not there to give the
+// activation back: the program itself does.)
+void TestMainWindow::activeAfterDialogs()
+{
+    QFETCH(QString, voce);
+    QFETCH(QList<Passo>, passi);
+    // Qt's own message boxes, as windows of their own.
+    std::unique_ptr<Dialogs::Service> scripted = Dialogs::setService(nullptr);
+    const auto restore = qScopeGuard([&] { Dialogs::setService(std::move(scripted)); });
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QVERIFY(comando(m_window.get(), voce, passi));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,6 @@
 #include "platform/dialogs/DialogFrame.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -63,11 +63,36 @@ bool exposed(const QWidget *window)
     return window->windowHandle() && window->windowHandle()->isExposed();
 }
 
-// The owner's window when it is in sight.
-const QWidget *ownerInSight(const QWidget *window)
+QPointer<QWidget> &mainWindow()
 {
-    const QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    return owner && owner->isVisible() ? owner : nullptr;
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The owner's window when it is in sight, else the main window when it is.
+QWidget *ownerInSight(const QWidget *window)
+{
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        return owner;
+    QWidget *main = mainWindow();
+    return main && main != window && main->isVisible() ? main : nullptr;
+}
+
+// A dialog that closes while it, or no window, is active makes the window beneath it active: the
+// modal dialog still open, else its owner. The window manager is not to be left to do it: when a
+// box closes together with its own dialog (the question asked as a dialog closes), it hands the
+// activation to that dialog as the dialog goes, and no window is active afterwards.
+void handOver(const QDialog *dialog)
+{
+    const QWidget *active = QApplication::activeWindow();
+    if (active && active != dialog && active->isVisible())
+        return;
+    QWidget *next = QApplication::activeModalWidget();
+    if (!next || next == dialog || !next->isVisible())
+        next = ownerInSight(dialog);
+    if (next)
+        next->activateWindow();
 }
 
 // The window's frame, before the window manager has drawn it, is taken to be its owner's, as
@@ -120,7 +145,7 @@ QMargins place(QWidget *window)
 // it is put, and after it, as a message box takes its size only as it shows. Once on the
 // screen, where the window manager's frame is other than the one expected, the dialog is placed
 // again for that frame, at the size it was given (the window system may still be reporting an
-// earlier one).
+// earlier one). A dialog that closes hands the activation over (handOver).
 class Placement final : public QObject
 {
 public:
@@ -131,6 +156,11 @@ public:
         case QEvent::ShowToParent:
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
                 placed(dialog);
+            break;
+        case QEvent::Hide:
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog && dialog->isWindow() && !event->spontaneous())
+                handOver(dialog);
             break;
         case QEvent::Expose:
             if (auto *window = qobject_cast<QWindow *>(watched))
@@ -197,6 +227,12 @@ void keepDialogsPlaced()
         placement->setParent(application);
         application->installEventFilter(placement);
     }
+}
+
+void setMainWindow(QWidget *window)
+{
+    mainWindow() = window;
+    keepDialogsPlaced();
 }
 
 void setDialogFrame(QDialog *dialog)
