@@ -14,6 +14,7 @@
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -89,7 +90,13 @@ FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
     resize(1000, 700);
 }
 
-FinestraTest::~FinestraTest() = default;
+FinestraTest::~FinestraTest()
+{
+    // The controls still go after this, changing the keyboard and the page as they do: nothing
+    // of this class follows them any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    disconnect(SSTab1, nullptr, this, nullptr);
+}
 
 bool FinestraTest::event(QEvent *event)
 {
