@@ -18,7 +18,8 @@
 // The kit is FinestraTest, the widget with every designed public name, whose work is done in
 // three parts, one job each, in validation/common/:
 //   - the frame: FinestraTestMenu (menus and toolbar) and FinestraTestStato (status bar and its
-//     hover descriptions, the window switcher, the wiring of grids, header and size fields);
+//     hover descriptions, the window switcher, the wiring of grids, header and size fields, the
+//     keyboard's way through the pages and back into the window);
 //     FinestraTestKit.cpp builds the tab pages and the Info frame;
 //   - the document: FinestraTestDocumento (name, caption, the modified rule, the save question,
 //     the document commands, New, the readers' and writers' glue: the number format and the
@@ -404,9 +405,8 @@ private:
     // on its tab: the value being typed is taken in first and a refusal keeps the page. A
     // window of one page has nothing to turn.
     void giraPagina(bool avanti);
-    // A keyboard on the window itself (a window just opened or chosen) or left on a control that
-    // a page change hid goes to the first control of the page shown that takes Tab, or to the
-    // tabs when it has none.
+    // A keyboard on the window itself or left on a control that a page change hid goes to the
+    // first control of the page shown that takes Tab, or to the tabs when it has none.
     void fuocoSullaPagina();
     // The first control of the page shown that takes Tab; the tabs when it has none.
     QWidget *primoControllo() const;

@@ -1,6 +1,8 @@
 // The window's status bar and what it shows: the hover descriptions of panel "DescrBar", the
-// number format of panel "StatusBar", the switcher panels of the other test windows; and the
-// wiring of the controls to the frame, the size fields with their rules among them.
+// number format of panel "StatusBar", the switcher panels of the other test windows; the
+// wiring of the controls to the frame, the size fields with their rules among them; and the
+// keyboard: the pages turned by Ctrl+PgDown and Ctrl+PgUp, the control that has it when the
+// window opens, comes back or turns a page.
 #include "validation/common/FinestraTest.h"
 
 #include "frame/Define.h"
@@ -125,10 +127,10 @@ void FinestraTest::StatusBar1_PanelDblClick(int index)
 
 void FinestraTest::Form_Activate()
 {
-    // Once the child windows are done being maximised and restored; until then where the
-    // keyboard goes is theirs, not the user's.
     if (std::exchange(m_primaAttivazione, false))
         connect(qApp, &QApplication::focusChanged, this, &FinestraTest::seguiFuoco);
+    // The keyboard is given back once the child windows are done being maximised and restored,
+    // which moves it about.
     m_fuocoInAttesa = true;
     m_fuocoScelto = false;
     QMetaObject::invokeMethod(this, &FinestraTest::riprendiFuoco, Qt::QueuedConnection);
@@ -244,8 +246,8 @@ void FinestraTest::seguiFuoco(QWidget *prima, QWidget *ora)
 {
     if (!ora || ora == this || !isAncestorOf(ora))
         return;
-    // A control hidden with the keyboard on it passes it on to the next one: a move of the
-    // child windows, not of the user.
+    // A move from a control in sight is the user's or a command's, and the keyboard stays where
+    // it was put; a control hidden with the keyboard on it passes it on by itself.
     if (m_fuocoInAttesa && prima && prima->isVisible())
         m_fuocoScelto = true;
     // Where the keyboard settles, once the window has made its moves.
@@ -263,7 +265,8 @@ bool FinestraTest::finestraAttiva() const
 void FinestraTest::annotaFuoco()
 {
     QWidget *fuoco = QApplication::focusWidget();
-    if (finestraAttiva() && !m_fuocoInAttesa && fuoco && fuoco != this && isAncestorOf(fuoco) && fuoco->isVisible())
+    if (finestraAttiva() && !m_fuocoInAttesa && fuoco && fuoco != this && isAncestorOf(fuoco)
+        && fuoco->isVisible())
         m_ultimoFuoco = fuoco;
 }
 

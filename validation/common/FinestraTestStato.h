@@ -4,8 +4,9 @@
 // a size field and its rules. FinestraTestStato.cpp defines the FinestraTest members of the
 // status bar, the window switch and the wiring of the controls: MnuMetod_Click, AttivaMetodo,
 // StatusBar1_PanelClick and _PanelDblClick, Form_Activate, applicaInSospeso and the size
-// fields' rules, the collega* routines, impostaDescrizione, eventFilter and
-// applicaFormatoNumeri (FinestraTest.h).
+// fields' rules, the collega* routines, impostaDescrizione, eventFilter,
+// applicaFormatoNumeri, and the keyboard's routines (giraPagina, riprendiFuoco, seguiFuoco,
+// annotaFuoco, fuocoSullaPagina, primoControllo) (FinestraTest.h).
 
 #include <QString>
 
