@@ -43,9 +43,9 @@ class QLineEdit;
 // the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
 // modifier), take the value in at once and then move; a refused value keeps the cell active.
 // Tab and Shift+Tab do the same, inside the grid, passing over locked cells; from the last cell
-// Tab stops at (Shift+Tab from the first) they leave the grid for the window's next (previous) control, the active cell
-// staying where it was. The other keys the editor leaves alone (function keys) go on
-// to the window, the value staying in the editor. A value taken in because the focus left its
+// Tab stops at (Shift+Tab from the first) they leave the grid for the window's next (previous)
+// control, the active cell staying where it was. The other keys the editor leaves alone
+// (function keys) go on to the window, the value staying in the editor. A value taken in because the focus left its
 // cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
 // no button acts; its window comes to the front and the refusal is told over it. A click on a
 // part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the

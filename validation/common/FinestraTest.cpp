@@ -126,12 +126,6 @@ void FinestraTest::showEvent(QShowEvent *event)
     }
 }
 
-void FinestraTest::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    fuocoSullaPagina();
-}
-
 QSize FinestraTest::minimumSizeHint() const
 {
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);

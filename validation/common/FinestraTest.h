@@ -357,7 +357,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
     // Never so low that the page goes out of sight: the toolbar, the tabs, 120 pixels of the
     // page and the status bar.
     QSize minimumSizeHint() const override;
