@@ -148,6 +148,8 @@ QFont fontOfSize(QFont font, qreal pointSize)
 ChartView::ChartView(QWidget *parent) : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
+    // A picture to look at: the keyboard passes it by.
+    setFocusPolicy(Qt::NoFocus);
     chart()->legend()->hide();
     // Axis numbers take the system's decimal character, as every other number on screen does,
     // without digit grouping.

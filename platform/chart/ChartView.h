@@ -25,7 +25,7 @@ struct ChartPrintSettings {
 // for them a value axis shows fewer of its ticks (every second one, ..., down to its two ends)
 // and the legend takes more lines. A print lays the chart out at a size at which they all show
 // whole and, where whole texts allow, no larger than prints its smallest text at 6 pt (6.1 pt,
-// so that the lines of its font are 7 pt high).
+// so that the lines of its font are 7 pt high). It takes no keyboard.
 class ChartView : public QChartView
 {
     Q_OBJECT

@@ -52,6 +52,8 @@ QPlainTextEdit *CasellaConclusioni(QWidget *frame)
     auto *box = new QPlainTextEdit(frame);
     box->setObjectName(u"cConcl"_s);
     box->setReadOnly(true);
+    // Read only, with a caret the arrows move: the keyboard in it shows, and Ctrl+C copies.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The spaced title of the conclusions stays on one line: a narrow window scrolls the page
     // rather than break the title between its letters.
     int titolo = 0;

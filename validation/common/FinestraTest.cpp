@@ -115,14 +115,12 @@ void FinestraTest::showEvent(QShowEvent *event)
     ImponiMinimoGrafici(this);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         if (QMdiArea *area = sub->mdiArea()) {
-            connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow *active) {
-                if (active == sub)
-                    Form_Activate();
-            });
+            connect(area, &QMdiArea::subWindowActivated, this,
+                    &FinestraTest::attivazioneNellArea);
         }
         sub->showMaximized();
         if (sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
-            Form_Activate();
+            attivazioneNellArea(sub);
     }
 }
 

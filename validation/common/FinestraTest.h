@@ -17,9 +17,9 @@
 //   6. its chart: the chart tab, its language and its filling (XxxGrafico.h/.cpp).
 // The kit is FinestraTest, the widget with every designed public name, whose work is done in
 // three parts, one job each, in validation/common/:
-//   - the frame: FinestraTestMenu (menus and toolbar) and FinestraTestStato (status bar and its
-//     hover descriptions, the window switcher, the wiring of grids, header and size fields, the
-//     keyboard's way through the pages and back into the window);
+//   - the frame: FinestraTestMenu (menus and toolbar), FinestraTestStato (status bar and its
+//     hover descriptions, the window switcher, the wiring of grids, header and size fields) and
+//     FinestraTestTastiera (the keyboard's way through the pages and back into the window);
 //     FinestraTestKit.cpp builds the tab pages and the Info frame;
 //   - the document: FinestraTestDocumento (name, caption, the modified rule, the save question,
 //     the document commands, New, the readers' and writers' glue: the number format and the
@@ -41,6 +41,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -52,10 +53,12 @@
 class PanelStatusBar;
 class QAbstractButton;
 class QAction;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMdiSubWindow;
 class QMenuBar;
 class QPlainTextEdit;
 class QTabWidget;
@@ -205,9 +208,8 @@ public:
     // of range that is the grid's own size (a document read with it) stays.
     void applicaDimensioniInSospeso();
 
-    // The activation step: the common file dialog and the window-switcher panels, and the
-    // keyboard back on the control that last had it (the first control of the page shown, the
-    // first time).
+    // The activation step, each time the window becomes the active one among the test windows:
+    // the common file dialog and the window-switcher panels, and the keyboard (riprendiFuoco).
     void Form_Activate();
 
     // The texts of the window's charts in Italian (0) or English (1); other values change nothing.
@@ -270,6 +272,14 @@ protected:
     virtual void campoIntestazioneCambiato(int index);
     // The end of the activation step: where a window fits its chart to its tab.
     virtual void finestraAttivata() {}
+    // The control the window gives the keyboard to each time it is chosen; none: the control
+    // last used.
+    virtual QWidget *fuocoAllAttivazione() const { return nullptr; }
+    // A command gives the keyboard to a control: it stays there, whatever the activation of the
+    // window was about to do.
+    void daiFuoco(QWidget *control);
+    // The keyboard enters a control from elsewhere: a header or size field selects its text.
+    void entraIn(QWidget *control);
 
     // A calculation that completed and shows its results calls it last.
     void risultatiCalcolati() { m_risultatiAttuali = true; }
@@ -389,6 +399,20 @@ private:
     // Before a print: calculates when the results are not current; true when they are.
     bool risultatiPerStampa();
     void rifiutaDimensione(const CampoDimensione &size);
+    // The size field's rules: its value would be refused on leaving it.
+    bool daRifiutare(const CampoDimensione &size);
+    const CampoDimensione *campoDimensione(const QObject *field) const;
+    // A size field with the keyboard whose value would be refused is refused now (its text
+    // restored, the keyboard kept in it): true when it was.
+    bool trattieniDimensione();
+    // While a size field has the keyboard, the program's events go first through this filter:
+    // what would take the keyboard away from it (portaViaDalCampo) meets trattieniDimensione
+    // before it acts, and a refusal stops it.
+    QObject *guardiaDimensione();
+    // Tab or Ctrl+Tab, or a press of the program's window on another page, another test window
+    // or a control that takes the keyboard on a click (portaViaIlClic).
+    bool portaViaDalCampo(const QObject *watched, const QEvent *event) const;
+    bool portaViaIlClic(QPointF globale) const;
     // Takes in the value being typed into a cell of any of the window's grids (commitEdit);
     // false when it was refused. Another tab page shown by a click or the wheel on the tabs
     // runs it first, and a refusal keeps the page of the cell.
@@ -397,28 +421,50 @@ private:
     // laid out again and the document modified; a refused value leaves the size to the next
     // command.
     void applicaDimensione();
+    // ---- The keyboard (FinestraTestTastiera.cpp).
     // Ctrl+PgDown and Ctrl+PgUp turn SSTab1's pages from any control of the window (giraPagina),
     // and after every change of page the keyboard is on the page shown (fuocoSullaPagina).
     void collegaPagine();
     // The next page (avanti) or the previous one, round from the last to the first, as a click
-    // on its tab: the value being typed is taken in first and a refusal keeps the page. A
-    // window of one page has nothing to turn.
+    // on its tab: what puoLasciarePagina refuses keeps the page. A window of one page has
+    // nothing to turn.
     void giraPagina(bool avanti);
-    // A keyboard on the window itself or left on a control that a page change hid goes to the
-    // first control of the page shown that takes Tab, or to the tabs when it has none.
-    void fuocoSullaPagina();
-    // The first control of the page shown that takes Tab; the tabs when it has none.
+    // Before another page is shown: the value being typed into a cell is taken in, and a size
+    // its field would refuse on leaving is refused (trattieniDimensione); false when either
+    // was refused, the keyboard staying where it was.
+    bool puoLasciarePagina();
+    // The keyboard after a change of page: on the tabs when they had it (their arrow keys go on
+    // turning pages); otherwise on the control last used on the page shown, or, the first
+    // time, on the page's first control (primoControllo), as a control the keyboard enters.
+    void fuocoSullaPagina(int pagina);
+    // The first control of the page shown that takes typing or a choice; the tabs when it has
+    // none.
     QWidget *primoControllo() const;
-    // After an activation: the keyboard back on the control that last had it while the window
-    // was active (the child windows forget it), or on primoControllo when there is none; left
-    // where a click or a command put it meanwhile.
+    // The area's report of its active window (none: it let its window go). Runs Form_Activate
+    // when this window becomes the active one, except when the program comes back from another
+    // program: the window is then as it was left, keyboard and all.
+    void attivazioneNellArea(QMdiSubWindow *attiva);
+    // True when the activation comes from a click on one of the window's controls, which takes
+    // the keyboard itself.
+    bool clicSuUnControllo() const;
+    // After an activation by any other way than such a click: the keyboard to the window's
+    // designed control (fuocoAllAttivazione), otherwise back on the control that last had it
+    // while the window was active (the child windows forget it), or on primoControllo when
+    // there is none.
     void riprendiFuoco();
     // Follows the keyboard into the window's controls (QApplication::focusChanged).
     void seguiFuoco(QWidget *prima, QWidget *ora);
-    // Notes the control that has the keyboard while the window is the active one.
+    // Notes the control that has the keyboard while the window is the active one, and on which
+    // page.
     void annotaFuoco();
     // The active child window of the main window, or the active window when it stands alone.
     bool finestraAttiva() const;
+    // A header or size field got or lost the keyboard. The keyboard entering it from another
+    // control selects its whole text (Tab, Shift+Tab, a click, entraIn); coming back to it, it
+    // keeps its text and caret. A menu bar taking the keyboard leaves the selection for its
+    // command: true when the focus-out was handled so.
+    void campoFocusIn(QLineEdit *field, const QFocusEvent *event);
+    bool campoFocusOut(QLineEdit *field, const QFocusEvent *event);
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
     // reach the hover description of the area that holds them.
     void seguiContenitori(QWidget *parent);
@@ -436,8 +482,11 @@ private:
     bool m_primoShow = true;
     bool m_primaAttivazione = true;
     QPointer<QWidget> m_ultimoFuoco;   // the control that last had the keyboard
+    QHash<int, QPointer<QWidget>> m_fuocoPagine;   // by page: the control last used there
+    QPointer<QWidget> m_campoInIngresso;   // the control entraIn is giving the keyboard to
     bool m_fuocoInAttesa = false;      // from the activation to riprendiFuoco
-    bool m_fuocoScelto = false;        // meanwhile a control was given the keyboard on purpose
+    bool m_attivaNellArea = false;     // the area's active window, since its activation step
+    QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_attivazioneCollegata = false;
     bool m_risultatiAttuali = false;

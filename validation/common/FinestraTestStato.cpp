@@ -1,8 +1,7 @@
 // The window's status bar and what it shows: the hover descriptions of panel "DescrBar", the
 // number format of panel "StatusBar", the switcher panels of the other test windows; the
-// wiring of the controls to the frame, the size fields with their rules among them; and the
-// keyboard: the pages turned by Ctrl+PgDown and Ctrl+PgUp, the control that has it when the
-// window opens, comes back or turns a page.
+// wiring of the controls to the frame, the size fields with their rules among them (a size the
+// field refuses is refused before anything else takes the keyboard).
 #include "validation/common/FinestraTest.h"
 
 #include "frame/Define.h"
@@ -31,6 +30,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +86,25 @@ bool altraPagina(const QTabBar *bar, const QEvent *event)
     }
 }
 
+// Hands the events of the objects it watches to a function: true stops an event.
+class FiltroEventi : public QObject
+{
+public:
+    FiltroEventi(QObject *parent, std::function<bool(QObject *, QEvent *)> filtro)
+        : QObject(parent), m_filtro(std::move(filtro))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return m_filtro(watched, event);
+    }
+
+private:
+    std::function<bool(QObject *, QEvent *)> m_filtro;
+};
+
 } // namespace
 
 void FinestraTest::MnuMetod_Click(int index)
@@ -125,19 +146,6 @@ void FinestraTest::StatusBar1_PanelDblClick(int index)
         StrumentiSetup_Click();
 }
 
-void FinestraTest::Form_Activate()
-{
-    if (std::exchange(m_primaAttivazione, false))
-        connect(qApp, &QApplication::focusChanged, this, &FinestraTest::seguiFuoco);
-    // The keyboard is given back once the child windows are done being maximised and restored,
-    // which moves it about.
-    m_fuocoInAttesa = true;
-    m_fuocoScelto = false;
-    QMetaObject::invokeMethod(this, &FinestraTest::riprendiFuoco, Qt::QueuedConnection);
-    ImpostaDialogoFile(CMDialog(), codice());
-    AggiornaStatusBar(StatusBar1);
-    finestraAttivata();
-}
 
 int FinestraTest::valoreCampo(const QString &text)
 {
@@ -171,7 +179,7 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
 void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
 {
     QLineEdit *field = size.campo;
-    field->setFocus(Qt::OtherFocusReason);
+    entraIn(field);
     if (!size.valoreRipristino.isEmpty()) {
         field->setText(size.valoreRipristino);
         if (!size.applicaAlCambio)
@@ -182,6 +190,80 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
     QApplication::beep();
     field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale() : size.minimo));
     aggiornaGriglie();
+}
+
+bool FinestraTest::daRifiutare(const CampoDimensione &size)
+{
+    const int v = valoreCampo(size.campo->text());
+    return (v < size.minimo || v > size.massimo) && !valoreDelDocumento(size, v);
+}
+
+const CampoDimensione *FinestraTest::campoDimensione(const QObject *field) const
+{
+    for (const CampoDimensione &size : m_campiDimensione) {
+        if (size.campo == field)
+            return &size;
+    }
+    return nullptr;
+}
+
+QObject *FinestraTest::guardiaDimensione()
+{
+    if (!m_guardiaDimensione)
+        m_guardiaDimensione = new FiltroEventi(this, [this](QObject *watched, QEvent *event) {
+            return portaViaDalCampo(watched, event) && trattieniDimensione();
+        });
+    return m_guardiaDimensione;
+}
+
+bool FinestraTest::trattieniDimensione()
+{
+    for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
+        if (size.campo->hasFocus() && daRifiutare(size)) {
+            rifiutaDimensione(size);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FinestraTest::portaViaDalCampo(const QObject *watched, const QEvent *event) const
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Tab out of the field, or Ctrl+Tab to another window.
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The press as the program's window receives it, before a control takes the keyboard.
+        return qobject_cast<const QWindow *>(watched)
+               && portaViaIlClic(static_cast<const QMouseEvent *>(event)->globalPosition());
+    default:
+        return false;
+    }
+}
+
+bool FinestraTest::portaViaIlClic(QPointF globale) const
+{
+    QWidget *sotto = QApplication::widgetAt(globale.toPoint());
+    if (!sotto || sotto == QApplication::focusWidget() || sotto->window() != window())
+        return false;
+    // Inside the window: another page, or a control that takes the keyboard on a click.
+    if (isAncestorOf(sotto)) {
+        for (QWidget *w = sotto; w != this; w = w->parentWidget()) {
+            if (qobject_cast<QTabBar *>(w) || (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+                return true;
+        }
+        return false;
+    }
+    // Outside it: another test window.
+    for (QWidget *w = sotto; w; w = w->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow *>(w))
+            return w != parentWidget();
+    }
+    return false;
 }
 
 bool FinestraTest::applicaInSospeso()
@@ -199,95 +281,11 @@ bool FinestraTest::prendiValoriDigitati()
         if (!grid->commitEdit()) {
             // The value is typed again where it was refused, whatever had the focus meanwhile
             // (the menu of the command).
-            grid->setFocus(Qt::OtherFocusReason);
+            daiFuoco(grid);
             return false;
         }
     }
     return true;
-}
-
-void FinestraTest::collegaPagine()
-{
-    // Shortcuts of this window and its controls: with several test windows open only the one
-    // that holds the keyboard answers.
-    for (const bool avanti : {true, false}) {
-        auto *tasto = new QShortcut(avanti ? QKeySequence(Qt::CTRL | Qt::Key_PageDown)
-                                           : QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-                                    this);
-        tasto->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(tasto, &QShortcut::activated, this, [this, avanti] { giraPagina(avanti); });
-    }
-    connect(SSTab1, &QTabWidget::currentChanged, this, &FinestraTest::fuocoSullaPagina);
-}
-
-void FinestraTest::giraPagina(bool avanti)
-{
-    const int pagine = SSTab1->count();
-    if (pagine < 2 || !prendiValoriDigitati())
-        return;
-    SSTab1->setCurrentIndex((SSTab1->currentIndex() + (avanti ? 1 : pagine - 1)) % pagine);
-}
-
-void FinestraTest::riprendiFuoco()
-{
-    m_fuocoInAttesa = false;
-    // Another window came in front meanwhile, or the keyboard was given to a control on purpose
-    // (a click that activated the window, a command).
-    if (!finestraAttiva() || std::exchange(m_fuocoScelto, false))
-        return;
-    QWidget *fuoco = m_ultimoFuoco;
-    if (!fuoco || !fuoco->isVisible() || !fuoco->isEnabled())
-        fuoco = primoControllo();
-    if (QApplication::focusWidget() != fuoco)
-        fuoco->setFocus(Qt::OtherFocusReason);
-}
-
-void FinestraTest::seguiFuoco(QWidget *prima, QWidget *ora)
-{
-    if (!ora || ora == this || !isAncestorOf(ora))
-        return;
-    // A move from a control in sight is the user's or a command's, and the keyboard stays where
-    // it was put; a control hidden with the keyboard on it passes it on by itself.
-    if (m_fuocoInAttesa && prima && prima->isVisible())
-        m_fuocoScelto = true;
-    // Where the keyboard settles, once the window has made its moves.
-    QMetaObject::invokeMethod(this, &FinestraTest::annotaFuoco, Qt::QueuedConnection);
-}
-
-bool FinestraTest::finestraAttiva() const
-{
-    auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
-    if (!cornice)
-        return isActiveWindow();
-    return cornice->mdiArea() && cornice->mdiArea()->activeSubWindow() == cornice;
-}
-
-void FinestraTest::annotaFuoco()
-{
-    QWidget *fuoco = QApplication::focusWidget();
-    if (finestraAttiva() && !m_fuocoInAttesa && fuoco && fuoco != this && isAncestorOf(fuoco)
-        && fuoco->isVisible())
-        m_ultimoFuoco = fuoco;
-}
-
-void FinestraTest::fuocoSullaPagina()
-{
-    QWidget *fuoco = QApplication::focusWidget();
-    const bool nascosto = fuoco && isAncestorOf(fuoco) && !fuoco->isVisible();
-    if (fuoco == this || nascosto)
-        primoControllo()->setFocus(Qt::TabFocusReason);
-}
-
-QWidget *FinestraTest::primoControllo() const
-{
-    QWidget *pagina = SSTab1->currentWidget();
-    for (QWidget *w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina;
-         w = w->nextInFocusChain()) {
-        if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-            && !w->focusProxy() && w->isVisibleTo(pagina) && w->isEnabled())
-            return w;
-    }
-    return SSTab1->tabBar();
 }
 
 void FinestraTest::applicaDimensione()
@@ -309,10 +307,10 @@ void FinestraTest::applicaDimensioniInSospeso()
     m_campoPremuto = nullptr;
     for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
         const int v = valoreCampo(size.campo->text());
-        if (v < size.minimo || v > size.massimo) {
-            if (!valoreDelDocumento(size, v))
-                rifiutaDimensione(size);
-        } else if (size.dimensioneAttuale && v != size.dimensioneAttuale()) {
+        if (daRifiutare(size))
+            rifiutaDimensione(size);
+        else if (v >= size.minimo && v <= size.massimo && size.dimensioneAttuale
+                 && v != size.dimensioneAttuale()) {
             aggiornaGriglie();
             IsModify = true;
         }
@@ -383,7 +381,7 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
     // Another page would hide the cell being edited: its value is taken in first, and one that
     // is refused stops the change of page, as it stops every command.
     if (watched == SSTab1->tabBar() && altraPagina(SSTab1->tabBar(), event)
-        && !prendiValoriDigitati())
+        && !puoLasciarePagina())
         return true;
     switch (event->type()) {
     case QEvent::MouseMove: {
@@ -414,28 +412,30 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusIn:
-        // Entering a header or size field selects its whole text.
-        if (auto *field = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, field, &QLineEdit::selectAll);
+        if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+            campoFocusIn(field, static_cast<QFocusEvent *>(event));
+            if (campoDimensione(field))
+                qApp->installEventFilter(guardiaDimensione());
+        }
         break;
     case QEvent::FocusOut: {
         // The release of a key pressed before the field lost the focus belongs elsewhere.
         if (m_campoPremuto == watched)
             m_campoPremuto = nullptr;
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (!uscitaUtente(reason))
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        if (!field)
             break;
-        for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
-            if (size.campo != watched)
-                continue;
-            const int v = valoreCampo(size.campo->text());
-            if ((v < size.minimo || v > size.massimo) && !valoreDelDocumento(size, v))
-                QTimer::singleShot(0, this, [this, size] {
-                    const int now = valoreCampo(size.campo->text());
-                    if ((now < size.minimo || now > size.massimo) && !valoreDelDocumento(size, now))
-                        rifiutaDimensione(size);
-                });
-        }
+        qApp->removeEventFilter(guardiaDimensione());
+        if (campoFocusOut(field, static_cast<QFocusEvent *>(event)))
+            return true;
+        // What took the keyboard without being seen first (a command giving it to a control):
+        // the size is refused once it has.
+        const CampoDimensione *size = campoDimensione(field);
+        if (size && uscitaUtente(static_cast<QFocusEvent *>(event)->reason()) && daRifiutare(*size))
+            QTimer::singleShot(0, this, [this, field] {
+                if (const CampoDimensione *s = campoDimensione(field); s && daRifiutare(*s))
+                    rifiutaDimensione(*s);
+            });
         break;
     }
     case QEvent::KeyPress:

@@ -14,6 +14,8 @@ SchedaScorrevole::SchedaScorrevole(QWidget *pagina, QWidget *parent) : QScrollAr
 {
     setObjectName(pagina->objectName() + u"_Scorrimento"_s);
     setFrameShape(QFrame::NoFrame);
+    // A container: the keyboard goes to the controls of the page, never to the page itself.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     // Growing only: the scroll area never makes the page smaller than its size hint.
     pagina->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);

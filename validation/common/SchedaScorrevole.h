@@ -12,7 +12,8 @@ inline constexpr int RigheMinimeGriglia = 5;
 
 // A tab page of a test window: the page keeps at least its natural size (its layout's size
 // hint, or its own minimum), stretches when the tab is larger and scrolls when it is smaller.
-// The page itself is the scroll area's widget (object name of the page + "_Scorrimento").
+// The page itself is the scroll area's widget (object name of the page + "_Scorrimento"). The
+// scroll area takes no keyboard.
 class SchedaScorrevole : public QScrollArea
 {
     Q_OBJECT

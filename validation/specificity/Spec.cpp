@@ -413,7 +413,7 @@ bool Spec::sogliaReport() const
     return SogliaSpec(GruppoA->text(), GruppoB->text());
 }
 
-void Spec::finestraAttivata()
+QWidget *Spec::fuocoAllAttivazione() const
 {
-    GruppoA->setFocus(Qt::OtherFocusReason);
+    return GruppoA;
 }

@@ -88,7 +88,7 @@ protected:
     QList<CampiStaging> righeReport() const override;
     CampiStaging campiReport(int lingua) const override;
     bool sogliaReport() const override;
-    void finestraAttivata() override;
+    QWidget *fuocoAllAttivazione() const override;
 
 private:
     void creaControlli();
