@@ -433,8 +433,8 @@ private:
     // its field would refuse on leaving is refused (trattieniDimensione); false when either
     // was refused, the keyboard staying where it was.
     bool puoLasciarePagina();
-    // The keyboard after a change of page: on the tabs when they had it (their arrow keys go on
-    // turning pages); otherwise on the control last used on the page shown, or, the first
+    // The keyboard after a change of page: on the tabs when the user gave it to them (their
+    // arrow keys go on turning pages); otherwise on the control last used on the page shown, or, the first
     // time, on the page's first control (primoControllo), as a control the keyboard enters.
     void fuocoSullaPagina(int pagina);
     // The first control of the page shown that takes typing or a choice; the tabs when it has
@@ -484,6 +484,7 @@ private:
     QPointer<QWidget> m_ultimoFuoco;   // the control that last had the keyboard
     QHash<int, QPointer<QWidget>> m_fuocoPagine;   // by page: the control last used there
     QPointer<QWidget> m_campoInIngresso;   // the control entraIn is giving the keyboard to
+    bool m_schedeSenzaControlli = false;   // the tabs have it for a page without controls
     bool m_fuocoInAttesa = false;      // from the activation to riprendiFuoco
     bool m_attivaNellArea = false;     // the area's active window, since its activation step
     QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione

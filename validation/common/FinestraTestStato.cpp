@@ -184,12 +184,16 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
         field->setText(size.valoreRipristino);
         if (!size.applicaAlCambio)
             aggiornaGriglie();
-        return;
+    } else {
+        field->selectAll();
+        QApplication::beep();
+        field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale()
+                                                               : size.minimo));
+        aggiornaGriglie();
     }
+    // Back in the field as the keyboard entering it: the size restored is selected, and what is
+    // typed next replaces it.
     field->selectAll();
-    QApplication::beep();
-    field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale() : size.minimo));
-    aggiornaGriglie();
 }
 
 bool FinestraTest::daRifiutare(const CampoDimensione &size)

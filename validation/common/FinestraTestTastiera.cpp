@@ -75,8 +75,9 @@ bool FinestraTest::puoLasciarePagina()
 void FinestraTest::fuocoSullaPagina(int pagina)
 {
     QWidget *fuoco = QApplication::focusWidget();
-    // The tabs keep the keyboard: their arrow keys go on turning the pages.
-    if (fuoco == SSTab1->tabBar() || (fuoco != this && !isAncestorOf(fuoco)))
+    // The tabs keep the keyboard the user gave them: their arrow keys go on turning the pages.
+    if ((fuoco == SSTab1->tabBar() && !m_schedeSenzaControlli)
+        || (fuoco != this && !isAncestorOf(fuoco)))
         return;
     QWidget *ultimo = m_fuocoPagine.value(pagina);
     if (ultimo && SSTab1->widget(pagina)->isAncestorOf(ultimo) && ultimo->isVisible()
@@ -180,12 +181,15 @@ void FinestraTest::entraIn(QWidget *control)
     m_fuocoInAttesa = false;
     m_campoInIngresso = control;
     control->setFocus(Qt::OtherFocusReason);
-    if (control->hasFocus())
-        m_campoInIngresso = nullptr;
+    m_campoInIngresso = nullptr;
+    // The tabs of a page without controls: the next page turned takes the keyboard back.
+    m_schedeSenzaControlli = control == SSTab1->tabBar();
 }
 
 void FinestraTest::seguiFuoco(QWidget *, QWidget *ora)
 {
+    if (ora != SSTab1->tabBar())
+        m_schedeSenzaControlli = false;
     if (!ora || ora == this || !isAncestorOf(ora))
         return;
     // Where the keyboard settles, once the window has made its moves.
