@@ -190,7 +190,8 @@ void SpreadGrid::resizeKeeping(Qt::Orientation orientation, int count)
     for (int i = count + 1; i <= before; ++i) {
         for (int j = 1; j <= across; ++j)
             keepCell(cell(i, j));
-        if (const QTableWidgetItem *it = rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
+        if (const QTableWidgetItem *it =
+                rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
             headers.insert(i, it->text());
     }
     if (rows)
@@ -468,7 +469,8 @@ void SpreadGrid::applyColumnWidths()
 void SpreadGrid::applyHeaderWidth()
 {
     const QFontMetrics header(verticalHeader()->font());
-    verticalHeader()->setMinimumWidth(m_corner.isEmpty() ? 0 : header.horizontalAdvance(m_corner) + 12);
+    verticalHeader()->setMinimumWidth(m_corner.isEmpty() ? 0
+                                                         : header.horizontalAdvance(m_corner) + 12);
 }
 
 void SpreadGrid::setColumnHeader(int col, const QString &text)
@@ -912,10 +914,12 @@ bool SpreadGrid::onBlockBorder(const QPoint &pos) const
     const QRect block = selectedBlock();
     if (m_readOnly || block.isEmpty())
         return false;
-    const QRect outline = visualRect(model()->index(block.top() - 1, block.left() - 1))
-                              .united(visualRect(model()->index(block.bottom() - 1, block.right() - 1)));
+    const QRect first = visualRect(model()->index(block.top() - 1, block.left() - 1));
+    const QRect last = visualRect(model()->index(block.bottom() - 1, block.right() - 1));
+    const QRect outline = first.united(last);
     const int m = 3;
-    return outline.adjusted(-m, -m, m, m).contains(pos) && !outline.adjusted(m, m, -m, -m).contains(pos);
+    return outline.adjusted(-m, -m, m, m).contains(pos)
+           && !outline.adjusted(m, m, -m, -m).contains(pos);
 }
 
 void SpreadGrid::mousePressEvent(QMouseEvent *event)

@@ -40,7 +40,10 @@ public:
 
 } // namespace
 
-SpreadGridDelegate::SpreadGridDelegate(SpreadGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+SpreadGridDelegate::SpreadGridDelegate(SpreadGrid *grid)
+    : QStyledItemDelegate(grid), m_grid(grid)
+{
+}
 
 void SpreadGridDelegate::initStyleOption(QStyleOptionViewItem *option,
                                          const QModelIndex &index) const
