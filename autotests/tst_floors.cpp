@@ -80,12 +80,35 @@ const QStringList &sorgenti()
     return elenco;
 }
 
-// The file a quoted include of sorgente reaches, relative to the source folder, as the compiler
-// finds it: beside the including file first, then from the source folder, the one include
-// folder of the program's targets.
-QString inclusione(const QString &sorgente, const QString &nome)
+// The first folders of the floors' paths ("stats", "validation", ...): the folders of the
+// program's own sources.
+const QStringList &cartelleProgramma()
+{
+    static const QStringList elenco = [] {
+        QStringList c;
+        for (const Piano &piano : piani()) {
+            for (const QString &cartella : piano.cartelle) {
+                const qsizetype barra = cartella.indexOf(u'/');
+                if (barra > 0 && !c.contains(cartella.left(barra)))
+                    c << cartella.left(barra);
+            }
+        }
+        return c;
+    }();
+    return elenco;
+}
+
+// The file an include of sorgente reaches, relative to the source folder, as the compiler
+// finds it: a quoted name beside the including file first, then from the source folder, the
+// one include folder of the program's targets; a name in angle brackets from the include
+// folders alone. Empty for a name in angle brackets outside the program's own folders (Qt's,
+// the standard library's).
+QString inclusione(const QString &sorgente, const QString &nome, bool traVirgolette)
 {
     const QDir radice = cartellaSorgenti();
+    if (!traVirgolette)
+        return cartelleProgramma().contains(nome.section(u'/', 0, 0)) ? QDir::cleanPath(nome)
+                                                                     : QString();
     const QString accanto = QFileInfo(sorgente).path() + u'/' + nome;
     if (QFileInfo::exists(radice.filePath(accanto)))
         return QDir::cleanPath(accanto);
@@ -93,26 +116,30 @@ QString inclusione(const QString &sorgente, const QString &nome)
 }
 
 // The includes of sorgente that reach above its floor, or to a folder on no floor, one line
-// each: "frame/X.cpp:10: "validation/common/Y.h" is on validation/common, above frame".
+// each: "frame/X.cpp:10: "validation/common/Y.h" is on validation/common, above frame"; an
+// include in angle brackets of the program's own folders counts as a quoted one.
 QStringList inclusioniFuoriPiano(const QString &sorgente, const Piano &piano)
 {
     QFile file(cartellaSorgenti().filePath(sorgente));
     if (!file.open(QIODevice::ReadOnly))
         return {u"%1: cannot be read"_s.arg(sorgente)};
-    static const QRegularExpression include(uR"re(^\s*#\s*include\s*"([^"]+)")re"_s);
+    static const QRegularExpression include(
+        uR"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"_s);
     QStringList errori;
     const QStringList righe = QString::fromUtf8(file.readAll()).split(u'\n');
     for (qsizetype i = 0; i < righe.size(); ++i) {
         const QRegularExpressionMatch m = include.match(righe.at(i));
         if (!m.hasMatch())
             continue;
-        const QString incluso = inclusione(sorgente, m.captured(1));
+        const bool traVirgolette = m.hasCaptured(1);
+        const QString nome = traVirgolette ? m.captured(1) : m.captured(2);
+        const QString incluso = inclusione(sorgente, nome, traVirgolette);
         // A generated header (ui_*.h) names no folder and stands on no floor.
         if (!incluso.contains(u'/'))
             continue;
         const Piano *suo = pianoDi(incluso);
-        const QString dove =
-            u"%1:%2: \"%3\""_s.arg(sorgente, QString::number(i + 1), m.captured(1));
+        const QString scritto = traVirgolette ? u"\"%1\""_s.arg(nome) : u"<%1>"_s.arg(nome);
+        const QString dove = u"%1:%2: %3"_s.arg(sorgente, QString::number(i + 1), scritto);
         if (!suo)
             errori << u"%1 is on no floor"_s.arg(dove);
         else if (suo != &piano && suo->altezza >= piano.altezza)

@@ -143,7 +143,8 @@ void TestTastiera::tabFuoriDallaGriglia_data()
     QTest::addColumn<QString>("typed");
     for (const QString &window : {u"Prec"_s, u"Prin"_s, u"Accu"_s}) {
         for (const bool forward : {true, false}) {
-            const QString key = forward ? u"Tab from the last cell"_s : u"Shift+Tab from the first"_s;
+            const QString key = forward ? u"Tab from the last cell"_s
+                                        : u"Shift+Tab from the first"_s;
             QTest::addRow("%s, %s", qPrintable(window), qPrintable(key))
                 << window << forward << QString();
             QTest::addRow("%s, %s, a value that fits", qPrintable(window), qPrintable(key))
@@ -156,7 +157,8 @@ void TestTastiera::tabFuoriDallaGriglia_data()
 
 // Tab from the grid's last cell (Shift+Tab from its first) takes the value being typed in and
 // gives the keyboard to the window's next (previous) control, the active cell staying where it
-// was; a refused value keeps its cell and the keyboard in the grid. Locked cells are no stops:
+// was. A refused value keeps its cell as it was and the keyboard in the grid: the next value
+// typed goes into that cell, and the same key then leaves the grid. Locked cells are no stops:
 // the accuracy's last one is in its second column, the third being computed.
 void TestTastiera::tabFuoriDallaGriglia()
 {
@@ -175,25 +177,42 @@ void TestTastiera::tabFuoriDallaGriglia()
                                                                            : grid->MaxCols();
     QCOMPARE(ultima, window == u"Accu" ? 2 : grid->MaxCols());
     const QPoint cella = forward ? QPoint(ultima, grid->MaxRows()) : QPoint(1, 1);
+    const bool rifiutato = typed == u"123456789";
+    if (rifiutato) {
+        // A value of its own in the cell, for the refusal to keep.
+        inizia(grid, cella, u"5.5"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
     const QString prima = grid->cellText(cella.x(), cella.y());
     inizia(grid, cella, typed);
     bool advance = false;
     connect(grid, &SpreadGrid::Advance, this, [&advance] { advance = true; });
+    const auto tab = [forward] {
+        if (forward)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+    };
 
-    if (forward)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    else
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCoreApplication::processEvents();
-
+    tab();
     QVERIFY(!advance);
     QCOMPARE(attiva(grid), cella);
-    if (typed == u"123456789") {
+    if (rifiutato) {
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(rifiuto(dialogs.messages.at(0)));
         QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
+        QVERIFY(prima.startsWith(u"5.5"_s));
         QCOMPARE(grid->cellText(cella.x(), cella.y()), prima);
-        return;
+        QVERIFY(!grid->indexWidget(grid->currentIndex()));
+        // The next value typed goes into the same cell; the key then leaves the grid.
+        dialogs.messages.clear();
+        typed = u"9.9"_s;
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QCOMPARE(attiva(grid), cella);
+        tab();
+        QVERIFY(!advance);
+        QCOMPARE(attiva(grid), cella);
     }
     QVERIFY(dialogs.messages.isEmpty());
     QWidget *f = QApplication::focusWidget();

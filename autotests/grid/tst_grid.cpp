@@ -74,6 +74,8 @@ private slots:
     void spostaColonna_data();
     void spostaColonna();
     void enterContinuesInNextColumn();
+    void enterPassesOverLockedCells_data();
+    void enterPassesOverLockedCells();
     void clickElsewhereTakesTheValue();
     void typingNeverSearches_data();
     void typingNeverSearches();
@@ -722,13 +724,32 @@ void TestGrid::spostaColonna_data()
     QTest::addColumn<bool>("forward");
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QList<QPoint>>("locked");
     // A grid of 3 columns and 5 rows.
-    QTest::newRow("forward from the last row") << true << QPoint(2, 5) << QPoint(3, 1);
-    QTest::newRow("forward from a middle row") << true << QPoint(1, 3) << QPoint(2, 1);
-    QTest::newRow("forward in the last column") << true << QPoint(3, 5) << QPoint(3, 5);
-    QTest::newRow("backward from the first row") << false << QPoint(3, 1) << QPoint(2, 5);
-    QTest::newRow("backward in column 1") << false << QPoint(1, 1) << QPoint(1, 1);
-    QTest::newRow("backward in column 1, middle row") << false << QPoint(1, 4) << QPoint(1, 4);
+    QTest::newRow("forward from the last row") << true << QPoint(2, 5) << QPoint(3, 1)
+                                               << QList<QPoint>{};
+    QTest::newRow("forward from a middle row") << true << QPoint(1, 3) << QPoint(2, 1)
+                                               << QList<QPoint>{};
+    QTest::newRow("forward in the last column") << true << QPoint(3, 5) << QPoint(3, 5)
+                                                << QList<QPoint>{};
+    QTest::newRow("backward from the first row") << false << QPoint(3, 1) << QPoint(2, 5)
+                                                 << QList<QPoint>{};
+    QTest::newRow("backward in column 1") << false << QPoint(1, 1) << QPoint(1, 1)
+                                          << QList<QPoint>{};
+    QTest::newRow("backward in column 1, middle row") << false << QPoint(1, 4) << QPoint(1, 4)
+                                                      << QList<QPoint>{};
+    // Locked cells are passed over, on in the same direction.
+    QTest::newRow("forward, row 1 locked") << true << QPoint(1, 5) << QPoint(2, 3)
+                                           << QList<QPoint>{{2, 1}, {2, 2}};
+    QTest::newRow("forward, the next column locked")
+        << true << QPoint(1, 2) << QPoint(3, 1)
+        << QList<QPoint>{{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}};
+    QTest::newRow("forward, none left") << true << QPoint(2, 2) << QPoint(2, 2)
+                                        << QList<QPoint>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}};
+    QTest::newRow("backward, the last row locked") << false << QPoint(3, 1) << QPoint(2, 4)
+                                                   << QList<QPoint>{{2, 5}};
+    QTest::newRow("backward, none left") << false << QPoint(2, 3) << QPoint(2, 3)
+                                         << QList<QPoint>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
 }
 
 void TestGrid::spostaColonna()
@@ -736,12 +757,15 @@ void TestGrid::spostaColonna()
     QFETCH(bool, forward);
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    QFETCH(QList<QPoint>, locked);
 
     QWidget window;
     auto *grid = new SpreadGrid(&window);
     new QVBoxLayout(&window);
     window.layout()->addWidget(grid);
     prepare(*grid, 3, 5);
+    for (const QPoint &cell : locked)
+        grid->setCellLocked(cell.x(), cell.y(), true);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     grid->setFocus();
@@ -773,6 +797,94 @@ void TestGrid::enterContinuesInNextColumn()
     QCOMPARE(advance.count(), 1);
     QCOMPARE(advance.at(0).at(0).toBool(), true);
     QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), QPoint(1, 2));
+}
+
+void TestGrid::enterPassesOverLockedCells_data()
+{
+    QTest::addColumn<bool>("columnWise");
+    QTest::addColumn<QList<QPoint>>("locked");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<bool>("forward");    // Enter, otherwise Shift+Enter
+    QTest::addColumn<QString>("typed");   // into the cell from, before the key
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("advance");     // -1: no Advance; otherwise its forward flag
+    // A grid of 3 columns and 4 rows.
+    const QList<QPoint> column2 = {{2, 1}, {2, 2}, {2, 3}, {2, 4}};
+    QTest::newRow("down, over a locked cell")
+        << true << QList<QPoint>{{1, 3}} << QPoint(1, 2) << true << u"7"_s << QPoint(1, 4) << -1;
+    QTest::newRow("down, the column's end locked: the next column")
+        << true << QList<QPoint>{{1, 3}, {1, 4}} << QPoint(1, 2) << true << u"7"_s
+        << QPoint(2, 1) << -1;
+    QTest::newRow("down, the next column's first rows locked")
+        << true << QList<QPoint>{{2, 1}, {2, 2}} << QPoint(1, 4) << true << u"7"_s
+        << QPoint(2, 3) << -1;
+    QTest::newRow("down, over a whole locked column")
+        << true << column2 << QPoint(1, 4) << true << u"7"_s << QPoint(3, 1) << -1;
+    QTest::newRow("down, none left: the cell stays")
+        << true << QList<QPoint>{{3, 3}, {3, 4}} << QPoint(3, 2) << true << u"7"_s
+        << QPoint(3, 2) << -1;
+    QTest::newRow("down from a locked cell read by the arrows")
+        << true << QList<QPoint>{{2, 3}, {2, 4}} << QPoint(2, 3) << true << QString()
+        << QPoint(3, 1) << -1;
+    QTest::newRow("down from a locked cell, none left")
+        << true << QList<QPoint>{{3, 3}, {3, 4}} << QPoint(3, 3) << true << QString()
+        << QPoint(3, 3) << -1;
+    QTest::newRow("up, over a locked cell")
+        << true << QList<QPoint>{{2, 2}} << QPoint(2, 3) << false << u"7"_s << QPoint(2, 1) << -1;
+    QTest::newRow("up, the column's start locked: the previous column")
+        << true << QList<QPoint>{{2, 1}} << QPoint(2, 2) << false << u"7"_s << QPoint(1, 4) << -1;
+    QTest::newRow("up, the previous column's last rows locked")
+        << true << QList<QPoint>{{1, 3}, {1, 4}} << QPoint(2, 1) << false << u"7"_s
+        << QPoint(1, 2) << -1;
+    QTest::newRow("up, over a whole locked column")
+        << true << column2 << QPoint(3, 1) << false << QString() << QPoint(1, 4) << -1;
+    QTest::newRow("up, none left: the cell stays")
+        << true << QList<QPoint>{{1, 1}} << QPoint(1, 2) << false << u"7"_s << QPoint(1, 2) << -1;
+    QTest::newRow("no column-wise entry, down over a locked cell")
+        << false << QList<QPoint>{{1, 3}} << QPoint(1, 2) << true << u"7"_s << QPoint(1, 4) << -1;
+    QTest::newRow("no column-wise entry, down, the column's end locked")
+        << false << QList<QPoint>{{1, 4}} << QPoint(1, 3) << true << u"7"_s << QPoint(1, 3) << 1;
+    QTest::newRow("no column-wise entry, up, the column's start locked")
+        << false << QList<QPoint>{{1, 1}} << QPoint(1, 2) << false << u"7"_s << QPoint(1, 2) << 0;
+}
+
+// Enter and Shift+Enter, with a value typed or none, never make a locked cell the active one
+// when a cell that takes a value follows that way: what is typed next is not refused.
+void TestGrid::enterPassesOverLockedCells()
+{
+    QFETCH(bool, columnWise);
+    QFETCH(QList<QPoint>, locked);
+    QFETCH(QPoint, from);
+    QFETCH(bool, forward);
+    QFETCH(QString, typed);
+    QFETCH(QPoint, to);
+    QFETCH(int, advance);
+    ScriptedDialogsGuard dialogs;
+    SpreadGrid grid;
+    prepare(grid, 3, 4, 3, 0);
+    grid.setColumnWiseEntry(columnWise);
+    for (const QPoint &cell : locked)
+        grid.setCellLocked(cell.x(), cell.y(), true);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setFocus();
+    QSignalSpy advanced(&grid, &SpreadGrid::Advance);
+    grid.setActiveCell(from.x(), from.y());
+    QTest::keyClicks(&grid, typed);
+    QTest::keyClick(&grid, Qt::Key_Return, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    QCOMPARE(QPoint(grid.ActiveCol(), grid.ActiveRow()), to);
+    QCOMPARE(grid.cellText(from.x(), from.y()), typed);
+    QCOMPARE(advanced.count(), advance < 0 ? 0 : 1);
+    if (advance >= 0)
+        QCOMPARE(advanced.at(0).at(0).toBool(), advance == 1);
+
+    // The next value typed lands on the active cell, unless it is a locked one being read.
+    if (!grid.isCellLocked(to.x(), to.y()) && to != from) {
+        QTest::keyClicks(&grid, u"8"_s);
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(grid.cellText(to.x(), to.y()), u"8"_s);
+    }
+    QVERIFY(dialogs->messages.isEmpty());
 }
 
 // A click on another cell while a value is being typed takes the value in, and the cell

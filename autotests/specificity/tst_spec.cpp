@@ -76,6 +76,8 @@ private slots:
     void dimensioni();
     void dimensioneInSospeso();
     void incollaOltreIGruppi();
+    void invioOltreLeCelleBloccate_data();
+    void invioOltreLeCelleBloccate();
     void nessunCalcolo_data();
     void nessunCalcolo();
     void varianzeNulle();
@@ -297,6 +299,58 @@ void TestSpec::incollaOltreIGruppi()
     QCOMPARE(dialogs->messages[0].text,
              u"Il blocco copiato non entra nelle celle disponibili della griglia: "
              "3 valori non sono stati incollati."_s);
+    w.azzeraModifiche();
+}
+
+void TestSpec::invioOltreLeCelleBloccate_data()
+{
+    QTest::addColumn<QString>("gruppoA");
+    QTest::addColumn<QString>("gruppoB");
+    QTest::addColumn<QPoint>("ultima");   // the active cell after the last Enter
+    QTest::newRow("A 5, B 5") << u"5"_s << u"5"_s << QPoint(2, 5);
+    QTest::newRow("A 5, B 6") << u"5"_s << u"6"_s << QPoint(2, 6);
+    QTest::newRow("A 6, B 5") << u"6"_s << u"5"_s << QPoint(2, 5);
+}
+
+// The values of both groups typed one after the other with Enter from A1: Enter passes over
+// the locked cells below the smaller group, so that each value lands in its group, in order,
+// and Enter from the last cell of group B stays on it.
+void TestSpec::invioOltreLeCelleBloccate()
+{
+    QFETCH(QString, gruppoA);
+    QFETCH(QString, gruppoB);
+    QFETCH(QPoint, ultima);
+    ScriptedDialogsGuard dialogs;
+    Spec w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    digitaDimensione(w.GruppoA, gruppoA);
+    digitaDimensione(w.GruppoB, gruppoB);
+    const int nA = gruppoA.toInt();
+    const int nB = gruppoB.toInt();
+    QCOMPARE(w.GridData->MaxRows(), std::max(nA, nB));
+
+    w.GridData->setFocus(Qt::TabFocusReason);
+    w.GridData->setActiveCell(1, 1);
+    for (int valore = 1; valore <= nA + nB; ++valore) {
+        QTest::keyClicks(w.GridData, QString::number(valore));
+        QTest::keyClick(w.GridData, Qt::Key_Return);
+    }
+    QStringList a, b;
+    for (int row = 1; row <= w.GridData->MaxRows(); ++row) {
+        a << w.GridData->cellText(1, row);
+        b << w.GridData->cellText(2, row);
+    }
+    QStringList attesiA, attesiB;
+    for (int row = 1; row <= w.GridData->MaxRows(); ++row) {
+        attesiA << (row <= nA ? u"%1.000"_s.arg(row) : QString());
+        attesiB << (row <= nB ? u"%1.000"_s.arg(nA + row) : QString());
+    }
+    QCOMPARE(a, attesiA);
+    QCOMPARE(b, attesiB);
+    QCOMPARE(QPoint(w.GridData->ActiveCol(), w.GridData->ActiveRow()), ultima);
+    QVERIFY(w.GridData->hasFocus());
+    QVERIFY(dialogs->messages.isEmpty());
     w.azzeraModifiche();
 }
 

@@ -22,8 +22,8 @@ void placeOverOwner(QWidget *window);
 // program's dialogs and Qt's own, the message boxes, file and printer dialogs and the boxes
 // these open themselves. When a dialog closes while it, or no window, is active, the window
 // beneath it is made active: the modal dialog still open, else its owner (the main window for a
-// dialog without one). Every dialog run modal (runModal, ModalDialog.h) or framed by
-// setDialogFrame calls it.
+// dialog without one). Running a dialog modal (runModal, ModalDialog.h), framing one
+// (setDialogFrame) and setting the main window (setMainWindow) call it.
 void keepDialogsPlaced();
 
 // The program's main window, set by it: while it is on the screen, a dialog without an owner in

@@ -190,7 +190,8 @@ void SpreadGrid::resizeKeeping(Qt::Orientation orientation, int count)
     for (int i = count + 1; i <= before; ++i) {
         for (int j = 1; j <= across; ++j)
             keepCell(cell(i, j));
-        if (const QTableWidgetItem *it = rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
+        if (const QTableWidgetItem *it =
+                rows ? verticalHeaderItem(i - 1) : horizontalHeaderItem(i - 1))
             headers.insert(i, it->text());
     }
     if (rows)
@@ -468,7 +469,8 @@ void SpreadGrid::applyColumnWidths()
 void SpreadGrid::applyHeaderWidth()
 {
     const QFontMetrics header(verticalHeader()->font());
-    verticalHeader()->setMinimumWidth(m_corner.isEmpty() ? 0 : header.horizontalAdvance(m_corner) + 12);
+    verticalHeader()->setMinimumWidth(m_corner.isEmpty() ? 0
+                                                         : header.horizontalAdvance(m_corner) + 12);
 }
 
 void SpreadGrid::setColumnHeader(int col, const QString &text)
@@ -553,14 +555,37 @@ bool SpreadGrid::columnWiseEntry() const { return m_columnWise; }
 void SpreadGrid::advanceColumn(bool forward)
 {
     const int col = ActiveCol();
-    if (forward) {
-        if (col < MaxCols())
-            setActiveCell(col + 1, 1);
-    } else if (col > 1) {
-        setActiveCell(col - 1, MaxRows());
-    } else {
+    if (forward ? col < MaxCols() : col > 1) {
+        // From past the end of the active column: row 1 of the next column, or the last row
+        // of the previous one, or the cell after it that takes a value.
+        const QPoint end(col, forward ? MaxRows() : 1);
+        if (const std::optional<QPoint> to = nextValueCell(end, forward, true))
+            setActiveCell(to->x(), to->y());
+    } else if (!forward) {
         setActiveCell(col, ActiveRow());
     }
+}
+
+bool SpreadGrid::takesValue(int col, int row) const
+{
+    return inGrid(col, row) && !isRowHidden(row - 1) && !isColumnHidden(col - 1)
+           && !isCellLocked(col, row);
+}
+
+std::optional<QPoint> SpreadGrid::nextValueCell(QPoint from, bool forward,
+                                                bool acrossColumns) const
+{
+    const int step = forward ? 1 : -1;
+    for (int col = from.x(); col >= 1 && col <= columnCount(); col += step) {
+        const int first = col == from.x() ? from.y() + step : forward ? 1 : rowCount();
+        for (int row = first; row >= 1 && row <= rowCount(); row += step) {
+            if (takesValue(col, row))
+                return QPoint(col, row);
+        }
+        if (!acrossColumns)
+            break;
+    }
+    return std::nullopt;
 }
 
 QRect SpreadGrid::selectedBlock() const
@@ -780,16 +805,13 @@ bool SpreadGrid::dropBlock(const QRect &source, const QPoint &target, Qt::DropAc
 
 void SpreadGrid::enterMove(bool forward)
 {
-    const int row = ActiveRow();
-    if (forward && row < MaxRows()) {
-        setActiveCell(ActiveCol(), row + 1);
-    } else if (!forward && row > 1) {
-        setActiveCell(ActiveCol(), row - 1);
-    } else if (m_columnWise) {
-        advanceColumn(forward);
-    } else {
+    // Down the column (up it), then on in the next column (back in the previous one) with
+    // column-wise entry; the cells that take no value are passed over.
+    const QPoint from(ActiveCol(), ActiveRow());
+    if (const std::optional<QPoint> to = nextValueCell(from, forward, m_columnWise))
+        setActiveCell(to->x(), to->y());
+    else if (!m_columnWise)
         emit Advance(forward);
-    }
 }
 
 void SpreadGrid::keyPressEvent(QKeyEvent *event)
@@ -838,7 +860,7 @@ QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     if (action != MoveNext && action != MovePrevious)
         return QTableWidget::moveCursor(action, modifiers);
     // Tab and Shift+Tab go through the cells row by row, round from the last to the first,
-    // passing over locked cells and hidden lines.
+    // passing over the cells that take no value.
     const int rows = rowCount();
     const int cols = columnCount();
     const QModelIndex from = currentIndex();
@@ -850,7 +872,7 @@ QModelIndex SpreadGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     for (int i = (start + step) % count; i != start; i = (i + step) % count) {
         const int row = i / cols;
         const int col = i % cols;
-        if (!isRowHidden(row) && !isColumnHidden(col) && !isCellLocked(col + 1, row + 1))
+        if (takesValue(col + 1, row + 1))
             return model()->index(row, col, rootIndex());
     }
     return from;
@@ -892,10 +914,12 @@ bool SpreadGrid::onBlockBorder(const QPoint &pos) const
     const QRect block = selectedBlock();
     if (m_readOnly || block.isEmpty())
         return false;
-    const QRect outline = visualRect(model()->index(block.top() - 1, block.left() - 1))
-                              .united(visualRect(model()->index(block.bottom() - 1, block.right() - 1)));
+    const QRect first = visualRect(model()->index(block.top() - 1, block.left() - 1));
+    const QRect last = visualRect(model()->index(block.bottom() - 1, block.right() - 1));
+    const QRect outline = first.united(last);
     const int m = 3;
-    return outline.adjusted(-m, -m, m, m).contains(pos) && !outline.adjusted(m, m, -m, -m).contains(pos);
+    return outline.adjusted(-m, -m, m, m).contains(pos)
+           && !outline.adjusted(m, m, -m, -m).contains(pos);
 }
 
 void SpreadGrid::mousePressEvent(QMouseEvent *event)

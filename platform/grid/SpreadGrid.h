@@ -38,22 +38,27 @@ class QLineEdit;
 //
 // What the user enters into a decimal cell (typed, pasted or dropped) is a number from 0 to the
 // format's largest value; both "," and "." are read as the decimal character and digits are never
-// grouped. The editor takes any text; when the cell is committed, a text that is not such a
-// number is refused with a message naming the range and the cell keeps its value. Enter, and
-// the moving keys the editor leaves alone (up and down, the page keys, Home and End with a
-// modifier), take the value in at once and then move; a refused value keeps the cell active.
-// Tab and Shift+Tab do the same, inside the grid, passing over locked cells; from the last cell
-// Tab stops at (Shift+Tab from the first) they leave the grid for the window's next (previous)
-// control, the active cell staying where it was. The other keys the editor leaves alone
-// (function keys) go on to the window, the value staying in the editor. A value taken in because the focus left its
-// cell (a click elsewhere) that is refused stops the click: no other cell becomes active and
-// no button acts; its window comes to the front and the refusal is told over it. A click on a
-// part of the window that takes no focus (its toolbar, tabs, status bar or frame) leaves the
-// cell in editing, and so does a menu opened from the keyboard (Alt, or a menu's Alt+letter),
-// as one opened with the mouse, while its commands are gone through with the arrows: the
-// command chosen, by its letter or Enter, takes the value in (commitEdit) or, an Edit command,
-// works on the text being typed, the keyboard back in the cell; Escape out of the menu bar goes
-// back to the text being typed. Typing never searches the grid for a cell.
+// grouped. The editor takes any text; when the cell is committed, a text that is not such a number
+// is refused with a message naming the range and the cell keeps its value. Enter, and the moving
+// keys the editor leaves alone (up and down, the page keys, Home and End with a modifier), take the
+// value in at once and then move; a refused value keeps the cell active. Enter goes down the column
+// and Shift+Enter up it, passing over locked cells, so that what is typed next lands on a cell that
+// takes it: past the column's last such cell (before its first) it goes on into the next (previous)
+// column with column-wise entry, where the grid raises Advance without it; where no such cell is
+// left that way, the active cell stays. The arrows and a click still make a locked cell active, to
+// read it; a key typed there beeps and changes nothing. Tab and Shift+Tab take the value in too and
+// move inside the grid, row by row, passing over locked cells; from the last cell Tab stops at
+// (Shift+Tab from the first) they leave the grid for the window's next (previous) control, the
+// active cell staying where it was. The other keys the editor leaves alone (function keys) go on to
+// the window, the value staying in the editor. A value taken in because the focus left its cell (a
+// click elsewhere) that is refused stops the click: no other cell becomes active and no button
+// acts; its window comes to the front and the refusal is told over it. A click on a part of the
+// window that takes no focus (its toolbar, tabs, status bar or frame) leaves the cell in editing,
+// and so does a menu opened from the keyboard (Alt, or a menu's Alt+letter), as one opened with the
+// mouse, while its commands are gone through with the arrows: the command chosen, by its letter or
+// Enter, takes the value in (commitEdit) or, an Edit command, works on the text being typed, the
+// keyboard back in the cell; Escape out of the menu bar goes back to the text being typed. Typing
+// never searches the grid for a cell.
 // A pasted block is placed with its first cell at the top-left cell of the selection; when any
 // of its cells that lands on a cell the user may write is not such a number, the whole paste is
 // refused with a message and nothing changes, a cell being edited keeping the text being typed.
@@ -187,12 +192,15 @@ public:
     // an editor that has already closed and not yet been told is told now, with false too.
     bool commitEdit();
 
-    // With column-wise entry, Enter past the last row moves to row 1 of the next column.
-    // Column-wise entry is on by default; when it is off the grid raises Advance instead.
+    // With column-wise entry, Enter past the column's last cell that takes a value moves on to
+    // the next column, from row 1. Column-wise entry is on by default; when it is off the grid
+    // raises Advance instead.
     void setColumnWiseEntry(bool on);
     bool columnWiseEntry() const;
     // Forward: row 1 of the next column, nothing in the last column. Backward: the last row of
-    // the previous column; in column 1 the active cell stays where it is.
+    // the previous column; in column 1 the active cell stays where it is. A locked cell is
+    // passed over, on in the same direction, to the next cell that takes a value, into the
+    // columns further on; where none is left, the active cell stays.
     void advanceColumn(bool forward);
 
     // Typing never searches the grid for a cell: a printable key on a cell the user may not
@@ -206,8 +214,8 @@ signals:
     void columnHeaderDoubleClicked(int col);
     // The mouse moved over the cells (the window's hover text).
     void MouseMove();
-    // Enter went past the last row (forward) or Shift+Enter before the first (backward) while
-    // column-wise entry is off.
+    // Enter went past the column's last cell that takes a value (forward) or Shift+Enter before
+    // its first (backward) while column-wise entry is off.
     void Advance(bool forward);
 
 protected:
@@ -311,7 +319,15 @@ private:
     QString blockText(const QRect &block) const;
     // The clipboard's text as the lines of a block, their cells apart by tabs.
     static QStringList clipboardLines();
+    // Enter (forward) or Shift+Enter from the active cell, as from a cell not being edited.
     void enterMove(bool forward);
+    // True for a cell the keys that walk the grid stop on: inside the grid and in sight, and
+    // not locked.
+    bool takesValue(int col, int row) const;
+    // The first cell after from (before it, backward) that takes a value, down (up) its column
+    // and, across columns, on from row 1 of the next column (the last row of the previous one);
+    // nothing when none is left.
+    std::optional<QPoint> nextValueCell(QPoint from, bool forward, bool acrossColumns) const;
 
     int m_integers = 3;
     int m_decimals = 3;

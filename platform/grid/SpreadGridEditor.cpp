@@ -40,7 +40,10 @@ public:
 
 } // namespace
 
-SpreadGridDelegate::SpreadGridDelegate(SpreadGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+SpreadGridDelegate::SpreadGridDelegate(SpreadGrid *grid)
+    : QStyledItemDelegate(grid), m_grid(grid)
+{
+}
 
 void SpreadGridDelegate::initStyleOption(QStyleOptionViewItem *option,
                                          const QModelIndex &index) const
@@ -99,24 +102,25 @@ bool SpreadGridDelegate::eventFilter(QObject *object, QEvent *event)
         }
     }
     if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) {
+            // As on a cell not being edited: Enter down, Shift+Enter up.
+            const bool forward = !(keyEvent->modifiers() & Qt::ShiftModifier);
             QPointer<SpreadGrid> grid = m_grid;
             if (grid->commitEdit() && grid)
-                grid->enterMove(true);
+                grid->enterMove(forward);
             return true;
         }
         // Paste into the text being typed: one value goes in at the caret, a block replaces
         // the typed value and is pasted with its first value in this cell; a block refused
         // leaves the typed value as it is.
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        if (keyEvent->matches(QKeySequence::Paste)) {
             m_grid->pasteBlock();
             return true;
         }
         // Tab too: a refused value keeps its cell active; a value that fits is taken in and Tab
         // moves on as it does from a cell not being edited.
-        if (const std::optional<bool> forward
-            = SpreadGrid::tabDirection(static_cast<QKeyEvent *>(event))) {
+        if (const std::optional<bool> forward = SpreadGrid::tabDirection(keyEvent)) {
             QPointer<SpreadGrid> grid = m_grid;
             if (grid->commitEdit() && grid)
                 grid->tabMove(*forward);

@@ -24,7 +24,8 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override;
 
 protected:
     // Enter takes the value in at once, refusal and all, and the grid moves on when it fits.
