@@ -8,7 +8,12 @@
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/FinestraTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -75,6 +80,18 @@ void tastiFinestra(QWidget *window, const QString &keys)
         QVERIFY2(sequence.count() == 1, qPrintable(key));
         QTest::keyClick(handle, sequence[0].key(), sequence[0].keyboardModifiers());
     }
+}
+
+bool fuocoSuUnControllo(const FinestraTest *w)
+{
+    const QWidget *f = QApplication::focusWidget();
+    if (!f || !f->isVisible() || !w->isAncestorOf(f))
+        return false;
+    if (f == w->SSTab1->tabBar())
+        return true;
+    const bool controllo = qobject_cast<const QLineEdit *>(f) || qobject_cast<const SpreadGrid *>(f)
+                           || qobject_cast<const QAbstractButton *>(f) || f == w->cConcl;
+    return controllo && w->SSTab1->currentWidget()->isAncestorOf(f);
 }
 
 void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore)

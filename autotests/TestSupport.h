@@ -84,6 +84,11 @@ void digitaDimensione(QLineEdit *field, const QString &text);
 // mnemonics, Alt alone and an open menu take them as on the desktop: "Alt+E, L", "Alt, Esc".
 void tastiFinestra(QWidget *window, const QString &keys);
 
+// True when the keyboard is on a control of the window that shows it has it, on the page shown
+// or on the tabs: a field, a grid or the editor of its cell, a button, the conclusions box or
+// the tabs; never a page, its scroll area, a chart or the window itself.
+bool fuocoSuUnControllo(const FinestraTest *w);
+
 // Writes bytes as the whole file at path; false when it cannot be written.
 inline bool scriviFile(const QString &path, const QByteArray &bytes)
 {

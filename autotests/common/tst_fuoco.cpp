@@ -7,7 +7,6 @@
 #include "validation/common/FinestraTest.h"
 #include "validation/common/PanelStatusBar.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -190,10 +189,7 @@ void TestFuoco::ogniFermataSiVede()
             QVERIFY2(f && f->isVisible(), qPrintable(fuoco()));
             if (f == tabs)
                 break;
-            QVERIFY2(w->isAncestorOf(f), qPrintable(fuoco()));
-            const bool ammesso = qobject_cast<QLineEdit *>(f) || qobject_cast<SpreadGrid *>(f)
-                                 || qobject_cast<QAbstractButton *>(f) || f == w->cConcl;
-            QVERIFY2(ammesso, qPrintable(u"page %1: "_s.arg(pagina) + fuoco()));
+            QVERIFY2(fuocoSuUnControllo(w), qPrintable(u"page %1: "_s.arg(pagina) + fuoco()));
         }
         QCOMPARE(w->SSTab1->currentIndex(), pagina);
     }
@@ -363,9 +359,13 @@ void TestFuoco::attivazione()
     grid->setFocus(Qt::MouseFocusReason);
     grid->setActiveCell(1, 2);
     QCoreApplication::processEvents();
-    QApplication::setActiveWindow(nullptr);
+    // The program behind another program and back: the area lets its window go, then reports it
+    // active again.
+    QMdiArea *area = m_main->findChild<QMdiArea *>();
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    area->setActiveSubWindow(nullptr);
     QCoreApplication::processEvents();
-    QApplication::setActiveWindow(m_main.get());
+    area->setActiveSubWindow(sub);
     QCoreApplication::processEvents();
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QVERIFY2(selezioniFuoriFuoco(w).isEmpty(), qPrintable(selezioniFuoriFuoco(w).join(u' ')));

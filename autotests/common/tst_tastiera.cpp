@@ -63,13 +63,10 @@ QString fuoco()
              : u"nothing"_s;
 }
 
-// True when the keyboard is on a control of the window the user can see: on its page shown
-// or on its tabs.
+// True when the keyboard is on a control of the window the user can see, and that shows it.
 bool fuocoVisibile(const FinestraTest *w)
 {
-    const QWidget *f = QApplication::focusWidget();
-    return f && f->isVisible() && w->isAncestorOf(f)
-           && (f == w->SSTab1->tabBar() || w->SSTab1->currentWidget()->isAncestorOf(f));
+    return fuocoSuUnControllo(w);
 }
 
 } // namespace

@@ -105,18 +105,16 @@ QWidget *FinestraTest::primoControllo() const
 
 void FinestraTest::attivazioneNellArea(QMdiSubWindow *attiva)
 {
-    if (attiva && attiva == parentWidget()) {
-        // Reported again without another window in between: the program is back from another
-        // program, and the window is as it was left, keyboard and all; its activation step
-        // does not run.
-        if (!std::exchange(m_attivaNellArea, true))
-            Form_Activate();
-    } else if (attiva || QGuiApplication::applicationState() == Qt::ApplicationActive) {
-        // Another window was chosen, or this one let go inside the program (closed, hidden):
-        // coming back is a new activation. The area also lets its window go, and reports it
-        // again, when the program goes behind another program and back.
+    // The area lets its active window go when the program goes behind another program (or the
+    // main window is minimised), and reports it active again when the program comes back: the
+    // window is then as it was left, keyboard and all, and its activation step does not run.
+    // It runs when the window becomes the active one after another.
+    if (!attiva)
+        return;
+    if (attiva != parentWidget())
         m_attivaNellArea = false;
-    }
+    else if (!std::exchange(m_attivaNellArea, true))
+        Form_Activate();
 }
 
 void FinestraTest::Form_Activate()
