@@ -22,9 +22,19 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// What the chemist types into is in view: the page scrolls to the cell being typed into.
+// What the chemist types into, and the window being used, are in view: the page scrolls to the
+// cell being typed into, and the main window's area to the window that the keyboard or a
+// question brings in front.
 
 namespace {
+
+const QStringList Finestre = {u"Spec"_s, u"Tara"_s, u"Prec"_s, u"Prin"_s,
+                              u"Ripr"_s, u"Accu"_s, u"Limi"_s};
+
+QMdiSubWindow *cornice(QWidget *window)
+{
+    return qobject_cast<QMdiSubWindow *>(window->parentWidget());
+}
 
 QString descrivi(const QRect &r)
 {
@@ -51,6 +61,17 @@ QScrollArea *paginaDi(const QWidget *widget)
     return nullptr;
 }
 
+// The place of the window's frame in the area's viewport.
+QRect posto(QWidget *window)
+{
+    return cornice(window)->geometry();
+}
+
+bool inVista(QMdiArea *area, QWidget *window)
+{
+    return area->viewport()->rect().contains(posto(window));
+}
+
 } // namespace
 
 class TestInVista : public QObject
@@ -62,9 +83,17 @@ private slots:
     void cleanup();
     void cellaInVista_data();
     void cellaInVista();
+    void ctrlTabInVista_data();
+    void ctrlTabInVista();
+    void domandaInVista_data();
+    void domandaInVista();
 
 private:
     FinestraTest *mostra(const QString &name);
+    // Seven windows in bands one above the other; the area scrolls.
+    bool sette();
+    // Chooses the named window from the "Finestre" list of the active one.
+    bool scegli(const QString &name);
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
@@ -106,6 +135,35 @@ FinestraTest *TestInVista::mostra(const QString &name)
         return nullptr;
     QCoreApplication::processEvents();
     return w;
+}
+
+bool TestInVista::sette()
+{
+    for (const QString &name : Finestre) {
+        if (!mostra(name))
+            return false;
+    }
+    m_main->arrange(1);
+    QCoreApplication::processEvents();
+    return m_main->mdiArea()->verticalScrollBar()->maximum() > 0;
+}
+
+bool TestInVista::scegli(const QString &name)
+{
+    QMdiSubWindow *attiva = m_main->mdiArea()->currentSubWindow();
+    auto *da = attiva ? qobject_cast<FinestraTest *>(attiva->widget()) : nullptr;
+    QWidget *scelta = m_main->findWindow(name);
+    if (!da || !scelta)
+        return false;
+    emit da->MnuFinestre->aboutToShow();
+    for (QAction *a : da->MnuFinestre->actions()) {
+        if (a->text().endsWith(u' ' + cornice(scelta)->windowTitle())) {
+            a->trigger();
+            QCoreApplication::processEvents();
+            return m_main->mdiArea()->currentSubWindow() == cornice(scelta);
+        }
+    }
+    return false;
 }
 
 void TestInVista::cellaInVista_data()
@@ -156,6 +214,91 @@ void TestInVista::cellaInVista()
         for (int r = 1; r <= grid->MaxRows(); ++r)
             QCOMPARE(grid->cellValue(c, r), std::optional<double>((c - 1) * grid->MaxRows() + r));
     }
+}
+
+void TestInVista::ctrlTabInVista_data()
+{
+    QTest::addColumn<QString>("prima");
+    QTest::addColumn<QString>("lontana");
+    QTest::addColumn<bool>("indietro");   // Ctrl+Shift+Tab
+    QTest::newRow("Ctrl+Tab back to the top") << u"Spec"_s << u"Limi"_s << false;
+    QTest::newRow("Ctrl+Tab back to the bottom") << u"Limi"_s << u"Spec"_s << false;
+    QTest::newRow("Ctrl+Shift+Tab to the top") << u"Spec"_s << u"Limi"_s << true;
+}
+
+// Seven windows in bands, one chosen from the list, then one far from it, then Ctrl+Tab with Ctrl
+// released: the first is active again and in view. Ctrl+Shift+Tab goes the other way round the
+// windows and brings the one it activates into view as well.
+void TestInVista::ctrlTabInVista()
+{
+    QFETCH(QString, prima);
+    QFETCH(QString, lontana);
+    QFETCH(bool, indietro);
+    QVERIFY(sette());
+    QMdiArea *area = m_main->mdiArea();
+    QVERIFY(scegli(prima));
+    QVERIFY(scegli(lontana));
+    QWidget *first = m_main->findWindow(prima);
+    QVERIFY(!inVista(area, first));
+
+    // Pressed and released as on the keyboard: Ctrl (and Shift) down, Tab, Ctrl up.
+    QWindow *handle = m_main->windowHandle();
+    if (indietro)
+        QTest::keyClick(handle, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(handle, Qt::Key_Tab, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+
+    QMdiSubWindow *attiva = area->currentSubWindow();
+    QVERIFY(attiva);
+    QVERIFY(attiva->widget() != m_main->findWindow(lontana));
+    if (!indietro)
+        QCOMPARE(attiva, cornice(first));
+    QVERIFY2(inVista(area, attiva->widget()),
+             qPrintable(attiva->widget()->objectName() + u" at "_s + descrivi(attiva->geometry())));
+}
+
+void TestInVista::domandaInVista_data()
+{
+    QTest::addColumn<QString>("modificata");
+    QTest::addColumn<QString>("vista");   // the window the area shows when the program closes
+    QTest::newRow("the first window, the area at the last") << u"Spec"_s << u"Limi"_s;
+    QTest::newRow("the last window, the area at the first") << u"Limi"_s << u"Spec"_s;
+}
+
+// Closing the program with a modified window out of view: its question comes with the window in
+// view, and after Annulla the window, still the active one, stays in view.
+void TestInVista::domandaInVista()
+{
+    QFETCH(QString, modificata);
+    QFETCH(QString, vista);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    QVERIFY(sette());
+    QMdiArea *area = m_main->mdiArea();
+    auto *w = qobject_cast<FinestraTest *>(m_main->findWindow(modificata));
+    QVERIFY(scegli(modificata));
+    w->SSTab1->setCurrentIndex(w->SSTab1->count() - 1);
+    QLineEdit *campo = w->aInputData.value(0);
+    QVERIFY(campo);
+    campo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(campo, u"HPLC"_s);
+    QVERIFY(scegli(vista));
+    QVERIFY(!inVista(area, w));
+
+    bool davanti = false;
+    QString dove;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti = area->activeSubWindow() == cornice(w) && inVista(area, w);
+        dove = descrivi(posto(w));
+    };
+    dialogs.answers.enqueue(Dialogs::Answer::Cancel);
+    QVERIFY(!m_main->close());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.at(0).text.startsWith(u"I dati sono stati modificati"_s));
+    QVERIFY2(davanti, qPrintable(dove));
+    QCoreApplication::processEvents();
+    QCOMPARE(area->activeSubWindow(), cornice(w));
+    QVERIFY2(inVista(area, w), qPrintable(descrivi(posto(w))));
 }
 
 QTEST_MAIN(TestInVista)
