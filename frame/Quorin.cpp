@@ -9,6 +9,7 @@
 #include "frame/TitleArtwork.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -119,6 +120,14 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
     TestWindowRegistry::setHost(this);
     // The dialogs without an owner stand over this window and give the activation back to it.
     setMainWindow(this);
+    // A grid's refusal is told over its own window, brought into view.
+    SpreadGrid::setWindowActivator([main = QPointer<Quorin>(this)](QWidget *window) {
+        auto *sub = window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+        if (!main || !sub || sub->mdiArea() != main->mdiArea())
+            return false;
+        main->activate(window);
+        return true;
+    });
     resize(1024, 768);
 }
 

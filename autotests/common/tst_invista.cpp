@@ -23,8 +23,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 // What the chemist types into, and the window being used, are in view: the page scrolls to the
-// cell being typed into, and the main window's area to the window that the keyboard or a
-// question brings in front.
+// cell being typed into, and the main window's area to the window that the keyboard, a question
+// or a refusal brings in front.
 
 namespace {
 
@@ -87,6 +87,8 @@ private slots:
     void ctrlTabInVista();
     void domandaInVista_data();
     void domandaInVista();
+    void rifiutoInVista();
+    void clicSenzaScorrere();
 
 private:
     FinestraTest *mostra(const QString &name);
@@ -299,6 +301,73 @@ void TestInVista::domandaInVista()
     QCoreApplication::processEvents();
     QCOMPARE(area->activeSubWindow(), cornice(w));
     QVERIFY2(inVista(area, w), qPrintable(descrivi(posto(w))));
+}
+
+// A value refused on a grid whose window the area had scrolled away from, left by a click into a
+// window in view: the refusal is told over its own window, brought back into view.
+void TestInVista::rifiutoInVista()
+{
+    ScriptedDialogs &dialogs = **m_dialogs;
+    QVERIFY(sette());
+    QMdiArea *area = m_main->mdiArea();
+    auto *prec = qobject_cast<FinestraTest *>(m_main->findWindow(u"Prec"_s));
+    auto *limi = qobject_cast<FinestraTest *>(m_main->findWindow(u"Limi"_s));
+    QVERIFY(scegli(u"Prec"_s));
+    QVERIFY(inVista(area, prec));
+    SpreadGrid *grid = prec->griglieDati().value(0);
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setActiveCell(1, 2);
+    QTest::keyClicks(grid, u"123456789"_s);
+    // The area scrolled by its bar, down to the last window, the keyboard staying in the cell.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(!inVista(area, prec));
+    QVERIFY(inVista(area, limi));
+
+    bool davanti = false;
+    QString dove;
+    dialogs.whenShown = [&](const ScriptedDialogs::Shown &) {
+        davanti = area->activeSubWindow() == cornice(prec) && inVista(area, prec);
+        dove = descrivi(posto(prec));
+    };
+    SpreadGrid *altra = limi->griglieDati().value(0);
+    const QRect cella = altra->visualRect(altra->model()->index(1, 0));
+    QTest::mouseClick(altra->viewport(), Qt::LeftButton, {}, cella.center());
+    QTRY_COMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.at(0).text.contains(u"non può essere inserito"_s));
+    QVERIFY2(davanti, qPrintable(dove));
+    QCOMPARE(area->activeSubWindow(), cornice(prec));
+    QVERIFY(inVista(area, prec));
+}
+
+// A guard of what must stay: a click on a control of a window half in view makes the window active
+// and leaves the area where the user had scrolled it.
+void TestInVista::clicSenzaScorrere()
+{
+    QVERIFY(sette());
+    QMdiArea *area = m_main->mdiArea();
+    QVERIFY(scegli(u"Spec"_s));
+    auto *tara = qobject_cast<FinestraTest *>(m_main->findWindow(u"Tara"_s));
+    // Tara's top half above the view.
+    QScrollBar *bar = area->verticalScrollBar();
+    bar->setValue(bar->value() + posto(tara).top() + posto(tara).height() / 2);
+    QCoreApplication::processEvents();
+    const QRect vista = area->viewport()->rect();
+    QVERIFY(posto(tara).top() < 0 && vista.intersects(posto(tara)));
+    const int scorrimento = bar->value();
+    QWidget *controllo = nullptr;
+    for (QWidget *w : tara->findChildren<QWidget *>()) {
+        const QRect dove(w->mapTo(area->viewport(), QPoint()), w->size());
+        if (w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && vista.contains(dove)) {
+            controllo = w;
+            break;
+        }
+    }
+    QVERIFY(controllo);
+    QTest::mouseClick(controllo, Qt::LeftButton, {}, controllo->rect().center());
+    QCoreApplication::processEvents();
+    QCOMPARE(area->activeSubWindow(), cornice(tara));
+    QCOMPARE(bar->value(), scorrimento);
 }
 
 QTEST_MAIN(TestInVista)
