@@ -9,8 +9,10 @@
 #include "frame/TitleArtwork.h"
 #include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -28,10 +31,15 @@ namespace {
 
 // The client area: light grey with the title artwork at its top-left corner, unscaled. The
 // artwork is drawn when the area is first painted, not before the window is shown.
+// Ctrl+Tab and Ctrl+Shift+Tab go round the windows as Qt's area does; switched is called once
+// the window they chose is the active one, when Ctrl is released.
 class MdiArea final : public QMdiArea
 {
 public:
-    explicit MdiArea(QWidget *parent) : QMdiArea(parent) {}
+    MdiArea(QWidget *parent, std::function<void()> switched)
+        : QMdiArea(parent), m_switched(std::move(switched))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -43,8 +51,28 @@ protected:
         painter.drawPixmap(0, 0, m_picture);
     }
 
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        const bool eaten = QMdiArea::eventFilter(object, event);
+        // The keys reach the area's windows through their controls.
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        if (!key || !object->isWidgetType() || !isAncestorOf(static_cast<QWidget *>(object)))
+            return eaten;
+        const int pressed = static_cast<const QKeyEvent *>(event)->key();
+        const bool tab = pressed == Qt::Key_Tab || pressed == Qt::Key_Backtab;
+        if (event->type() == QEvent::KeyPress && tab && eaten)
+            m_switching = true;
+        else if (event->type() == QEvent::KeyRelease && pressed == Qt::Key_Control
+                 && std::exchange(m_switching, false))
+            m_switched();
+        return eaten;
+    }
+
 private:
     QPixmap m_picture;
+    std::function<void()> m_switched;
+    // Between a Ctrl+Tab the area took and the release of Ctrl.
+    bool m_switching = false;
 };
 
 QAction *addItem(QMenu *menu, const QString &objectName, const QString &caption)
@@ -69,7 +97,11 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
     setObjectName(u"Quorin"_s);
     setWindowTitle(define().TitoloMsg);
     setWindowIcon(IconaProgramma());
-    m_mdiArea = new MdiArea(this);
+    // A window reached by Ctrl+Tab comes into view, as one chosen by a command.
+    m_mdiArea = new MdiArea(this, [this] {
+        if (QMdiSubWindow *current = m_mdiArea->currentSubWindow())
+            activate(current->widget());
+    });
     m_mdiArea->setObjectName(u"MdiArea"_s);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -88,6 +120,14 @@ Quorin::Quorin(QWidget *parent) : QMainWindow(parent)
     TestWindowRegistry::setHost(this);
     // The dialogs without an owner stand over this window and give the activation back to it.
     setMainWindow(this);
+    // A grid's refusal is told over its own window, brought into view.
+    SpreadGrid::setWindowActivator([main = QPointer<Quorin>(this)](QWidget *window) {
+        auto *sub = window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+        if (!main || !sub || sub->mdiArea() != main->mdiArea())
+            return false;
+        main->activate(window);
+        return true;
+    });
     resize(1024, 768);
 }
 
@@ -388,10 +428,11 @@ void Quorin::closeEvent(QCloseEvent *event)
     }
     if (isTrue(define().BkAutoSave))
         BackupDati(true);
-    // Each test window asks about its unsaved changes, in front so that the question shows
-    // which document it is about; a Cancel stops the whole shutdown.
+    // Each test window asks about its unsaved changes, in front and in view so that the
+    // question shows which document it is about; a Cancel stops the whole shutdown, the window
+    // that asked staying active and in view.
     for (QMdiSubWindow *sub : m_mdiArea->subWindowList()) {
-        m_mdiArea->setActiveSubWindow(sub);
+        activate(sub->widget());
         if (!sub->close()) {
             event->ignore();
             return;

@@ -86,6 +86,12 @@ public:
     // What every grid created afterwards starts with; set once by the program at start-up.
     static void setDefaults(const Defaults &defaults);
     static const Defaults &defaults();
+    // How the program brings one of its windows to the front: active in its main window's area
+    // and scrolled into view, as a window chosen by a command (set by the main window). The
+    // grid's own window is shown through it before a refusal is told over it; without it, or
+    // when it returns false, the grid makes the window's sub-window active itself.
+    using WindowActivator = std::function<bool(QWidget *window)>;
+    static void setWindowActivator(WindowActivator activator);
     void setNumberFormatter(const NumberFormatter &formatter);
     void setMessageTitle(const QString &title);
     QString messageTitle() const { return m_messageTitle; }
@@ -286,8 +292,8 @@ private:
     bool pasteIntoEditor();
     // The refusal of a pasted value; a cell being edited stays so under it, with its text.
     void refusePaste(const QString &text);
-    // Brings the grid's window to the front (its subwindow of the main window restored and
-    // active) and gives the grid the focus.
+    // Brings the grid's window to the front (its subwindow of the main window restored, active
+    // and in view) and gives the grid the focus.
     void showOwnWindow();
     // Tab (forward) or Shift+Tab from the active cell, as from a cell not being edited.
     void tabMove(bool forward);

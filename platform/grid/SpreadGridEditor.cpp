@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -37,6 +39,12 @@ public:
         }
     }
 };
+
+SpreadGrid::WindowActivator &windowActivator()
+{
+    static SpreadGrid::WindowActivator activator;
+    return activator;
+}
 
 } // namespace
 
@@ -180,12 +188,19 @@ void SpreadGrid::refusalAfterFocusLoss()
     QMetaObject::invokeMethod(this, [this] { showRefusal(); }, Qt::QueuedConnection);
 }
 
+void SpreadGrid::setWindowActivator(WindowActivator activator)
+{
+    windowActivator() = std::move(activator);
+}
+
 void SpreadGrid::showOwnWindow()
 {
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         auto *sub = qobject_cast<QMdiSubWindow *>(w);
         if (!sub)
             continue;
+        if (windowActivator() && windowActivator()(sub->widget()))
+            break;
         if (sub->isMinimized())
             sub->showNormal();
         if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)

@@ -14,6 +14,7 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/ReportRisultati.h"
+#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollArea>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,16 +71,13 @@ void FinestraTest::calcola()
 void FinestraTest::mostraCella(SpreadGrid *grid, int col, int row)
 {
     for (int tab = 0; tab < SSTab1->count(); ++tab) {
-        QWidget *page = SSTab1->widget(tab);
-        if (!page->isAncestorOf(grid))
-            continue;
-        SSTab1->setCurrentIndex(tab);
-        if (auto *area = qobject_cast<QScrollArea *>(page))
-            area->ensureWidgetVisible(grid);
+        if (SSTab1->widget(tab)->isAncestorOf(grid))
+            SSTab1->setCurrentIndex(tab);
     }
     grid->setActiveCell(col, row);
     grid->setFocus(Qt::OtherFocusReason);
-    grid->scrollTo(grid->currentIndex());
+    if (SchedaScorrevole *area = SchedaScorrevole::di(grid))
+        area->mostraCella(grid);
 }
 
 void FinestraTest::svuotaRisultati()

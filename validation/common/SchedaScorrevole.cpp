@@ -2,7 +2,10 @@
 
 #include "platform/chart/ChartView.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -21,6 +24,14 @@ SchedaScorrevole::SchedaScorrevole(QWidget *pagina, QWidget *parent) : QScrollAr
     pagina->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setWidget(pagina);
     viewport()->setAutoFillBackground(false);
+    m_fuoco = connect(qApp, &QApplication::focusChanged, this,
+                      [this](QWidget *, QWidget *ora) { seguiFuoco(ora); });
+}
+
+SchedaScorrevole::~SchedaScorrevole()
+{
+    // The page's controls go after this: the keyboard leaving them is no move to follow.
+    disconnect(m_fuoco);
 }
 
 QSize SchedaScorrevole::sizeHint() const
@@ -30,6 +41,59 @@ QSize SchedaScorrevole::sizeHint() const
         return QScrollArea::sizeHint();
     QSize natural = page->sizeHint().expandedTo(page->minimumSize()).expandedTo(QSize(0, 0));
     return natural + QSize(2 * frameWidth(), 2 * frameWidth());
+}
+
+SchedaScorrevole *SchedaScorrevole::di(const QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<SchedaScorrevole *>(w))
+            return area;
+    }
+    return nullptr;
+}
+
+void SchedaScorrevole::mostraCella(QAbstractItemView *grid)
+{
+    QWidget *page = widget();
+    const QModelIndex current = grid->currentIndex();
+    if (!page || !page->isAncestorOf(grid) || !current.isValid())
+        return;
+    grid->scrollTo(current);
+    const QRect cell = grid->visualRect(current);
+    if (cell.isEmpty())
+        return;
+    const QPoint centre = grid->viewport()->mapTo(page, cell.center());
+    // Rounded up: the far edge of a cell of odd size shows too.
+    ensureVisible(centre.x(), centre.y(), (cell.width() + 1) / 2, (cell.height() + 1) / 2);
+}
+
+void SchedaScorrevole::seguiFuoco(QWidget *ora)
+{
+    QWidget *page = widget();
+    if (!ora || !page || !page->isAncestorOf(ora) || !ora->isVisible())
+        return;
+    for (QWidget *w = ora; w != page; w = w->parentWidget()) {
+        if (auto *grid = qobject_cast<QAbstractItemView *>(w)) {
+            seguiGriglia(grid);
+            mostraCella(grid);
+            return;
+        }
+    }
+    ensureWidgetVisible(ora);
+}
+
+void SchedaScorrevole::seguiGriglia(QAbstractItemView *grid)
+{
+    m_griglie.removeAll(nullptr);
+    if (m_griglie.contains(grid))
+        return;
+    m_griglie.append(grid);
+    // Enter, the arrows, Tab, the grid's Advance or a command move the cell being typed into.
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
+        const QWidget *fuoco = grid->window()->focusWidget();
+        if (fuoco == grid || grid->isAncestorOf(fuoco))
+            mostraCella(grid);
+    });
 }
 
 QSize MinimoGriglia(const QTableWidget *grid, int righe, int colonne)

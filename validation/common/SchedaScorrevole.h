@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSize>
 
+class QAbstractItemView;
 class QTableWidget;
 
 // The smallest size a chart keeps on its tab page.
@@ -13,16 +16,34 @@ inline constexpr int RigheMinimeGriglia = 5;
 // A tab page of a test window: the page keeps at least its natural size (its layout's size
 // hint, or its own minimum), stretches when the tab is larger and scrolls when it is smaller.
 // The page itself is the scroll area's widget (object name of the page + "_Scorrimento"). The
-// scroll area takes no keyboard.
+// scroll area takes no keyboard; the page follows it: a control of the page that gets it, and
+// the active cell of a grid of the page that has it, are scrolled into view.
 class SchedaScorrevole : public QScrollArea
 {
     Q_OBJECT
 public:
     explicit SchedaScorrevole(QWidget *pagina, QWidget *parent = nullptr);
+    ~SchedaScorrevole() override;
 
     QWidget *pagina() const { return widget(); }
     // The page's natural size and the frame, however large: what the window asks for.
     QSize sizeHint() const override;
+
+    // The scrolled page that holds widget; nullptr when none does.
+    static SchedaScorrevole *di(const QWidget *widget);
+    // grid, a view on the page: its active cell in view, once the grid has scrolled to it,
+    // with half the cell's size around its centre (the whole cell where the view has room).
+    void mostraCella(QAbstractItemView *grid);
+
+private:
+    // The keyboard went to ora: a control of the page comes into view, or the active cell of
+    // the grid it is (or is editing a cell of).
+    void seguiFuoco(QWidget *ora);
+    // From now on the moves of grid's active cell are followed while the grid has the keyboard.
+    void seguiGriglia(QAbstractItemView *grid);
+
+    QList<QPointer<QAbstractItemView>> m_griglie;
+    QMetaObject::Connection m_fuoco;
 };
 
 // Keeps grid at least as large as its headings and its first RigheMinimeGriglia rows (fewer
