@@ -594,8 +594,9 @@ void TestTastiera::dimensioneRifiutataPrima_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("how");   // "Ctrl+PgDown", "tab" (a click on the next tab), "cell"
     for (const char *how : {"Ctrl+PgDown", "tab", "cell"}) {
-        QTest::addRow("Spec, GruppoA, %s", how) << u"Spec"_s << u"GruppoA"_s << QString::fromLatin1(how);
-        QTest::addRow("Tara, levels, %s", how) << u"Tara"_s << u"Dimensioni_0"_s << QString::fromLatin1(how);
+        const QString come = QString::fromLatin1(how);
+        QTest::addRow("Spec, GruppoA, %s", how) << u"Spec"_s << u"GruppoA"_s << come;
+        QTest::addRow("Tara, levels, %s", how) << u"Tara"_s << u"Dimensioni_0"_s << come;
     }
 }
 
@@ -626,10 +627,12 @@ void TestTastiera::dimensioneRifiutataPrima()
     if (how == u"Ctrl+PgDown") {
         tastiFinestra(w, how);
     } else {
-        const QRect dove = how == u"tab"
-            ? w->SSTab1->tabBar()->tabRect(pagina + 1).translated(w->SSTab1->tabBar()->mapTo(m_main.get(), QPoint()))
-            : grid->visualRect(grid->model()->index(2, 1)).translated(grid->viewport()->mapTo(m_main.get(), QPoint()));
-        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, dove.center());
+        QTabBar *tabs = w->SSTab1->tabBar();
+        const QPoint dove = how == u"tab"
+            ? tabs->mapTo(m_main.get(), tabs->tabRect(pagina + 1).center())
+            : grid->viewport()->mapTo(m_main.get(),
+                                      grid->visualRect(grid->model()->index(2, 1)).center());
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, dove);
     }
     QCoreApplication::processEvents();
     QCOMPARE(w->SSTab1->currentIndex(), pagina);

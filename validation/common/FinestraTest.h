@@ -434,8 +434,9 @@ private:
     // was refused, the keyboard staying where it was.
     bool puoLasciarePagina();
     // The keyboard after a change of page: on the tabs when the user gave it to them (their
-    // arrow keys go on turning pages); otherwise on the control last used on the page shown, or, the first
-    // time, on the page's first control (primoControllo), as a control the keyboard enters.
+    // arrow keys go on turning pages); otherwise on the control last used on the page shown,
+    // or, the first time, on the page's first control (primoControllo), as a control the
+    // keyboard enters.
     void fuocoSullaPagina(int pagina);
     // The first control of the page shown that takes typing or a choice; the tabs when it has
     // none.
