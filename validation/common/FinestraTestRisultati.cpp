@@ -75,7 +75,7 @@ void FinestraTest::mostraCella(SpreadGrid *grid, int col, int row)
             SSTab1->setCurrentIndex(tab);
     }
     grid->setActiveCell(col, row);
-    grid->setFocus(Qt::OtherFocusReason);
+    daiFuoco(grid);
     if (SchedaScorrevole *area = SchedaScorrevole::di(grid))
         area->mostraCella(grid);
 }
