@@ -59,8 +59,12 @@ bool CreaIni(const QString &openSave, const QString &backup)
     const QByteArray lines = PrivateProfile::fileBytes(
         u"[Percorsi]\r\nOpenSave=%1\r\nBackup=%2\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s.arg(
             initial(openSave), initial(backup)));
-    const QString reason = ScriviFile(define().FileIni, lines);
-    if (!reason.isEmpty()) {
+    // Made as the database copy is: whole under a temporary name, and given its name only when
+    // no other copy of the program starting at the same time has made one meanwhile. Nor does
+    // it wait for the disk: a settings file that a crash leaves missing or empty is made again,
+    // or given the default folders, by the next start.
+    QString reason;
+    if (CreaFile(define().FileIni, lines, reason) == EsitoCreazione::Fallito) {
         MessaggioErroreImprevisto(75, u"CreaIni"_s, reason);
         return false;
     }

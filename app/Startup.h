@@ -14,7 +14,7 @@ bool CaricaImpostazioni();
 
 // Writes a new settings file at FileIni with its five lines: the documents and backup folders
 // given ("0", not chosen yet, unless given or when one would not fit on its line) and no
-// backup at closing.
+// backup at closing. A settings file already there is kept as it is.
 bool CreaIni(const QString &openSave = QStringLiteral("0"),
              const QString &backup = QStringLiteral("0"));
 

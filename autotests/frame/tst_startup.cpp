@@ -33,6 +33,8 @@ private slots:
     void firstStartWritesEachFileOnce();
     void secondStartKeepsEverything();
     void zeroValuesRewritten();
+    void emptySettingsFileFilled();
+    void settingsFileOfAnotherCopyKept();
     void missingFoldersRecreated();
     void rightsMessages_data();
     void rightsMessages();
@@ -142,6 +144,35 @@ void TestStartup::zeroValuesRewritten()
     const QByteArray ini = readAll(define().FileIni);
     QVERIFY(ini.contains("OpenSave=" + QFile::encodeName(dataFolder()) + "Doc/\r\n"));
     QVERIFY(ini.contains("Backup=" + QFile::encodeName(dataFolder()) + "Backup/\r\n"));
+}
+
+// A settings file left empty, as a crash can leave a new one: the start goes on with the
+// default folders and writes them into it.
+void TestStartup::emptySettingsFileFilled()
+{
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(scriviFile(dataFolder() + u"QuoSet.ini"_s, QByteArray()));
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 0);
+    QCOMPARE(define().CartellaDoc, dataFolder() + u"Doc/"_s);
+    QCOMPARE(define().CartellaBackup, dataFolder() + u"Backup/"_s);
+    QCOMPARE(define().BkAutoSave, u"0"_s);
+    QCOMPARE(readAll(define().FileIni), "[Percorsi]\r\nOpenSave=" + QFile::encodeName(dataFolder())
+                                            + "Doc/\r\nBackup=" + QFile::encodeName(dataFolder())
+                                            + "Backup/\r\n");
+}
+
+// Another copy of the program starting at the same moment made the settings file first: the
+// new settings file is not put in its place.
+void TestStartup::settingsFileOfAnotherCopyKept()
+{
+    QVERIFY(QDir().mkpath(dataFolder()));
+    define().FileIni = dataFolder() + u"QuoSet.ini"_s;
+    QVERIFY(scriviFile(define().FileIni, firstSettings()));
+    QVERIFY(CreaIni());
+    QCOMPARE(readAll(define().FileIni), firstSettings());
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"QuoSet.ini"_s});
 }
 
 void TestStartup::missingFoldersRecreated()
