@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
-#include "frame/Cp1252.h"
 #include "frame/Define.h"
 #include "frame/IniManager.h"
+#include "frame/PrivateProfile.h"
 #include "platform/files/FileWrite.h"
 #include "frame/TestWindowRegistry.h"
 #include "platform/db/Database.h"
@@ -51,12 +51,20 @@ QString GetSpecialFolder(int folder)
     return Shell::documentsFolder();
 }
 
-bool CreaIni()
+bool CreaIni(const QString &openSave, const QString &backup)
 {
-    const QByteArray lines = toCp1252(
-        u"[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s);
-    const QString reason = ScriviFile(define().FileIni, lines);
-    if (!reason.isEmpty()) {
+    const auto initial = [](const QString &folder) {
+        return PrivateProfile::singleLine(folder) ? folder : u"0"_s;
+    };
+    const QByteArray lines = PrivateProfile::fileBytes(
+        u"[Percorsi]\r\nOpenSave=%1\r\nBackup=%2\r\n[Parametri]\r\nBkAutoSave=0\r\n"_s.arg(
+            initial(openSave), initial(backup)));
+    // Made as the database copy is: whole under a temporary name, and given its name only when
+    // no other copy of the program starting at the same time has made one meanwhile. Nor does
+    // it wait for the disk: a settings file that a crash leaves missing or empty is made again,
+    // or given the default folders, by the next start.
+    QString reason;
+    if (CreaFile(define().FileIni, lines, reason) == EsitoCreazione::Fallito) {
         MessaggioErroreImprevisto(75, u"CreaIni"_s, reason);
         return false;
     }
@@ -119,8 +127,12 @@ bool CaricaImpostazioni()
                                      : !CreaCartella(d.CartellaDati, mask))
         return false;
 
+    // A new settings file is written once, with the default folders that the reading below
+    // would otherwise write back into it key by key: each write waits for the disk.
+    const QString docDefault = d.CartellaDati + u"Doc/"_s;
+    const QString backupDefault = d.CartellaDati + u"Backup/"_s;
     d.FileIni = d.CartellaDati + u"QuoSet.ini"_s;
-    if (!QFileInfo(d.FileIni).isFile() && !CreaIni())
+    if (!QFileInfo(d.FileIni).isFile() && !CreaIni(docDefault, backupDefault))
         return false;
 
     d.CartellaDB = d.CartellaDati + u"DB/"_s;
@@ -137,8 +149,8 @@ bool CaricaImpostazioni()
         IniManager ini;
         ini.setFileName(d.FileIni);
         ini.setApplicationKey(u"Percorsi"_s);
-        d.CartellaDoc = folderSetting(ini, u"OpenSave"_s, d.CartellaDati + u"Doc/"_s);
-        d.CartellaBackup = folderSetting(ini, u"Backup"_s, d.CartellaDati + u"Backup/"_s);
+        d.CartellaDoc = folderSetting(ini, u"OpenSave"_s, docDefault);
+        d.CartellaBackup = folderSetting(ini, u"Backup"_s, backupDefault);
         ini.setApplicationKey(u"Parametri"_s);
         d.BkAutoSave = ini.GetValue(u"BkAutoSave"_s, u"0"_s);
     } catch (const IniError &e) {

@@ -12,8 +12,11 @@
 // The whole load sequence; false when the program must end.
 bool CaricaImpostazioni();
 
-// Writes a new settings file at FileIni with its five default lines.
-bool CreaIni();
+// Writes a new settings file at FileIni with its five lines: the documents and backup folders
+// given ("0", not chosen yet, unless given or when one would not fit on its line) and no
+// backup at closing. A settings file already there is kept as it is.
+bool CreaIni(const QString &openSave = QStringLiteral("0"),
+             const QString &backup = QStringLiteral("0"));
 
 // Copies the template database when the working copy is missing, then checks the write rights
 // on the copy. An existing copy is never overwritten.

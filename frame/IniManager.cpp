@@ -21,11 +21,8 @@ QString IniManager::GetValue(const QString &keyName, const QString &strDefault) 
 
 bool IniManager::SetValue(const QString &keyName, const QString &strValue) const
 {
-    const auto hasLineBreak = [](const QString &s) {
-        return s.contains(u'\n') || s.contains(u'\r');
-    };
     m_errore.clear();
-    if (hasLineBreak(keyName) || hasLineBreak(strValue)) {
+    if (!PrivateProfile::singleLine(keyName) || !PrivateProfile::singleLine(strValue)) {
         m_errore = u"un valore contiene un a capo"_s;
         return false;
     }

@@ -24,14 +24,6 @@ QString decode(const QByteArray &bytes)
     return fromCp1252(bytes);
 }
 
-QByteArray encode(const QString &text)
-{
-    const QByteArray cp1252 = toCp1252(text);
-    if (fromCp1252(cp1252) == text)
-        return cp1252;
-    return Utf8Mark + text.toUtf8();
-}
-
 // The lines of the file; nothing when it is missing, and nothing with readable false when it
 // exists but cannot be read.
 QStringList readLines(const QString &fileName, bool *readable = nullptr)
@@ -122,6 +114,19 @@ QString unquote(QString value)
 
 } // namespace
 
+QByteArray fileBytes(const QString &text)
+{
+    const QByteArray cp1252 = toCp1252(text);
+    if (fromCp1252(cp1252) == text)
+        return cp1252;
+    return Utf8Mark + text.toUtf8();
+}
+
+bool singleLine(const QString &text)
+{
+    return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
 Value readString(const QString &fileName, const QString &section, const QString &key,
                  const QString &defaultValue, int bufferSize)
 {
@@ -160,7 +165,7 @@ bool writeString(const QString &fileName, const QString &section, const QString 
         lines << u'[' + section + u']' << entry;
     }
 
-    const QString motivo = ScriviFile(fileName, encode(lines.join(u"\r\n"_s) + u"\r\n"_s));
+    const QString motivo = ScriviFile(fileName, fileBytes(lines.join(u"\r\n"_s) + u"\r\n"_s));
     return motivo.isEmpty() || fallito(motivo);
 }
 

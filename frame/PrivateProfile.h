@@ -19,6 +19,13 @@ struct Value {
 Value readString(const QString &fileName, const QString &section, const QString &key,
                  const QString &defaultValue, int bufferSize);
 
+// The bytes of a whole file holding text: Windows-1252, or UTF-8 behind a byte-order mark when
+// the code page cannot hold the text.
+QByteArray fileBytes(const QString &text);
+
+// False for a text holding a line break, which would add lines to the file as a name or value.
+bool singleLine(const QString &text);
+
 // Writes key=value into section, creating the file, the section or the key when missing.
 // False when the file cannot be read or written; the file is then left as it was, and errore
 // (when given) says why, as a phrase for a message.

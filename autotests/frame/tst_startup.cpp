@@ -30,8 +30,11 @@ private slots:
     void init();
     void cleanup();
     void firstStart();
+    void firstStartWritesEachFileOnce();
     void secondStartKeepsEverything();
     void zeroValuesRewritten();
+    void emptySettingsFileFilled();
+    void settingsFileOfAnotherCopyKept();
     void missingFoldersRecreated();
     void rightsMessages_data();
     void rightsMessages();
@@ -42,6 +45,7 @@ private slots:
     void backupRefusesFolderInsideDocuments();
     void backupReportsFilesNotCopied();
     void homeOutsideCodePage();
+    void homeWithLineBreak();
     void twoCopiesStartTogether();
     void fullDiskAtFirstStart_data();
     void fullDiskAtFirstStart();
@@ -52,6 +56,13 @@ private slots:
 
 private:
     QString dataFolder() const { return m_home->path() + u"/Documents/Quorin2006/"_s; }
+    // The settings file that a first start leaves in the data folder.
+    QByteArray firstSettings() const
+    {
+        const QByteArray data = QFile::encodeName(dataFolder());
+        return "[Percorsi]\r\nOpenSave=" + data + "Doc/\r\nBackup=" + data
+               + "Backup/\r\n[Parametri]\r\nBkAutoSave=0\r\n";
+    }
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
 };
@@ -89,14 +100,24 @@ void TestStartup::firstStart()
     QCOMPARE(define().CartellaBackup, data + u"Backup/"_s);
     QCOMPARE(define().BkAutoSave, u"0"_s);
     QCOMPARE(define().PathLogo, QString());
-    QCOMPARE(readAll(define().FileIni),
-             QByteArray("[Percorsi]\r\nOpenSave=") + QFile::encodeName(data) + "Doc/\r\nBackup="
-                 + QFile::encodeName(data) + "Backup/\r\n[Parametri]\r\nBkAutoSave=0\r\n");
+    QCOMPARE(readAll(define().FileIni), firstSettings());
     QCOMPARE(readAll(define().PathDB),
              readAll(QStringLiteral(QUORIN_PROGRAM_DIR) + u"/DB/QUORIN73.MDB"_s));
     QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList({u"Backup"_s, u"DB"_s, u"Doc"_s, u"QuoSet.ini"_s}));
     QCOMPARE(QDir(data + u"DB"_s).entryList(QDir::Files), QStringList({u"QUORIN73.MDB"_s}));
+}
+
+// A first start writes the settings file and the database copy once each: it goes through on
+// a disk with room for no more than those two files.
+void TestStartup::firstStartWritesEachFileOnce()
+{
+    const QByteArray model = readAll(templateDb());
+    ScritturaFile::simulaSpazioLibero(firstSettings().size() + model.size());
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 0);
+    QCOMPARE(readAll(define().FileIni), firstSettings());
+    QCOMPARE(readAll(define().PathDB), model);
 }
 
 void TestStartup::secondStartKeepsEverything()
@@ -123,6 +144,35 @@ void TestStartup::zeroValuesRewritten()
     const QByteArray ini = readAll(define().FileIni);
     QVERIFY(ini.contains("OpenSave=" + QFile::encodeName(dataFolder()) + "Doc/\r\n"));
     QVERIFY(ini.contains("Backup=" + QFile::encodeName(dataFolder()) + "Backup/\r\n"));
+}
+
+// A settings file left empty, as a crash can leave a new one: the start goes on with the
+// default folders and writes them into it.
+void TestStartup::emptySettingsFileFilled()
+{
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(scriviFile(dataFolder() + u"QuoSet.ini"_s, QByteArray()));
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 0);
+    QCOMPARE(define().CartellaDoc, dataFolder() + u"Doc/"_s);
+    QCOMPARE(define().CartellaBackup, dataFolder() + u"Backup/"_s);
+    QCOMPARE(define().BkAutoSave, u"0"_s);
+    QCOMPARE(readAll(define().FileIni), "[Percorsi]\r\nOpenSave=" + QFile::encodeName(dataFolder())
+                                            + "Doc/\r\nBackup=" + QFile::encodeName(dataFolder())
+                                            + "Backup/\r\n");
+}
+
+// Another copy of the program starting at the same moment made the settings file first: the
+// new settings file is not put in its place.
+void TestStartup::settingsFileOfAnotherCopyKept()
+{
+    QVERIFY(QDir().mkpath(dataFolder()));
+    define().FileIni = dataFolder() + u"QuoSet.ini"_s;
+    QVERIFY(scriviFile(define().FileIni, firstSettings()));
+    QVERIFY(CreaIni());
+    QCOMPARE(readAll(define().FileIni), firstSettings());
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"QuoSet.ini"_s});
 }
 
 void TestStartup::missingFoldersRecreated()
@@ -310,6 +360,23 @@ void TestStartup::homeOutsideCodePage()
     }
 }
 
+// A home folder whose name holds a line break: the settings file keeps its folder keys unset
+// rather than split a path over two lines, and the start goes on with the default folders.
+void TestStartup::homeWithLineBreak()
+{
+    const QString home = m_home->path() + u"/due\nrighe"_s;
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    const QString data = home + u"/Documents/Quorin2006/"_s;
+    QVERIFY(CaricaImpostazioni());
+    QCOMPARE((*m_dialogs)->messages.size(), 0);
+    QCOMPARE(define().CartellaDoc, data + u"Doc/"_s);
+    QCOMPARE(define().CartellaBackup, data + u"Backup/"_s);
+    QVERIFY(QFileInfo(define().CartellaDoc).isDir());
+    QCOMPARE(readAll(define().FileIni), QByteArray("[Percorsi]\r\nOpenSave=0\r\nBackup=0\r\n"
+                                                   "[Parametri]\r\nBkAutoSave=0\r\n"));
+}
+
 // Two copies of the program started at the same moment on a new home folder: both go on
 // without a message, one database in place, made whole from the template.
 void TestStartup::twoCopiesStartTogether()
@@ -347,7 +414,8 @@ void TestStartup::fullDiskAtFirstStart_data()
     QTest::addColumn<QStringList>("left");   // what the data folder holds afterwards
     QTest::newRow("settings file") << qint64(10) << u"Errore 75 nella procedura DEFINE.CreaIni."_s
                                    << QStringList();
-    // The settings file takes 61 bytes; the database copy fails on the bytes after them.
+    // The settings file with its two folders fits in these bytes; the database copy fails on
+    // the bytes after them.
     QTest::newRow("database copy") << qint64(61 + 1000)
                                    << u"Impossibile copiare il database "_s
                                    << QStringList{u"DB"_s, u"QuoSet.ini"_s};
