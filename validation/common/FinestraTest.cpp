@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 FinestraTest::FinestraTest(const ParametriFinestra &parametri, QWidget *parent)
@@ -96,6 +98,7 @@ FinestraTest::~FinestraTest()
     // of this class follows them any more.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     disconnect(SSTab1, nullptr, this, nullptr);
+    delete std::exchange(m_guardiaDimensione, nullptr);
 }
 
 bool FinestraTest::event(QEvent *event)
