@@ -134,6 +134,9 @@ private slots:
     void dimensioneRifiutataPrima_data();
     void dimensioneRifiutataPrima();
     void attivazione();
+    void attivazioneConPaginaNascosta();
+    void finestraRipristinata_data();
+    void finestraRipristinata();
 
 private:
     // The window shown inside the main window, as a new document.
@@ -677,6 +680,62 @@ void TestTastiera::attivazione()
     QCoreApplication::processEvents();
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QVERIFY2(selezioniFuoriFuoco(w).isEmpty(), qPrintable(selezioniFuoriFuoco(w).join(u' ')));
+}
+
+// The specificity window chosen while its page of the header fields is shown: group A's size is
+// on a hidden page, so the keyboard goes back to the control last used, and nothing typed
+// changes a size out of sight.
+void TestTastiera::attivazioneConPaginaNascosta()
+{
+    FinestraTest *w = mostra(u"Spec"_s);
+    QVERIFY(w);
+    auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
+    QLineEdit *campione = campo(w, 2);
+    w->SSTab1->setCurrentIndex(paginaDi(w, campione));
+    campione->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QString gruppo = gruppoA->text();
+    FinestraTest *altra = mostra(u"Prec"_s);
+    QVERIFY(altra);
+    altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(u"Spec"_s));
+    QCoreApplication::processEvents();
+    QVERIFY2(campione->hasFocus(), qPrintable(fuoco()));
+    tastiFinestra(w, u"8"_s);
+    QCOMPARE(gruppoA->text(), gruppo);
+    QVERIFY(campione->text().endsWith(u'8'));
+}
+
+void TestTastiera::finestraRipristinata_data()
+{
+    QTest::addColumn<int>("come");   // -1: the window restored; 0 to 2: the arrangements
+    QTest::newRow("restored") << -1;
+    QTest::newRow("cascaded") << 0;
+    QTest::newRow("tiled horizontally") << 1;
+    QTest::newRow("tiled vertically") << 2;
+}
+
+// A maximised window restored or arranged: the keyboard stays on its control, text and caret as
+// they were, though Qt moves it on while it lays the window out again.
+void TestTastiera::finestraRipristinata()
+{
+    QFETCH(int, come);
+    FinestraTest *w = mostra(u"Prec"_s);
+    QVERIFY(w);
+    QLineEdit *analita = campo(w, 1);
+    w->SSTab1->setCurrentIndex(paginaDi(w, analita));
+    analita->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    tastiFinestra(w, u"L, A, T, T, E"_s);
+    auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    QVERIFY(sub && sub->isMaximized());
+    if (come < 0)
+        sub->showNormal();
+    else
+        m_main->arrange(come);
+    QCoreApplication::processEvents();
+    QVERIFY2(analita->hasFocus(), qPrintable(fuoco()));
+    tastiFinestra(w, u"X"_s);
+    QCOMPARE(analita->text(), u"lattex"_s);
 }
 
 QTEST_MAIN(TestTastiera)

@@ -117,6 +117,7 @@ void FinestraTest::showEvent(QShowEvent *event)
     m_primoShow = false;
     ImponiMinimoGrafici(this);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        sub->installEventFilter(this);
         if (QMdiArea *area = sub->mdiArea()) {
             connect(area, &QMdiArea::subWindowActivated, this,
                     &FinestraTest::attivazioneNellArea);

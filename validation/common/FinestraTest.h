@@ -272,8 +272,8 @@ protected:
     virtual void campoIntestazioneCambiato(int index);
     // The end of the activation step: where a window fits its chart to its tab.
     virtual void finestraAttivata() {}
-    // The control the window gives the keyboard to each time it is chosen; none: the control
-    // last used.
+    // The control the window gives the keyboard to each time it is chosen, when it is on the
+    // page shown; none: the control last used.
     virtual QWidget *fuocoAllAttivazione() const { return nullptr; }
     // A command gives the keyboard to a control: it stays there, whatever the activation of the
     // window was about to do.
@@ -453,6 +453,9 @@ private:
     // while the window was active (the child windows forget it), or on primoControllo when
     // there is none.
     void riprendiFuoco();
+    // The child window hidden (mostrata false) or shown again: the keyboard it had goes back to
+    // the same control, which Qt's laying out moved it from.
+    void corniceNascostaOMostrata(bool mostrata);
     // Follows the keyboard into the window's controls (QApplication::focusChanged).
     void seguiFuoco(QWidget *prima, QWidget *ora);
     // Notes the control that has the keyboard while the window is the active one, and on which
@@ -486,6 +489,7 @@ private:
     QHash<int, QPointer<QWidget>> m_fuocoPagine;   // by page: the control last used there
     QPointer<QWidget> m_campoInIngresso;   // the control entraIn is giving the keyboard to
     bool m_schedeSenzaControlli = false;   // the tabs have it for a page without controls
+    QPointer<QWidget> m_fuocoPrimaDelRiordino;   // the control it had when the frame was hidden
     bool m_fuocoInAttesa = false;      // from the activation to riprendiFuoco
     bool m_attivaNellArea = false;     // the area's active window, since its activation step
     QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione

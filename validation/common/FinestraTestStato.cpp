@@ -382,6 +382,9 @@ void FinestraTest::seguiContenitori(QWidget *parent)
 
 bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == parentWidget()
+        && (event->type() == QEvent::Hide || event->type() == QEvent::Show))
+        corniceNascostaOMostrata(event->type() == QEvent::Show);
     // Another page would hide the cell being edited: its value is taken in first, and one that
     // is refused stops the change of page, as it stops every command.
     if (watched == SSTab1->tabBar() && altraPagina(SSTab1->tabBar(), event)

@@ -148,7 +148,9 @@ void FinestraTest::riprendiFuoco()
     // front.
     if (!std::exchange(m_fuocoInAttesa, false) || !finestraAttiva())
         return;
-    if (QWidget *progettato = fuocoAllAttivazione()) {
+    // The designed control, when it is on the page shown: no key goes to a page out of sight.
+    if (QWidget *progettato = fuocoAllAttivazione(); progettato && progettato->isVisible()
+                                                      && progettato->isEnabled()) {
         entraIn(progettato);
         return;
     }
@@ -166,6 +168,25 @@ void FinestraTest::riprendiFuoco()
         entraIn(primoControllo());
     else if (QApplication::focusWidget() != fuoco)
         fuoco->setFocus(Qt::OtherFocusReason);
+}
+
+void FinestraTest::corniceNascostaOMostrata(bool mostrata)
+{
+    // The child window is hidden while it is laid out again (restored from maximised, tiled,
+    // cascaded), and the keyboard moves on to the next control as it is: it is put back where
+    // it was once the window shows again.
+    if (!mostrata) {
+        QWidget *fuoco = QApplication::focusWidget();
+        m_fuocoPrimaDelRiordino = fuoco && isAncestorOf(fuoco) ? fuoco : nullptr;
+        return;
+    }
+    QPointer<QWidget> fuoco = std::exchange(m_fuocoPrimaDelRiordino, nullptr);
+    if (!fuoco)
+        return;
+    QMetaObject::invokeMethod(this, [this, fuoco] {
+        if (fuoco && fuoco->isVisible() && finestraAttiva() && QApplication::focusWidget() != fuoco)
+            fuoco->setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 void FinestraTest::daiFuoco(QWidget *control)
