@@ -181,10 +181,13 @@ void FinestraTest::corniceNascostaOMostrata(bool mostrata)
         return;
     }
     QPointer<QWidget> fuoco = std::exchange(m_fuocoPrimaDelRiordino, nullptr);
-    if (!fuoco)
+    QPointer<QWidget> spostato = QApplication::focusWidget();
+    if (!fuoco || fuoco == spostato)
         return;
-    QMetaObject::invokeMethod(this, [this, fuoco] {
-        if (fuoco && fuoco->isVisible() && finestraAttiva() && QApplication::focusWidget() != fuoco)
+    // Unless something else took the keyboard meanwhile.
+    QMetaObject::invokeMethod(this, [this, fuoco, spostato] {
+        if (fuoco && fuoco->isVisible() && finestraAttiva()
+            && QApplication::focusWidget() == spostato)
             fuoco->setFocus(Qt::OtherFocusReason);
     }, Qt::QueuedConnection);
 }
