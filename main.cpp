@@ -3,6 +3,7 @@
 #include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
 #include "frame/TitleArtwork.h"
+#include "platform/style/FocusMarkStyle.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quorin"));
     QApplication::setApplicationVersion(QStringLiteral(QUORIN_VERSION));
     QApplication::setWindowIcon(IconaProgramma());
+    installFocusMarkStyle();
     CaricaTraduzioniQt();
 
     InizializzaCostanti();

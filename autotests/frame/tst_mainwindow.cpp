@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "frame/TitleArtwork.h"
 #include "platform/dialogs/ScriptedDialogs.h"
+#include "platform/style/FocusMarkStyle.h"
 #include "frame/TestWindowRegistry.h"
 
 #include <QCloseEvent>
@@ -124,6 +125,7 @@ private slots:
     void arrangements();
     void activeAfterDialogs_data();
     void activeAfterDialogs();
+    void altMarksTheMenuBar();
 
 private:
     QTemporaryDir m_home;
@@ -333,6 +335,34 @@ void TestMainWindow::activeAfterDialogs()
     QVERIFY(comando(m_window.get(), voce, passi));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+}
+
+// A tap of Alt gives the keyboard to the menu bar: its first item is marked, as when its menu
+// is open, so that the keys typed next are seen to go there.
+void TestMainWindow::altMarksTheMenuBar()
+{
+    installFocusMarkStyle();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto *bar = m_window->findChild<QMenuBar *>(u"MenuBar"_s);
+    QVERIFY(bar);
+    const QRect first = bar->actionGeometry(bar->actions().constFirst());
+    const auto marked = [bar, first] {
+        const QImage image = bar->grab(first).toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Highlight).rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == highlight)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!marked());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Alt);
+    QTRY_VERIFY(bar->hasFocus());
+    QVERIFY(marked());
+    QTest::keyClick(m_window->windowHandle(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestMainWindow)
