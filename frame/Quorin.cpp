@@ -30,9 +30,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The client area: light grey with the title artwork at its top-left corner, unscaled. The
-// artwork is drawn when the area is first painted, not before the window is shown.
-// Ctrl+Tab and Ctrl+Shift+Tab go round the windows as Qt's area does; switched is called once
-// the window they chose is the active one, when Ctrl is released.
+// artwork is drawn when the area is first painted, not before the window is shown. Ctrl+Tab
+// and Ctrl+Shift+Tab go round the windows as Qt's area does; switched is called once the
+// window they chose is the active one, when Ctrl is released.
 class MdiArea final : public QMdiArea
 {
 public:

@@ -105,6 +105,14 @@ QStringList selezioniFuoriFuoco(const FinestraTest *w)
     return names;
 }
 
+// The keyboard enters the field by Tab, its page shown.
+void entraNelCampo(FinestraTest *w, QLineEdit *field)
+{
+    w->SSTab1->setCurrentIndex(paginaDi(w, field));
+    field->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class TestTastiera : public QObject
@@ -518,9 +526,7 @@ void TestTastiera::testoRitrovato()
     FinestraTest *w = mostra(window);
     QVERIFY(w);
     QLineEdit *campione = campo(w, 2);
-    w->SSTab1->setCurrentIndex(paginaDi(w, campione));
-    campione->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    entraNelCampo(w, campione);
     tastiFinestra(w, u"A, C, Q, U, A"_s);
     QString atteso = u"acqua"_s;
 
@@ -577,10 +583,8 @@ void TestTastiera::modificaDaTastiera()
     FinestraTest *w = mostra(u"Prec"_s);
     QVERIFY(w);
     QLineEdit *metodo = campo(w, 0);
-    w->SSTab1->setCurrentIndex(paginaDi(w, metodo));
     metodo->setText(u"HPLC-L"_s);
-    metodo->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    entraNelCampo(w, metodo);
     QVERIFY(metodo->selectedText() == u"HPLC-L");
     QApplication::clipboard()->setText(u"XYZ"_s);
 
@@ -691,9 +695,7 @@ void TestTastiera::attivazioneConPaginaNascosta()
     QVERIFY(w);
     auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
     QLineEdit *campione = campo(w, 2);
-    w->SSTab1->setCurrentIndex(paginaDi(w, campione));
-    campione->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    entraNelCampo(w, campione);
     const QString gruppo = gruppoA->text();
     FinestraTest *altra = mostra(u"Prec"_s);
     QVERIFY(altra);
@@ -722,9 +724,7 @@ void TestTastiera::finestraRipristinata()
     FinestraTest *w = mostra(u"Prec"_s);
     QVERIFY(w);
     QLineEdit *analita = campo(w, 1);
-    w->SSTab1->setCurrentIndex(paginaDi(w, analita));
-    analita->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
+    entraNelCampo(w, analita);
     tastiFinestra(w, u"L, A, T, T, E"_s);
     auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
     QVERIFY(sub && sub->isMaximized());

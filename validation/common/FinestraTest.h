@@ -494,7 +494,6 @@ private:
     bool m_attivaNellArea = false;     // the area's active window, since its activation step
     QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
-    bool m_attivazioneCollegata = false;
     bool m_risultatiAttuali = false;
     TestiRisultati m_testi;
     DocumentoFinestra m_documentoSalvato;   // the document when the flags were last cleared

@@ -185,7 +185,6 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
         if (!size.applicaAlCambio)
             aggiornaGriglie();
     } else {
-        field->selectAll();
         QApplication::beep();
         field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale()
                                                                : size.minimo));
@@ -222,13 +221,11 @@ QObject *FinestraTest::guardiaDimensione()
 
 bool FinestraTest::trattieniDimensione()
 {
-    for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
-        if (size.campo->hasFocus() && daRifiutare(size)) {
-            rifiutaDimensione(size);
-            return true;
-        }
-    }
-    return false;
+    const CampoDimensione *size = campoDimensione(QApplication::focusWidget());
+    if (!size || !daRifiutare(*size))
+        return false;
+    rifiutaDimensione(*size);
+    return true;
 }
 
 bool FinestraTest::portaViaDalCampo(const QObject *watched, const QEvent *event) const
@@ -432,7 +429,8 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
         auto *field = qobject_cast<QLineEdit *>(watched);
         if (!field)
             break;
-        qApp->removeEventFilter(guardiaDimensione());
+        if (m_guardiaDimensione)
+            qApp->removeEventFilter(m_guardiaDimensione);
         if (campoFocusOut(field, static_cast<QFocusEvent *>(event)))
             return true;
         // What took the keyboard without being seen first (a command giving it to a control):
