@@ -2,6 +2,7 @@
 #include "frame/Define.h"
 #include "frame/Quorin.h"
 #include "frame/TestWindowRegistry.h"
+#include "platform/chart/ChartView.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/FinestraTest.h"
@@ -145,6 +146,7 @@ private slots:
     void attivazioneConPaginaNascosta();
     void finestraRipristinata_data();
     void finestraRipristinata();
+    void paginaDelGraficoDopoUnMenu();
 
 private:
     // The window shown inside the main window, as a new document.
@@ -736,6 +738,30 @@ void TestTastiera::finestraRipristinata()
     QVERIFY2(analita->hasFocus(), qPrintable(fuoco()));
     tastiFinestra(w, u"X"_s);
     QCOMPARE(analita->text(), u"lattex"_s);
+}
+
+// The tabs have the keyboard on a chart page, which has no control; a menu opened and left by
+// keys does not make them the user's choice: the next page turned takes the keyboard back to
+// the control last used there.
+void TestTastiera::paginaDelGraficoDopoUnMenu()
+{
+    FinestraTest *w = mostra(u"Prec"_s);
+    QVERIFY(w);
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    const int dati = paginaDi(w, grid);
+    const int grafico = paginaDi(w, w->findChild<ChartView *>());
+    QVERIFY(dati >= 0 && grafico >= 0 && dati != grafico);
+    w->SSTab1->setCurrentIndex(dati);
+    grid->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    while (w->SSTab1->currentIndex() != grafico)
+        tastiFinestra(w, u"Ctrl+PgDown"_s);
+    QCOMPARE(QApplication::focusWidget(), w->SSTab1->tabBar());
+    tastiFinestra(w, u"Alt+S, Esc, Esc"_s);
+    QCOMPARE(QApplication::focusWidget(), w->SSTab1->tabBar());
+    while (w->SSTab1->currentIndex() != dati)
+        tastiFinestra(w, u"Ctrl+PgUp"_s);
+    QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
 }
 
 QTEST_MAIN(TestTastiera)

@@ -210,10 +210,12 @@ void FinestraTest::entraIn(QWidget *control)
 
 void FinestraTest::seguiFuoco(QWidget *, QWidget *ora)
 {
-    if (ora != SSTab1->tabBar())
-        m_schedeSenzaControlli = false;
     if (!ora || ora == this || !isAncestorOf(ora))
         return;
+    // A control of the window took the keyboard from the tabs (a menu or a dialog in between
+    // gives it back to them as they were).
+    if (ora != SSTab1->tabBar())
+        m_schedeSenzaControlli = false;
     // Where the keyboard settles, once the window has made its moves.
     QMetaObject::invokeMethod(this, &FinestraTest::annotaFuoco, Qt::QueuedConnection);
 }
