@@ -426,6 +426,13 @@ void Quorin::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The value or size still being typed into the active window is taken in first; a refusal
+    // stops the shutdown, the keyboard in what was refused.
+    if (QMdiSubWindow *active = m_mdiArea->activeSubWindow();
+        active && !TestWindowRegistry::mayLeave(active->widget())) {
+        event->ignore();
+        return;
+    }
     if (isTrue(define().BkAutoSave))
         BackupDati(true);
     // Each test window asks about its unsaved changes, in front and in view so that the

@@ -241,11 +241,14 @@ void TestCommon::documentSizeBelowMinimumStays()
     QTest::qWait(10);
     QCOMPARE(w.campo->text(), u"2"_s);
 
-    // Typed by the user and out of range: refused, the default restored.
+    // Typed by the user and out of range: refused, the default restored, and the command does
+    // not go on with a size the user did not choose; repeated, it does.
     w.campo->setText(u"1"_s);
     w.StrumentiCalcola_Click();
     QCOMPARE(w.campo->text(), u"6"_s);
     QCOMPARE(w.grid->MaxRows(), 6);
+    QCOMPARE(w.calcoli, 1);
+    w.StrumentiCalcola_Click();
     QCOMPARE(w.calcoli, 2);
 }
 

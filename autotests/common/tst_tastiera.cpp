@@ -110,6 +110,8 @@ QStringList selezioniFuoriFuoco(const FinestraTest *w)
 void entraNelCampo(FinestraTest *w, QLineEdit *field)
 {
     w->SSTab1->setCurrentIndex(paginaDi(w, field));
+    if (field->hasFocus())
+        w->SSTab1->tabBar()->setFocus(Qt::BacktabFocusReason);
     field->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
 }

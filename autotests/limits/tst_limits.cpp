@@ -470,11 +470,14 @@ void TestLimits::sizeField()
     QCOMPARE(w.GridData->cellValue(1, 2), 4.5);
     QCOMPARE(w.GridData->cellValue(1, 12), 0.0);
 
-    // A size typed and not yet applied is refused before the command runs.
+    // A size typed and not yet applied is refused before the command, which stops; repeated,
+    // it runs on the size restored.
     digitaDimensione(w.nDet, u"3"_s);
     w.StrumentiCalcola->trigger();
     QCOMPARE(w.nDet->text(), u"10"_s);
     QCOMPARE(w.GridData->MaxRows(), 10);
+    QCOMPARE(w.StDev->text(), u"0.000"_s);
+    w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());  // 4.5 and zeros: calculated without a message
     QVERIFY(w.StDev->text() != u"0.000"_s);
 }

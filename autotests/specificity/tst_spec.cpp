@@ -367,6 +367,9 @@ void TestSpec::dimensioneInSospeso()
     w.StrumentiCalcola_Click();
     QCOMPARE(w.GruppoB->text(), u"5"_s);
     QCOMPARE(w.GridData->MaxRows(), 5);
+    // The command stops at the refusal; repeated, it calculates on the size restored.
+    QCOMPARE(w.T->text(), u"0.000"_s);
+    w.StrumentiCalcola_Click();
     QCOMPARE(w.T->text(), u"1.000"_s);
     QCOMPARE(w.GdL->text(), u"8"_s);
     QCOMPARE(w.P->text(), u"0.347"_s);

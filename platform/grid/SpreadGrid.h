@@ -223,6 +223,9 @@ signals:
     // Enter went past the column's last cell that takes a value (forward) or Shift+Enter before
     // its first (backward) while column-wise entry is off.
     void Advance(bool forward);
+    // A refused value is about to be told: the grid has the keyboard, its window brought to
+    // the front, and the keyboard is to stay in it whatever else that activation starts.
+    void refusalShown();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

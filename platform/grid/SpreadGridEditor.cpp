@@ -216,6 +216,7 @@ void SpreadGrid::showOwnWindow()
     }
     if (isVisible() && isEnabled())
         setFocus(Qt::OtherFocusReason);
+    emit refusalShown();
 }
 
 bool SpreadGrid::showRefusal()

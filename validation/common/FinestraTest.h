@@ -49,6 +49,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class PanelStatusBar;
 class QAbstractButton;
@@ -198,18 +199,21 @@ public:
     void AttivaMetodo(int index);
 
     // What every command that ends, replaces or reads the document, or leaves the window for
-    // another (Metodi, the switcher panels, the list of "&Finestre"), runs first: the value being
-    // typed into a cell of any of the window's grids is taken in with Enter's check, the active
-    // cell staying, then the size fields (applicaDimensioniInSospeso). False when the typed
-    // value was refused: its message has been shown, its cell is active, and the command stops.
+    // another (Metodi, the switcher panels, the list of "&Finestre", the program's close), runs
+    // first: the value being typed into a cell of any of the window's grids is taken in with
+    // Enter's check, the active cell staying, then the size fields (applicaDimensioniInSospeso).
+    // False when either was refused: the cell's message has been shown and its cell is active,
+    // or the size restored is selected in its field, with the allowed range beside it; the
+    // command stops, and the chemist repeats it.
     bool applicaInSospeso();
     // Applies or refuses what was typed into a size field and not yet applied; every command
     // runs it first, so the grid, the document and the calculation always agree. A value out
-    // of range that is the grid's own size (a document read with it) stays.
-    void applicaDimensioniInSospeso();
+    // of range that is the grid's own size (a document read with it) stays. False when a size
+    // was refused.
+    bool applicaDimensioniInSospeso();
 
     // The activation step, each time the window becomes the active one among the test windows:
-    // the common file dialog and the window-switcher panels, and the keyboard (riprendiFuoco).
+    // the common file dialog and the window-switcher panels, and the keyboard (portaFuoco).
     void Form_Activate();
 
     // The texts of the window's charts in Italian (0) or English (1); other values change nothing.
@@ -275,11 +279,6 @@ protected:
     // The control the window gives the keyboard to each time it is chosen, when it is on the
     // page shown; none: the control last used.
     virtual QWidget *fuocoAllAttivazione() const { return nullptr; }
-    // A command gives the keyboard to a control: it stays there, whatever the activation of the
-    // window was about to do.
-    void daiFuoco(QWidget *control);
-    // The keyboard enters a control from elsewhere: a header or size field selects its text.
-    void entraIn(QWidget *control);
 
     // A calculation that completed and shows its results calls it last.
     void risultatiCalcolati() { m_risultatiAttuali = true; }
@@ -383,7 +382,9 @@ private:
     void formatoGriglieDati(const DocumentoBase &doc);
     // The number format of the first data grid and the header fields.
     DocumentoBase aperturaFinestra() const;
-    // Every text field shows the beginning of its text (after a read, a New, a format change).
+    // Every text field shows the beginning of its text (after a read, a New, a format change);
+    // a header or size field the program set the text of is entered afresh at its next arrival,
+    // at once when it has the keyboard.
     void mostraInizioCampi();
     void creaMenu();
     void creaFinestre();
@@ -421,22 +422,39 @@ private:
     // laid out again and the document modified; a refused value leaves the size to the next
     // command.
     void applicaDimensione();
-    // ---- The keyboard (FinestraTestTastiera.cpp).
+    // ---- The keyboard (FinestraTestTastiera.cpp). Where it goes next: Every move the window makes
+    // goes through portaFuoco; the moves asked for in one turn of events are weighed there, the
+    // strongest first.
+    enum class MossaFuoco {
+        UltimoUsato,   // back on the control last used (a window chosen, laid out again)
+        Progettata,    // the window's designed control, when it is on the page shown
+        Comando,       // a command's control (a page turned, a cell shown for mending)
+        Rifiuto,       // the cell or size field a refusal keeps the keyboard in
+    };
+    // A move: its control (none: the one its kind finds), entered afresh (entra, as by Tab) or
+    // come back to as it was left.
+    struct Mossa {
+        MossaFuoco tipo = MossaFuoco::UltimoUsato;
+        QPointer<QWidget> controllo;
+        bool entra = true;
+    };
+    void portaFuoco(MossaFuoco mossa, QWidget *control = nullptr, bool entra = true);
+
+    // The pages and the window chosen.
     // Ctrl+PgDown and Ctrl+PgUp turn SSTab1's pages from any control of the window (giraPagina),
     // and after every change of page the keyboard is on the page shown (fuocoSullaPagina).
     void collegaPagine();
     // The next page (avanti) or the previous one, round from the last to the first, as a click
     // on its tab: what puoLasciarePagina refuses keeps the page. A window of one page has
-    // nothing to turn.
+    // nothing to turn. The keyboard goes into the page turned to, also from the tabs.
     void giraPagina(bool avanti);
     // Before another page is shown: the value being typed into a cell is taken in, and a size
     // its field would refuse on leaving is refused (trattieniDimensione); false when either
     // was refused, the keyboard staying where it was.
     bool puoLasciarePagina();
-    // The keyboard after a change of page: on the tabs when the user gave it to them (their
-    // arrow keys go on turning pages); otherwise on the control last used on the page shown,
-    // or, the first time, on the page's first control (primoControllo), as a control the
-    // keyboard enters.
+    // The keyboard after a change of page: on the tabs when their own arrow keys turned it;
+    // otherwise on the control last used on the page shown, or, the first time, on the page's
+    // first control (primoControllo), as a control the keyboard enters.
     void fuocoSullaPagina(int pagina);
     // The first control of the page shown that takes typing or a choice; the tabs when it has
     // none.
@@ -448,11 +466,16 @@ private:
     // True when the activation comes from a click on one of the window's controls, which takes
     // the keyboard itself.
     bool clicSuUnControllo() const;
-    // After an activation by any other way than such a click: the keyboard to the window's
-    // designed control (fuocoAllAttivazione), otherwise back on the control that last had it
-    // while the window was active (the child windows forget it), or on primoControllo when
-    // there is none.
-    void riprendiFuoco();
+    // The move portaFuoco settled on, once the turn of events that asked for it is over.
+    void eseguiMossa();
+    // The control last used while the window was the active one, usable now; none: the page's
+    // first control.
+    QWidget *controlloUsato() const;
+    // The keyboard to control as the move has it, in the page's view unless it comes back to
+    // where it was.
+    void spostaFuoco(const Mossa &mossa, QWidget *control);
+    // The keyboard enters a control from elsewhere: a header or size field selects its text.
+    void entraIn(QWidget *control);
     // The child window hidden (mostrata false) or shown again: the keyboard it had goes back to
     // the same control, which Qt's laying out moved it from.
     void corniceNascostaOMostrata(bool mostrata);
@@ -463,12 +486,17 @@ private:
     void annotaFuoco();
     // The active child window of the main window, or the active window when it stands alone.
     bool finestraAttiva() const;
-    // A header or size field got or lost the keyboard. The keyboard entering it from another
-    // control selects its whole text (Tab, Shift+Tab, a click, entraIn); coming back to it, it
-    // keeps its text and caret. A menu bar taking the keyboard leaves the selection for its
-    // command: true when the focus-out was handled so.
-    void campoFocusIn(QLineEdit *field, const QFocusEvent *event);
-    bool campoFocusOut(QLineEdit *field, const QFocusEvent *event);
+    // A header or size field gets or loses the keyboard: how it arrives (arrivoNelCampo)
+    // decides its selection and caret, which its focus-out notes for its return. A menu bar
+    // taking the keyboard leaves the selection for its command: true when the focus-out was
+    // handled so.
+    void campoFocusIn(QLineEdit *field, QFocusEvent *event);
+    bool campoFocusOut(QLineEdit *field, QFocusEvent *event);
+    // The program set the field's text (a document read, New, a size restored): its next
+    // arrival enters it afresh.
+    void testoDelProgramma(QLineEdit *field);
+    // A refused size: the field's allowed range shown beside it until the next key or click.
+    void mostraIntervallo(const CampoDimensione &size);
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)
     // reach the hover description of the area that holds them.
     void seguiContenitori(QWidget *parent);
@@ -489,9 +517,20 @@ private:
     QHash<int, QPointer<QWidget>> m_fuocoPagine;   // by page: the control last used there
     QPointer<QWidget> m_campoInIngresso;   // the control entraIn is giving the keyboard to
     bool m_schedeSenzaControlli = false;   // the tabs have it for a page without controls
+    bool m_giroDaTasti = false;            // giraPagina is turning the page
     QPointer<QWidget> m_fuocoPrimaDelRiordino;   // the control it had when the frame was hidden
-    bool m_fuocoInAttesa = false;      // from the activation to riprendiFuoco
+    std::optional<Mossa> m_mossa;   // the move of the turn of events under way (portaFuoco)
     bool m_attivaNellArea = false;     // the area's active window, since its activation step
+    // A header or size field as the keyboard left it: its selection and caret, and whether the
+    // program set its text since.
+    struct CampoLasciato {
+        int inizio = -1;          // the selection's start; -1: none
+        int lunghezza = 0;
+        int cursore = 0;
+        bool lasciato = false;    // the field has had the keyboard and lost it
+        bool testoNuovo = false;  // the program set its text since
+    };
+    QHash<const QObject *, CampoLasciato> m_campiLasciati;
     QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
     bool m_risultatiAttuali = false;

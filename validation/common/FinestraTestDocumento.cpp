@@ -104,8 +104,18 @@ bool FinestraTest::FileApri_Click()
 void FinestraTest::mostraInizioCampi()
 {
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
-        if (!field->hasFocus())
+        if (!field->hasFocus()) {
             field->setCursorPosition(0);
+            continue;
+        }
+        // The field with the keyboard: its new text entered afresh now, as its next arrival
+        // would.
+        if (auto lasciato = m_campiLasciati.find(field);
+            lasciato != m_campiLasciati.end() && lasciato->testoNuovo) {
+            lasciato->testoNuovo = false;
+            const int lunghezza = int(field->displayText().size());
+            field->setSelection(lunghezza, -lunghezza);
+        }
     }
 }
 

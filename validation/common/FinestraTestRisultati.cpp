@@ -14,7 +14,6 @@
 #include "validation/common/Controlli.h"
 #include "validation/common/FoglioVarianza.h"
 #include "validation/common/ReportRisultati.h"
-#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QApplication>
@@ -75,9 +74,7 @@ void FinestraTest::mostraCella(SpreadGrid *grid, int col, int row)
             SSTab1->setCurrentIndex(tab);
     }
     grid->setActiveCell(col, row);
-    daiFuoco(grid);
-    if (SchedaScorrevole *area = SchedaScorrevole::di(grid))
-        area->mostraCella(grid);
+    portaFuoco(MossaFuoco::Comando, grid);
 }
 
 void FinestraTest::svuotaRisultati()

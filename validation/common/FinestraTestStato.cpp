@@ -30,6 +30,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <functional>
@@ -37,6 +38,11 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// A size field holds two digits: a field whose maximum is this takes any size from its minimum.
+constexpr int MassimoCampoDimensione = 99;
+// How long a refused size's range stays beside its field, unless a key or a click comes first.
+constexpr int DurataIntervallo = 30000;
 
 // Focus changes that come from another window or a menu are not the user leaving a field.
 bool uscitaUtente(Qt::FocusReason reason)
@@ -165,7 +171,9 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
     QLineEdit *field = size.campo;
     field->setInputMask(u"99;_"_s);
     field->installEventFilter(this);
+    // CopiaSenzaMaschera(field);
     m_campiDimensione.append(size);
+    connect(field, &QLineEdit::textChanged, this, [this, field] { testoDelProgramma(field); });
     connect(field, &QLineEdit::textChanged, this, &FinestraTest::risultatiDaRicalcolare);
     if (size.applicaAlCambio) {
         connect(field, &QLineEdit::textChanged, this, [this, size](const QString &text) {
@@ -179,20 +187,44 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
 void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
 {
     QLineEdit *field = size.campo;
-    entraIn(field);
+    // The refusal of a window out of sight (a focus-out while another window was being
+    // chosen) restores the size alone: nothing brings the window back in front.
+    const bool inVista = finestraAttiva();
+    if (inVista)
+        portaFuoco(MossaFuoco::Rifiuto, field);
     if (!size.valoreRipristino.isEmpty()) {
         field->setText(size.valoreRipristino);
         if (!size.applicaAlCambio)
             aggiornaGriglie();
     } else {
-        QApplication::beep();
+        if (inVista)
+            QApplication::beep();
         field->setText(QString::number(size.dimensioneAttuale ? size.dimensioneAttuale()
                                                                : size.minimo));
         aggiornaGriglie();
     }
+    if (!inVista)
+        return;
     // Back in the field as the keyboard entering it: the size restored is selected, and what is
     // typed next replaces it.
     field->selectAll();
+    mostraIntervallo(size);
+}
+
+void FinestraTest::mostraIntervallo(const CampoDimensione &size)
+{
+    // Once the event that met the refusal is over (a menu closing gives the keyboard back to
+    // the field, which would hide it at once); until the next key or click.
+    QTimer::singleShot(0, size.campo, [campo = size.campo, minimo = size.minimo,
+                                       massimo = size.massimo] {
+        if (!campo->hasFocus())
+            return;
+        const QString testo = massimo >= MassimoCampoDimensione
+                                  ? u"Valore ammesso: almeno %1"_s.arg(minimo)
+                                  : u"Valore ammesso: da %1 a %2"_s.arg(minimo).arg(massimo);
+        QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), testo, campo, {},
+                           DurataIntervallo);
+    });
 }
 
 bool FinestraTest::daRifiutare(const CampoDimensione &size)
@@ -269,10 +301,7 @@ bool FinestraTest::portaViaIlClic(QPointF globale) const
 
 bool FinestraTest::applicaInSospeso()
 {
-    if (!prendiValoriDigitati())
-        return false;
-    applicaDimensioniInSospeso();
-    return true;
+    return prendiValoriDigitati() && applicaDimensioniInSospeso();
 }
 
 bool FinestraTest::prendiValoriDigitati()
@@ -282,7 +311,7 @@ bool FinestraTest::prendiValoriDigitati()
         if (!grid->commitEdit()) {
             // The value is typed again where it was refused, whatever had the focus meanwhile
             // (the menu of the command).
-            daiFuoco(grid);
+            portaFuoco(MossaFuoco::Rifiuto, grid);
             return false;
         }
     }
@@ -302,20 +331,23 @@ bool FinestraTest::valoreDelDocumento(const CampoDimensione &size, int value)
     return size.dimensioneAttuale && value == size.dimensioneAttuale();
 }
 
-void FinestraTest::applicaDimensioniInSospeso()
+bool FinestraTest::applicaDimensioniInSospeso()
 {
     // A key released after a command (the Enter that closed its dialog) was not typed in a field.
     m_campoPremuto = nullptr;
     for (const CampoDimensione &size : std::as_const(m_campiDimensione)) {
         const int v = valoreCampo(size.campo->text());
-        if (daRifiutare(size))
+        if (daRifiutare(size)) {
             rifiutaDimensione(size);
-        else if (v >= size.minimo && v <= size.massimo && size.dimensioneAttuale
-                 && v != size.dimensioneAttuale()) {
+            return false;
+        }
+        if (v >= size.minimo && v <= size.massimo && size.dimensioneAttuale
+            && v != size.dimensioneAttuale()) {
             aggiornaGriglie();
             IsModify = true;
         }
     }
+    return true;
 }
 
 void FinestraTest::collegaCampoIntestazione(QLineEdit *field, int index)
@@ -323,6 +355,7 @@ void FinestraTest::collegaCampoIntestazione(QLineEdit *field, int index)
     // A description line of any document the readers take fits whole, and is written back whole.
     field->setMaxLength(int(MaxDimensioneDocumento));
     field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, [this, field] { testoDelProgramma(field); });
     connect(field, &QLineEdit::textChanged, this, [this, index] {
         IsModify = true;
         risultatiDaRicalcolare();
@@ -344,6 +377,10 @@ void FinestraTest::collegaGriglia(SpreadGrid *grid)
     });
     // The row headings are wide enough for the corner's "Dati".
     grid->verticalHeader()->setMinimumWidth(grid->fontMetrics().horizontalAdvance(u"Dati "_s) + 8);
+    // A refusal told over its cell keeps the keyboard there, whatever the activation of the
+    // window it brought in front was about to do.
+    connect(grid, &SpreadGrid::refusalShown, this,
+            [this, grid] { portaFuoco(MossaFuoco::Rifiuto, grid); });
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
             [this, grid](const QPoint &pos) { Modifica->exec(grid->mapToGlobal(pos)); });
@@ -417,9 +454,11 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn:
         if (auto *field = qobject_cast<QLineEdit *>(watched)) {
-            campoFocusIn(field, static_cast<QFocusEvent *>(event));
             if (campoDimensione(field))
                 qApp->installEventFilter(guardiaDimensione());
+            // The field's own focus-in is run by campoFocusIn, before its rule.
+            campoFocusIn(field, static_cast<QFocusEvent *>(event));
+            return true;
         }
         break;
     case QEvent::FocusOut: {
@@ -433,8 +472,8 @@ bool FinestraTest::eventFilter(QObject *watched, QEvent *event)
             qApp->removeEventFilter(m_guardiaDimensione);
         if (campoFocusOut(field, static_cast<QFocusEvent *>(event)))
             return true;
-        // What took the keyboard without being seen first (a command giving it to a control):
-        // the size is refused once it has.
+        // What took the keyboard without being seen first (the program choosing another
+        // window): the size is refused once it has.
         const CampoDimensione *size = campoDimensione(field);
         if (size && uscitaUtente(static_cast<QFocusEvent *>(event)->reason()) && daRifiutare(*size))
             QTimer::singleShot(0, this, [this, field] {

@@ -5,6 +5,7 @@
 
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/DocumentDispatch.h"
+#include "validation/common/SchedaScorrevole.h"
 #include "validation/common/ToolbarMenus.h"
 
 #include <QAbstractButton>
@@ -16,10 +17,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace {
 
@@ -64,6 +65,7 @@ void FinestraTest::giraPagina(bool avanti)
     const int pagine = SSTab1->count();
     if (pagine < 2 || !puoLasciarePagina())
         return;
+    const QScopedValueRollback giro(m_giroDaTasti, true);
     SSTab1->setCurrentIndex((SSTab1->currentIndex() + (avanti ? 1 : pagine - 1)) % pagine);
 }
 
@@ -75,17 +77,17 @@ bool FinestraTest::puoLasciarePagina()
 void FinestraTest::fuocoSullaPagina(int pagina)
 {
     QWidget *fuoco = QApplication::focusWidget();
-    // The tabs keep the keyboard the user gave them: their arrow keys go on turning the pages.
-    if ((fuoco == SSTab1->tabBar() && !m_schedeSenzaControlli)
+    // The tabs' own arrow keys keep the keyboard on the tabs, to go on turning the pages; the
+    // page keys and a click on a tab take it into the page.
+    if ((fuoco == SSTab1->tabBar() && !m_schedeSenzaControlli && !m_giroDaTasti)
         || (fuoco != this && !isAncestorOf(fuoco)))
         return;
     QWidget *ultimo = m_fuocoPagine.value(pagina);
     if (ultimo && SSTab1->widget(pagina)->isAncestorOf(ultimo) && ultimo->isVisible()
-        && ultimo->isEnabled()) {
-        ultimo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    entraIn(primoControllo());
+        && ultimo->isEnabled())
+        portaFuoco(MossaFuoco::Comando, ultimo, false);
+    else
+        portaFuoco(MossaFuoco::Comando, primoControllo());
 }
 
 QWidget *FinestraTest::primoControllo() const
@@ -111,7 +113,14 @@ void FinestraTest::attivazioneNellArea(QMdiSubWindow *attiva)
     // It runs when the window becomes the active one after another.
     if (!attiva)
         return;
-    if (attiva != parentWidget())
+    auto *cornice = qobject_cast<QMdiSubWindow *>(parentWidget());
+    // The active window's frame takes no keyboard of a click: a click on a part of the window
+    // that takes none (the toolbar, a label, a frame, a scroll bar) leaves the keyboard, the
+    // field's selection and the page as they are. Another window's frame takes it, so that a
+    // click anywhere on it chooses that window.
+    if (cornice)
+        cornice->setFocusPolicy(attiva == cornice ? Qt::NoFocus : Qt::StrongFocus);
+    if (attiva != cornice)
         m_attivaNellArea = false;
     else if (!std::exchange(m_attivaNellArea, true))
         Form_Activate();
@@ -127,11 +136,9 @@ void FinestraTest::Form_Activate()
     // A click on one of the window's controls gives that control the keyboard. Chosen any other
     // way (the list of windows, a panel, Metodi, Ctrl+Tab, a click on its frame or title, a new
     // window), the window's designed move applies, or the keyboard goes back to the control
-    // last used. That is done once the child windows are done being maximised and restored,
-    // which moves the keyboard about.
-    m_fuocoInAttesa = !clicSuUnControllo();
-    if (m_fuocoInAttesa)
-        QMetaObject::invokeMethod(this, &FinestraTest::riprendiFuoco, Qt::QueuedConnection);
+    // last used.
+    if (!clicSuUnControllo())
+        portaFuoco(MossaFuoco::Progettata);
 }
 
 bool FinestraTest::clicSuUnControllo() const
@@ -142,20 +149,70 @@ bool FinestraTest::clicSuUnControllo() const
     return sotto && isAncestorOf(sotto);
 }
 
-void FinestraTest::riprendiFuoco()
+// ---- Where the keyboard goes next
+
+// Every move of the keyboard the window makes comes here. The moves asked for in one turn of
+// events (until the event loop runs again) are weighed, and the strongest decides, in this
+// order:
+//   1. a refusal's (Rifiuto): the cell or the size field refused keeps the keyboard, also when
+//      the refusal brought its window in front (the grid's refusal over another window, whose
+//      activation asks for the designed move);
+//   2. a command's (Comando): a page turned, a cell shown for mending;
+//   3. the window's designed move (Progettata) when it is chosen, while its control is on the
+//      page shown;
+//   4. the control last used (UltimoUsato), when the window is chosen or laid out again.
+// Refusals and commands move the keyboard at once, as a message may follow over their control;
+// the designed move and the control last used wait until the child windows are done being
+// maximised, restored and arranged, which moves the keyboard about, and happen only while the
+// window is still the active one: nothing queued brings a window in front. No other code of the
+// window moves the keyboard later than the event that asked for it.
+void FinestraTest::portaFuoco(MossaFuoco mossa, QWidget *control, bool entra)
 {
-    // A command gave the keyboard to a control meanwhile (daiFuoco), or another window came in
-    // front.
-    if (!std::exchange(m_fuocoInAttesa, false) || !finestraAttiva())
+    if (m_mossa && m_mossa->tipo > mossa)
         return;
-    // The designed control, when it is on the page shown: no key goes to a page out of sight.
-    if (QWidget *progettato = fuocoAllAttivazione(); progettato && progettato->isVisible()
-                                                      && progettato->isEnabled()) {
-        entraIn(progettato);
+    if (!m_mossa)
+        QMetaObject::invokeMethod(this, &FinestraTest::eseguiMossa, Qt::QueuedConnection);
+    m_mossa = Mossa{mossa, control, entra};
+    if (mossa >= MossaFuoco::Comando && control)
+        spostaFuoco(*m_mossa, control);
+}
+
+void FinestraTest::eseguiMossa()
+{
+    const std::optional<Mossa> mossa = std::exchange(m_mossa, std::nullopt);
+    if (!mossa || !finestraAttiva())
         return;
+    const auto usabile = [this](QWidget *w) {
+        return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() ? w : nullptr;
+    };
+    switch (mossa->tipo) {
+    case MossaFuoco::Rifiuto:
+    case MossaFuoco::Comando:
+        // Moved already, when it was asked for.
+        return;
+    case MossaFuoco::Progettata:
+        // No key goes to a page out of sight.
+        if (QWidget *progettato = usabile(fuocoAllAttivazione())) {
+            spostaFuoco(*mossa, progettato);
+            return;
+        }
+        break;
+    case MossaFuoco::UltimoUsato:
+        break;
     }
-    // The control last used: as noted, or as the window itself remembers it when it was given
-    // the keyboard while the program was not active (the tabs take it by themselves on a show).
+    QWidget *usato = usabile(mossa->controllo);
+    if (!usato)
+        usato = controlloUsato();
+    if (!usato)
+        spostaFuoco({mossa->tipo, nullptr, true}, primoControllo());
+    else if (QApplication::focusWidget() != usato)
+        spostaFuoco({MossaFuoco::UltimoUsato, nullptr, false}, usato);
+}
+
+QWidget *FinestraTest::controlloUsato() const
+{
+    // As noted, or as the window itself remembers it when it was given the keyboard while the
+    // program was not active (the tabs take it by themselves on a show).
     const auto usabile = [this](QWidget *w) {
         return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() ? w : nullptr;
     };
@@ -164,10 +221,36 @@ void FinestraTest::riprendiFuoco()
         fuoco = usabile(focusWidget());
     if (!fuoco)
         fuoco = usabile(m_fuocoPagine.value(SSTab1->currentIndex()));
-    if (!fuoco)
-        entraIn(primoControllo());
-    else if (QApplication::focusWidget() != fuoco)
-        fuoco->setFocus(Qt::OtherFocusReason);
+    return fuoco;
+}
+
+void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
+{
+    if (mossa.entra)
+        entraIn(control);
+    else if (QApplication::focusWidget() != control)
+        control->setFocus(Qt::OtherFocusReason);
+    // The keyboard coming back to where it was leaves the page as it was scrolled; every other
+    // move brings its control into view.
+    if (mossa.tipo != MossaFuoco::UltimoUsato || mossa.entra) {
+        if (SchedaScorrevole *area = SchedaScorrevole::di(control))
+            area->mostra(control);
+    }
+}
+
+void FinestraTest::entraIn(QWidget *control)
+{
+    m_campoInIngresso = control;
+    if (QApplication::focusWidget() == control) {
+        // Already there: entered afresh all the same.
+        if (auto *field = qobject_cast<QLineEdit *>(control); field && m_campiLasciati.contains(field))
+            field->selectAll();
+    } else {
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    m_campoInIngresso = nullptr;
+    // The tabs of a page without controls: the next page turned takes the keyboard back.
+    m_schedeSenzaControlli = control == SSTab1->tabBar();
 }
 
 void FinestraTest::corniceNascostaOMostrata(bool mostrata)
@@ -181,31 +264,8 @@ void FinestraTest::corniceNascostaOMostrata(bool mostrata)
         return;
     }
     QPointer<QWidget> fuoco = std::exchange(m_fuocoPrimaDelRiordino, nullptr);
-    QPointer<QWidget> spostato = QApplication::focusWidget();
-    if (!fuoco || fuoco == spostato)
-        return;
-    // Unless something else took the keyboard meanwhile.
-    QMetaObject::invokeMethod(this, [this, fuoco, spostato] {
-        if (fuoco && fuoco->isVisible() && finestraAttiva()
-            && QApplication::focusWidget() == spostato)
-            fuoco->setFocus(Qt::OtherFocusReason);
-    }, Qt::QueuedConnection);
-}
-
-void FinestraTest::daiFuoco(QWidget *control)
-{
-    m_fuocoInAttesa = false;
-    control->setFocus(Qt::OtherFocusReason);
-}
-
-void FinestraTest::entraIn(QWidget *control)
-{
-    m_fuocoInAttesa = false;
-    m_campoInIngresso = control;
-    control->setFocus(Qt::OtherFocusReason);
-    m_campoInIngresso = nullptr;
-    // The tabs of a page without controls: the next page turned takes the keyboard back.
-    m_schedeSenzaControlli = control == SSTab1->tabBar();
+    if (fuoco && fuoco != QApplication::focusWidget())
+        portaFuoco(MossaFuoco::UltimoUsato, fuoco, false);
 }
 
 void FinestraTest::seguiFuoco(QWidget *, QWidget *ora)
@@ -231,7 +291,7 @@ bool FinestraTest::finestraAttiva() const
 void FinestraTest::annotaFuoco()
 {
     QWidget *fuoco = QApplication::focusWidget();
-    if (!finestraAttiva() || m_fuocoInAttesa || !fuoco || fuoco == this || !isAncestorOf(fuoco)
+    if (!finestraAttiva() || m_mossa || !fuoco || fuoco == this || !isAncestorOf(fuoco)
         || !fuoco->isVisible())
         return;
     m_ultimoFuoco = fuoco;
@@ -242,25 +302,87 @@ void FinestraTest::annotaFuoco()
 
 // ---- Header and size fields
 
-void FinestraTest::campoFocusIn(QLineEdit *field, const QFocusEvent *event)
+namespace {
+
+// How a header or size field receives the keyboard, in this order of precedence:
+enum class Arrivo {
+    // 1. the program set its text since the field last had the keyboard (a document read, New,
+    //    a size restored): the field is entered afresh, its whole text selected with the caret
+    //    at the start, so that a long description shows its beginning;
+    TestoNuovo,
+    // 2. entered by keys (Tab, Shift+Tab, a page's first visit, the window's designed move, a
+    //    refusal putting the keyboard back: entraIn): the whole text selected;
+    DaiTasti,
+    // 3. a click: the caret where the click falls, a drag selecting what it passes over, a
+    //    double click a word (the press that follows does it);
+    Clic,
+    // 4. the keyboard coming back to the field it left (a menu or the menu bar, a page round
+    //    trip, a dialog or message, another window or program): the field as it was left,
+    //    selection and caret included.
+    Ritorno,
+};
+
+Arrivo arrivoNelCampo(bool testoNuovo, Qt::FocusReason reason, bool entraIn)
 {
-    // The keyboard enters the field from another control: its whole text is selected. Coming
-    // back to it (after a menu, a dialog, another page or window) it finds the text and the
-    // caret as they were.
-    const Qt::FocusReason reason = event->reason();
-    const bool entra = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                       || reason == Qt::MouseFocusReason || m_campoInIngresso == field;
-    m_campoInIngresso = nullptr;
-    if (!entra)
-        return;
-    QTimer::singleShot(0, field, [field] {
-        if (field->hasFocus())
-            field->selectAll();
-    });
+    if (testoNuovo)
+        return Arrivo::TestoNuovo;
+    if (entraIn || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason)
+        return Arrivo::DaiTasti;
+    if (reason == Qt::MouseFocusReason)
+        return Arrivo::Clic;
+    return Arrivo::Ritorno;
 }
 
-bool FinestraTest::campoFocusOut(QLineEdit *field, const QFocusEvent *event)
+// The whole text selected, the caret at its start.
+void selezionaDallInizio(QLineEdit *field)
 {
+    const int lunghezza = int(field->displayText().size());
+    field->setSelection(lunghezza, -lunghezza);
+}
+
+} // namespace
+
+void FinestraTest::campoFocusIn(QLineEdit *field, QFocusEvent *event)
+{
+    const bool entra = m_campoInIngresso == field;
+    m_campoInIngresso = nullptr;
+    CampoLasciato &lasciato = m_campiLasciati[field];
+    const Arrivo arrivo = arrivoNelCampo(lasciato.testoNuovo, event->reason(), entra);
+    lasciato.testoNuovo = false;
+    // The field's own focus-in first: entered by keys, it moves the caret of a masked field.
+    static_cast<QObject *>(field)->event(event);
+    switch (arrivo) {
+    case Arrivo::TestoNuovo:
+        selezionaDallInizio(field);
+        break;
+    case Arrivo::DaiTasti:
+        field->selectAll();
+        break;
+    case Arrivo::Clic:
+        break;
+    case Arrivo::Ritorno:
+        if (!lasciato.lasciato)
+            break;
+        if (lasciato.inizio < 0)
+            field->setCursorPosition(lasciato.cursore);
+        else if (lasciato.cursore == lasciato.inizio)
+            field->setSelection(lasciato.inizio + lasciato.lunghezza, -lasciato.lunghezza);
+        else
+            field->setSelection(lasciato.inizio, lasciato.lunghezza);
+        break;
+    }
+}
+
+bool FinestraTest::campoFocusOut(QLineEdit *field, QFocusEvent *event)
+{
+    // Noted before the field's own focus-out drops the selection.
+    CampoLasciato &lasciato = m_campiLasciati[field];
+    lasciato.inizio = field->hasSelectedText() ? field->selectionStart() : -1;
+    lasciato.lunghezza = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    lasciato.cursore = field->cursorPosition();
+    lasciato.lasciato = true;
+    lasciato.testoNuovo = false;
     // The menu bar takes the keyboard for a command that may work on the selected text: the
     // field keeps its selection, as it does for a menu that pops up.
     if (event->reason() != Qt::MenuBarFocusReason)
@@ -268,4 +390,11 @@ bool FinestraTest::campoFocusOut(QLineEdit *field, const QFocusEvent *event)
     QFocusEvent comeMenu(QEvent::FocusOut, Qt::PopupFocusReason);
     static_cast<QObject *>(field)->event(&comeMenu);
     return true;
+}
+
+void FinestraTest::testoDelProgramma(QLineEdit *field)
+{
+    // Set by the program, not typed: Qt clears the field's modified flag with it.
+    if (!field->isModified())
+        m_campiLasciati[field].testoNuovo = true;
 }

@@ -6,12 +6,33 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A mouse button is held: the keyboard moves with a click.
+bool clic()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+// The child window of the main window that holds widget; its top-level window when none does.
+const QWidget *cornice(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow *>(w))
+            return w;
+    }
+    return widget->window();
+}
+
+} // namespace
 
 SchedaScorrevole::SchedaScorrevole(QWidget *pagina, QWidget *parent) : QScrollArea(parent)
 {
@@ -25,7 +46,7 @@ SchedaScorrevole::SchedaScorrevole(QWidget *pagina, QWidget *parent) : QScrollAr
     setWidget(pagina);
     viewport()->setAutoFillBackground(false);
     m_fuoco = connect(qApp, &QApplication::focusChanged, this,
-                      [this](QWidget *, QWidget *ora) { seguiFuoco(ora); });
+                      [this](QWidget *prima, QWidget *ora) { seguiFuoco(prima, ora); });
 }
 
 SchedaScorrevole::~SchedaScorrevole()
@@ -67,19 +88,30 @@ void SchedaScorrevole::mostraCella(QAbstractItemView *grid)
     ensureVisible(centre.x(), centre.y(), (cell.width() + 1) / 2, (cell.height() + 1) / 2);
 }
 
-void SchedaScorrevole::seguiFuoco(QWidget *ora)
+void SchedaScorrevole::seguiFuoco(QWidget *prima, QWidget *ora)
 {
     QWidget *page = widget();
-    if (!ora || !page || !page->isAncestorOf(ora) || !ora->isVisible())
+    if (!ora || !page || !page->isAncestorOf(ora) || !ora->isVisible() || clic())
         return;
-    for (QWidget *w = ora; w != page; w = w->parentWidget()) {
+    // The keyboard coming back from outside the window finds the page as it was left.
+    if (!prima || cornice(prima) != cornice(ora) || prima == cornice(ora))
+        return;
+    mostra(ora);
+}
+
+void SchedaScorrevole::mostra(QWidget *control)
+{
+    QWidget *page = widget();
+    if (!control || !page || !page->isAncestorOf(control))
+        return;
+    for (QWidget *w = control; w != page; w = w->parentWidget()) {
         if (auto *grid = qobject_cast<QAbstractItemView *>(w)) {
             seguiGriglia(grid);
             mostraCella(grid);
             return;
         }
     }
-    ensureWidgetVisible(ora);
+    ensureWidgetVisible(control);
 }
 
 void SchedaScorrevole::seguiGriglia(QAbstractItemView *grid)
@@ -88,10 +120,11 @@ void SchedaScorrevole::seguiGriglia(QAbstractItemView *grid)
     if (m_griglie.contains(grid))
         return;
     m_griglie.append(grid);
-    // Enter, the arrows, Tab, the grid's Advance or a command move the cell being typed into.
+    // Enter, the arrows, Tab, the grid's Advance or a command move the cell being typed into; a
+    // click moves it to a cell in sight.
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, grid] {
         const QWidget *fuoco = grid->window()->focusWidget();
-        if (fuoco == grid || grid->isAncestorOf(fuoco))
+        if ((fuoco == grid || grid->isAncestorOf(fuoco)) && !clic())
             mostraCella(grid);
     });
 }

@@ -16,8 +16,11 @@ inline constexpr int RigheMinimeGriglia = 5;
 // A tab page of a test window: the page keeps at least its natural size (its layout's size
 // hint, or its own minimum), stretches when the tab is larger and scrolls when it is smaller.
 // The page itself is the scroll area's widget (object name of the page + "_Scorrimento"). The
-// scroll area takes no keyboard; the page follows it: a control of the page that gets it, and
-// the active cell of a grid of the page that has it, are scrolled into view.
+// scroll area takes no keyboard; the page follows the keys, not the clicks: a control of the page
+// that keys move the keyboard to within its window, and the active cell of a grid of the page
+// that keys move or type into, are scrolled into view. A click never scrolls the page (what is
+// clicked is in sight), and neither does the keyboard coming back from outside the window (a
+// menu, a dialog, another window or program); the window's own moves ask for it (mostra).
 class SchedaScorrevole : public QScrollArea
 {
     Q_OBJECT
@@ -34,11 +37,13 @@ public:
     // grid, a view on the page: its active cell in view, once the grid has scrolled to it,
     // with half the cell's size around its centre (the whole cell where the view has room).
     void mostraCella(QAbstractItemView *grid);
+    // control, a control of the page, comes into view: the active cell of the grid it is (or is
+    // editing a cell of), else the control itself.
+    void mostra(QWidget *control);
 
 private:
-    // The keyboard went to ora: a control of the page comes into view, or the active cell of
-    // the grid it is (or is editing a cell of).
-    void seguiFuoco(QWidget *ora);
+    // The keyboard went from prima to ora: followed when keys moved it inside the window.
+    void seguiFuoco(QWidget *prima, QWidget *ora);
     // From now on the moves of grid's active cell are followed while the grid has the keyboard.
     void seguiGriglia(QAbstractItemView *grid);
 
