@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocumentFragment>
@@ -28,6 +29,63 @@ SpreadGrid *gridEditedBy(QWidget *control)
     return grid && grid->indexWidget(grid->currentIndex()) == control ? grid : nullptr;
 }
 
+// The field's selected text as it is copied: without the blank character of its input mask
+// (the character after ';' in the mask, a space when the mask names none), which stands in the
+// selection for every position not typed.
+QString selectionWithoutMask(const QLineEdit *line)
+{
+    QString text = line->selectedText();
+    const QString mask = line->inputMask();
+    if (mask.isEmpty())
+        return text;
+    const qsizetype semicolon = mask.indexOf(u';');
+    const QChar blank =
+        semicolon >= 0 && semicolon + 1 < mask.size() ? mask.at(semicolon + 1) : QChar(u' ');
+    return text.remove(blank);
+}
+
+// Copies the field's selection to the clipboard, without its mask's blanks; a cut then deletes
+// the selection from a field that can be edited. Nothing happens without a selection.
+void copySelection(QLineEdit *line, bool cut)
+{
+    if (!line->hasSelectedText())
+        return;
+    QApplication::clipboard()->setText(selectionWithoutMask(line));
+    if (cut && !line->isReadOnly())
+        line->del();
+}
+
+// The keys of Copy and Cut in a field, Ctrl+C and Ctrl+X with their other keys (Ctrl+Insert,
+// Shift+Delete), copy as the Edit commands do (copySelection). The field keeps them from the
+// window's shortcuts, as a line edit does for its own copy.
+class CopyWithoutMask final : public QObject
+{
+public:
+    explicit CopyWithoutMask(QLineEdit *field) : QObject(field), m_field(field)
+    {
+        field->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field
+            || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool copy = key->matches(QKeySequence::Copy);
+        const bool cut = key->matches(QKeySequence::Cut);
+        if (!copy && !cut)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            copySelection(m_field, cut);
+        event->accept();
+        return true;
+    }
+
+private:
+    QLineEdit *m_field;
+};
+
 enum class Edit { Cut, Copy, Paste, Delete };
 
 // The text fields' part of the Edit commands.
@@ -37,15 +95,8 @@ void editText(QWidget *control, Edit edit)
     if (auto *line = qobject_cast<QLineEdit *>(control)) {
         switch (edit) {
         case Edit::Copy:
-            if (line->hasSelectedText())
-                clipboard->setText(line->selectedText());
-            break;
         case Edit::Cut:
-            if (line->hasSelectedText()) {
-                clipboard->setText(line->selectedText());
-                if (!line->isReadOnly())
-                    line->del();
-            }
+            copySelection(line, edit == Edit::Cut);
             break;
         case Edit::Paste:
             if (!line->isReadOnly())
@@ -121,6 +172,11 @@ void Taglia(QWidget *window) { editCommand(window, Edit::Cut); }
 void Copia(QWidget *window) { editCommand(window, Edit::Copy); }
 void Incolla(QWidget *window) { editCommand(window, Edit::Paste); }
 void Cancella(QWidget *window) { editCommand(window, Edit::Delete); }
+
+void CopiaSenzaMaschera(QLineEdit *field)
+{
+    new CopyWithoutMask(field);
+}
 
 void SpostaColonna(bool forward)
 {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 class SpreadGrid;
 
@@ -13,11 +14,17 @@ class SpreadGrid;
 // (a button, a chart) makes them do nothing, except that Copia and Taglia have already emptied
 // the clipboard. A cell being edited is a text field, as Ctrl+X, Ctrl+C and Ctrl+V treat it,
 // except that Incolla of a block of several lines or columns drops the typed text and pastes
-// the block into the grid from that cell. The window argument is the calling window.
+// the block into the grid from that cell. A field with an input mask gives its selection
+// without the mask's blank character ("5" of "5_"). The window argument is the calling window.
 void Taglia(QWidget *window);
 void Copia(QWidget *window);
 void Incolla(QWidget *window);
 void Cancella(QWidget *window);
+
+// From now on the field's own Copy and Cut keys (Ctrl+C, Ctrl+X, Ctrl+Insert, Shift+Delete)
+// give its selection without the mask's blank character, as Copia and Taglia do, and reach the
+// field before any shortcut of its window.
+void CopiaSenzaMaschera(QLineEdit *field);
 
 // Carries entry on in the focused grid: forward to row 1 of the next column (nothing in the
 // last column), backward to the last row of the previous column (column 1 stays where it is).

@@ -4,6 +4,7 @@
 #include "frame/Quorin.h"
 #include "app/Startup.h"
 #include "platform/chart/ChartView.h"
+#include "platform/dialogs/DialogFrame.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
@@ -25,9 +26,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -172,6 +175,8 @@ private slots:
     void dialoghi();
     void posizioneDeiDialoghi_data();
     void posizioneDeiDialoghi();
+    void sopraLaFinestraTest_data();
+    void sopraLaFinestraTest();
     void stampaGraficoUnGrafico();
 
 private:
@@ -593,6 +598,20 @@ bool alPosto(const QRect &dialogo, const QRect &sotto, const QRect &libero)
                    libero.bottom());
 }
 
+// The part in sight of the test window that widget lies in, in the desktop's coordinates: the
+// window's frame within its area; empty for a widget of no test window (below its own window).
+QRect finestraInVista(const QWidget *widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (auto *sub = qobject_cast<const QMdiSubWindow *>(widget)) {
+            const QWidget *area = sub->mdiArea()->viewport();
+            return QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size())
+                   & QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void TestFinestre::posizioneDeiDialoghi_data()
@@ -736,11 +755,13 @@ void TestFinestre::posizioneDeiDialoghi()
         }
         occupato = true;
         aperti << d;
-        // A dialog of the main window or of a test window stands over the main window; a box
-        // that a dialog opens (the file dialog's question before it overwrites a file), over
-        // that dialog.
+        // A dialog of a test window stands over that window, of the main window over the main
+        // window; a box that a dialog opens (the file dialog's question before it overwrites a
+        // file), over that dialog.
         const QWidget *proprietario = d->parentWidget() ? d->parentWidget()->window() : nullptr;
-        const QRect sotto = proprietario && proprietario->isVisible()
+        const QRect finestra = finestraInVista(d->parentWidget());
+        const QRect sotto = !finestra.isEmpty() ? finestra
+                            : proprietario && proprietario->isVisible()
                                 ? proprietario->frameGeometry() : telaio;
         const auto aPosto = [&] { return alPosto(d->frameGeometry(), sotto, free); };
         // On a desktop the window manager's frame comes with the window on the screen, and is
@@ -775,6 +796,55 @@ void TestFinestre::posizioneDeiDialoghi()
         QVERIFY2(alPosto(v.cornice, v.sotto, free), qPrintable(dove));
     }
     QCOMPARE(visto, titoli);
+}
+
+void TestFinestre::sopraLaFinestraTest_data()
+{
+    QTest::addColumn<bool>("nellaFinestra");   // owned in the right-hand window, else by main
+    QTest::addColumn<int>("fuori");            // how far that window stands out of the area
+    QTest::newRow("in the right-hand window") << true << 0;
+    QTest::newRow("in the right-hand window, half out of the area") << true << 300;
+    QTest::newRow("of the main window") << false << 0;
+}
+
+// A box about a test window stands over that window, as far as it is in sight in the area, and
+// not over the main window; a box of the main window still stands over the main window.
+void TestFinestre::sopraLaFinestraTest()
+{
+    QFETCH(bool, nellaFinestra);
+    QFETCH(int, fuori);
+    keepDialogsPlaced();
+    QScreen *grande = QGuiApplication::screens().value(1);
+    QVERIFY(grande);
+    QMainWindow main;
+    auto *area = new QMdiArea;
+    main.setCentralWidget(area);
+    QMdiSubWindow *sinistra = area->addSubWindow(new QLineEdit);
+    QMdiSubWindow *destra = area->addSubWindow(new QLineEdit);
+    main.resize(1200, 800);
+    main.move(grande->availableGeometry().topLeft() + QPoint(100, 100));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(main.screen(), grande);
+    area->tileSubWindows();
+    QCoreApplication::processEvents();
+    if (destra->x() < sinistra->x())
+        std::swap(sinistra, destra);
+    destra->move(destra->x() + fuori, destra->y());
+    const QRect inVista = finestraInVista(destra->widget());
+    QCOMPARE(inVista.width(), destra->width() - fuori);
+    // Centred on the one is not centred on the other.
+    QVERIFY((inVista.center() - main.frameGeometry().center()).manhattanLength() > 200);
+
+    QMessageBox box(QMessageBox::Warning, u"Quorin 2006"_s,
+                    u"Il valore \"123\" non può essere inserito."_s, QMessageBox::Ok,
+                    nellaFinestra ? destra->widget() : &main);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint centro = nellaFinestra ? inVista.center() : main.frameGeometry().center();
+    const auto scarto = [&] { return box.frameGeometry().center() - centro; };
+    QTRY_VERIFY2(scarto().manhattanLength() <= 4,
+                 qPrintable(u"off the centre by %1,%2"_s.arg(scarto().x()).arg(scarto().y())));
 }
 
 // The chart print dialog of a window with one chart has no room left for the choice of charts.

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -106,6 +107,13 @@ QStringList selezioniFuoriFuoco(const FinestraTest *w)
     return names;
 }
 
+// The allowed range shown beside a refused size field; empty when none is.
+QString intervallo(const QLineEdit *size)
+{
+    const auto *label = size->findChild<QLabel *>(u"IntervalloAmmesso"_s);
+    return label && label->isVisible() ? label->text() : QString();
+}
+
 // The keyboard enters the field by Tab, its page shown.
 void entraNelCampo(FinestraTest *w, QLineEdit *field)
 {
@@ -149,6 +157,13 @@ private slots:
     void finestraRipristinata_data();
     void finestraRipristinata();
     void paginaDelGraficoDopoUnMenu();
+    void comandoFermatoDallaDimensione_data();
+    void comandoFermatoDallaDimensione();
+    void tastiDellePagineDalleSchede_data();
+    void tastiDellePagineDalleSchede();
+    void rifiutoDellaCellaSopraUnAltraFinestra_data();
+    void rifiutoDellaCellaSopraUnAltraFinestra();
+    void chiusuraDelProgramma();
 
 private:
     // The window shown inside the main window, as a new document.
@@ -503,14 +518,16 @@ void TestTastiera::ogniFermataSiVede()
     for (int pagina = 0; pagina < w->SSTab1->count(); ++pagina) {
         w->SSTab1->setCurrentIndex(pagina);
         tabs->setFocus(Qt::TabFocusReason);
-        for (int passo = 0; passo < 60; ++passo) {
+        bool giro = false;
+        for (int passo = 0; passo < 60 && !giro; ++passo) {
             tastiFinestra(w, u"Tab"_s);
             QWidget *f = QApplication::focusWidget();
             QVERIFY2(f && f->isVisible(), qPrintable(fuoco()));
-            if (f == tabs)
-                break;
-            QVERIFY2(fuocoSuUnControllo(w), qPrintable(u"page %1: "_s.arg(pagina) + fuoco()));
+            giro = f == tabs;
+            QVERIFY2(giro || fuocoSuUnControllo(w),
+                     qPrintable(u"page %1: "_s.arg(pagina) + fuoco()));
         }
+        QVERIFY2(giro, qPrintable(u"page %1: not back on the tabs"_s.arg(pagina)));
         QCOMPARE(w->SSTab1->currentIndex(), pagina);
     }
 }
@@ -604,22 +621,29 @@ void TestTastiera::dimensioneRifiutataPrima_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("how");   // "Ctrl+PgDown", "tab" (a click on the next tab), "cell"
-    for (const char *how : {"Ctrl+PgDown", "tab", "cell"}) {
+    for (const char *how : {"Ctrl+PgDown", "tab", "cell", "Tab", "Shift+Tab", "Ctrl+Tab",
+                            "another window"}) {
         const QString come = QString::fromLatin1(how);
         QTest::addRow("Spec, GruppoA, %s", how) << u"Spec"_s << u"GruppoA"_s << come;
         QTest::addRow("Tara, levels, %s", how) << u"Tara"_s << u"Dimensioni_0"_s << come;
     }
 }
 
-// A size field emptied, then a page turn or a click on a cell: the size is refused first, the
-// page stays, the active cell does not move, and the next keys go into the field in sight.
+// A size field emptied, then a page turn, a key that leaves the field or the window, or a
+// click on a cell or on another window: the size is refused first, the page and the window
+// stay, the active cell does not move, the allowed range shows beside the field, and the next
+// keys go into the field in sight.
 void TestTastiera::dimensioneRifiutataPrima()
 {
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, how);
+    FinestraTest *altra = mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
+    QVERIFY(altra);
     FinestraTest *w = mostra(window);
     QVERIFY(w);
+    if (how == u"another window")
+        m_main->arrange(2);
     auto *size = w->findChild<QLineEdit *>(field);
     QVERIFY(size);
     SpreadGrid *grid = w->griglieDati().constFirst();
@@ -635,8 +659,12 @@ void TestTastiera::dimensioneRifiutataPrima()
     tastiFinestra(w, u"Backspace, Backspace, Delete, Delete"_s);
     QVERIFY(size->text().trimmed().remove(u'_').isEmpty());
 
-    if (how == u"Ctrl+PgDown") {
+    if (how == u"Ctrl+PgDown" || how == u"Tab" || how == u"Shift+Tab" || how == u"Ctrl+Tab") {
         tastiFinestra(w, how);
+    } else if (how == u"another window") {
+        QWidget *schede = altra->SSTab1->tabBar();
+        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
+                          schede->mapTo(m_main.get(), schede->rect().center()));
     } else {
         QTabBar *tabs = w->SSTab1->tabBar();
         const QPoint dove = how == u"tab"
@@ -646,10 +674,12 @@ void TestTastiera::dimensioneRifiutataPrima()
         QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, dove);
     }
     QCoreApplication::processEvents();
+    QCOMPARE(m_main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
     QCOMPARE(w->SSTab1->currentIndex(), pagina);
     QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 1));
     QVERIFY2(size->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(size->text(), prima);
+    QVERIFY(intervallo(size).startsWith(u"Valore ammesso: "_s));
     QCOMPARE(grid->MaxRows(), righe);
     QCOMPARE(grid->MaxCols(), colonne);
     // The restored size is selected, as the keyboard entering the field: what is typed replaces it.
@@ -764,6 +794,182 @@ void TestTastiera::paginaDelGraficoDopoUnMenu()
     while (w->SSTab1->currentIndex() != dati)
         tastiFinestra(w, u"Ctrl+PgUp"_s);
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
+}
+
+void TestTastiera::comandoFermatoDallaDimensione_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Salva con nome") << u"Salva con nome"_s;
+    QTest::newRow("Calcola") << u"Calcola"_s;
+    QTest::newRow("Nuovo") << u"Nuovo"_s;
+}
+
+// Group A of six with A6 = 11, then emptied: a command refuses the size and stops there, so
+// that it never goes on with a size the chemist did not choose. The field shows the size
+// restored, selected, its range beside it; the 6 typed next brings A6 back, and the command
+// repeated then runs.
+void TestTastiera::comandoFermatoDallaDimensione()
+{
+    QFETCH(QString, command);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    FinestraTest *w = mostra(u"Spec"_s);
+    QVERIFY(w);
+    auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    entraNelCampo(w, gruppoA);
+    tastiFinestra(w, u"6"_s);
+    QCOMPARE(grid->MaxRows(), 6);
+    digitaColonna(grid, 1, {u"98"_s, u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"11"_s});
+    digitaColonna(grid, 2, {u"99"_s, u"100"_s, u"101"_s, u"102"_s, u"103"_s});
+    entraNelCampo(w, gruppoA);
+    tastiFinestra(w, u"Delete, Delete"_s);
+    const TestiRisultati prima = w->testiRisultati();
+    const auto esegui = [w, &command] {
+        if (command == u"Salva con nome")
+            w->FileSalvaNome_Click();
+        else if (command == u"Calcola")
+            w->StrumentiCalcola_Click();
+        else
+            w->FileNuovo_Click();
+        QCoreApplication::processEvents();
+    };
+
+    esegui();
+    QVERIFY(dialogs.fileRequests.isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(w->testiRisultati(), prima);
+    QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
+    QCOMPARE(gruppoA->text(), u"5"_s);
+    QCOMPARE(gruppoA->selectedText().remove(u'_'), u"5"_s);
+    QCOMPARE(intervallo(gruppoA), u"Valore ammesso: almeno 5"_s);
+    tastiFinestra(w, u"6"_s);
+    QCOMPARE(intervallo(gruppoA), QString());
+    QCOMPARE(grid->MaxRows(), 6);
+    QCOMPARE(grid->cellValue(1, 6), std::optional<double>(11));
+
+    // Repeated, the command runs.
+    dialogs.answers.enqueue(Dialogs::Answer::No);
+    esegui();
+    if (command == u"Salva con nome")
+        QCOMPARE(dialogs.fileRequests.size(), 1);
+    else if (command == u"Calcola")
+        QVERIFY(w->testiRisultati() != prima);
+    else
+        QCOMPARE(grid->cellText(1, 6), QString());
+}
+
+void TestTastiera::tastiDellePagineDalleSchede_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Spec") << u"Spec"_s;
+    QTest::newRow("Prin") << u"Prin"_s;
+}
+
+// Tab from the grid's last cell gives the keyboard to the tabs; Ctrl+PgUp from there turns to
+// the header fields and goes into the page, so that what is typed next fills the fields. The
+// tabs' own arrow keys turn pages and keep the keyboard.
+void TestTastiera::tastiDellePagineDalleSchede()
+{
+    QFETCH(QString, window);
+    FinestraTest *w = mostra(window);
+    QVERIFY(w);
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    const int dati = paginaDi(w, grid);
+    w->SSTab1->setCurrentIndex(dati);
+    inizia(grid, {grid->MaxCols(), grid->MaxRows()}, u"4"_s);
+    tastiFinestra(w, u"Tab"_s);
+    QCOMPARE(QApplication::focusWidget(), w->SSTab1->tabBar());
+
+    QVERIFY(vaiAllaPagina(w, campo(w, 0)));
+    QVERIFY2(campo(w, 0)->hasFocus(), qPrintable(fuoco()));
+    tastiFinestra(w, u"A, B, C, Tab, D, E, F"_s);
+    QCOMPARE(campo(w, 0)->text(), u"abc"_s);
+    QCOMPARE(campo(w, 1)->text(), u"def"_s);
+
+    w->SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
+    tastiFinestra(w, u"Right"_s);
+    QCOMPARE(QApplication::focusWidget(), w->SSTab1->tabBar());
+}
+
+void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Spec") << u"Spec"_s;
+    QTest::newRow("Tara") << u"Tara"_s;
+}
+
+// A value too long typed into a cell, then a click on another window beside it: the refusal is
+// told over the cell's window, brought back in front, and the keyboard stays in the refused
+// cell (not on the window's designed control), so that the value typed next lands there.
+void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra()
+{
+    QFETCH(QString, window);
+    ScriptedDialogs &dialogs = **m_dialogs;
+    FinestraTest *altra = mostra(u"Prec"_s);
+    FinestraTest *w = mostra(window);
+    QVERIFY(altra && w);
+    m_main->arrange(2);
+    QCoreApplication::processEvents();
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    w->SSTab1->setCurrentIndex(paginaDi(w, grid));
+    inizia(grid, {1, 2}, u"123456789"_s);
+    QWidget *schede = altra->SSTab1->tabBar();
+    QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
+                      schede->mapTo(m_main.get(), schede->rect().center()));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(rifiuto(dialogs.messages.at(0)));
+    QCOMPARE(m_main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
+    QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
+    QCOMPARE(attiva(grid), QPoint(1, 2));
+
+    tastiFinestra(w, u"7, ., 5, Return"_s);
+    QCOMPARE(grid->cellValue(1, 2), std::optional<double>(7.5));
+}
+
+// The program closed with limits modified and specificity's group A emptied: the size is
+// refused first and the shutdown stops there. Closed again, each modified window is asked
+// about with that window active; none is closed unasked.
+void TestTastiera::chiusuraDelProgramma()
+{
+    ScriptedDialogs &dialogs = **m_dialogs;
+    FinestraTest *limiti = mostra(u"Limi"_s);
+    QVERIFY(limiti);
+    campo(limiti, 1)->setFocus(Qt::TabFocusReason);
+    tastiFinestra(limiti, u"X"_s);
+    FinestraTest *spec = mostra(u"Spec"_s);
+    QVERIFY(spec);
+    auto *gruppoA = spec->findChild<QLineEdit *>(u"GruppoA"_s);
+    QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
+    SpreadGrid *grid = spec->griglieDati().constFirst();
+    digitaColonna(grid, 1, {u"1"_s});
+    entraNelCampo(spec, gruppoA);
+    tastiFinestra(spec, u"Delete, Delete"_s);
+    QMdiArea *area = m_main->findChild<QMdiArea *>();
+
+    QVERIFY(!m_main->close());
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(area->activeSubWindow(), spec->parentWidget());
+    QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
+    QCOMPARE(gruppoA->text(), u"5"_s);
+
+    // Each question with its window active, a Cancel at the second stopping the shutdown.
+    QList<QWidget *> chiesti;
+    dialogs.whenShown = [&chiesti, area](const ScriptedDialogs::Shown &) {
+        chiesti << area->activeSubWindow()->widget();
+    };
+    dialogs.answers.clear();
+    dialogs.answers << Dialogs::Answer::No << Dialogs::Answer::Cancel;
+    QVERIFY(!m_main->close());
+    QCOMPARE(chiesti, (QList<QWidget *>{limiti, spec}));
+    QCOMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(area->activeSubWindow(), spec->parentWidget());
+    dialogs.answers.clear();
+    dialogs.answers << Dialogs::Answer::No;
+    QVERIFY(m_main->close());
+    QCOMPARE(chiesti.size(), 3);
+    dialogs.whenShown = nullptr;
 }
 
 QTEST_MAIN(TestTastiera)

@@ -6,6 +6,7 @@
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
@@ -91,6 +92,8 @@ private slots:
     void formNumero();
     void formNumeroShowsGridFormat();
     void editServicesOnTextFields();
+    void copyWithoutMaskBlanks_data();
+    void copyWithoutMaskBlanks();
 };
 
 void TestGrid::initTestCase()
@@ -1433,6 +1436,67 @@ void TestGrid::editServicesOnTextFields()
     Taglia(&window);
     QVERIFY(!grid->cellValue(1, 1));
     QVERIFY(grid->ChangeMade);
+}
+
+void TestGrid::copyWithoutMaskBlanks_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");      // Copia, Taglia, or the keys pressed
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("left");     // the field's text afterwards
+    const QString size = u"99;_"_s;
+    QTest::newRow("Copia") << size << u"5"_s << u"Copia"_s << u"5"_s << u"5"_s;
+    QTest::newRow("Ctrl+C") << size << u"5"_s << u"Ctrl+C"_s << u"5"_s << u"5"_s;
+    QTest::newRow("Ctrl+Insert") << size << u"5"_s << u"Ctrl+Ins"_s << u"5"_s << u"5"_s;
+    QTest::newRow("Taglia") << size << u"5"_s << u"Taglia"_s << u"5"_s << QString();
+    QTest::newRow("Ctrl+X") << size << u"5"_s << u"Ctrl+X"_s << u"5"_s << QString();
+    QTest::newRow("Shift+Delete") << size << u"5"_s << u"Shift+Del"_s << u"5"_s << QString();
+    QTest::newRow("a mask with a space for blank")
+        << u"99"_s << u"5"_s << u"Ctrl+C"_s << u"5"_s << u"5"_s;
+    QTest::newRow("no mask") << QString() << u"lotto_5 A"_s << u"Ctrl+X"_s << u"lotto_5 A"_s
+                             << QString();
+    QTest::newRow("Copia, no mask") << QString() << u"lotto_5 A"_s << u"Copia"_s
+                                    << u"lotto_5 A"_s << u"lotto_5 A"_s;
+}
+
+// A field with an input mask copies its selection without the mask's blank character, by the
+// Edit commands and by its own keys, which no shortcut of the window takes; a cut leaves the
+// field blank.
+void TestGrid::copyWithoutMaskBlanks()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, copied);
+    QFETCH(QString, left);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit;
+    layout->addWidget(field);
+    field->setInputMask(mask);
+    CopiaSenzaMaschera(field);
+    QAction shortcut(&window);
+    shortcut.setShortcuts({QKeySequence(u"Ctrl+C"_s), QKeySequence(u"Ctrl+Ins"_s),
+                           QKeySequence(u"Ctrl+X"_s), QKeySequence(u"Shift+Del"_s)});
+    window.addAction(&shortcut);
+    QSignalSpy taken(&shortcut, &QAction::triggered);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, typed);
+    QTest::keySequence(field, QKeySequence::SelectAll);
+    QApplication::clipboard()->setText(u"prima"_s);
+    if (how == u"Copia"_s)
+        Copia(&window);
+    else if (how == u"Taglia"_s)
+        Taglia(&window);
+    else
+        QTest::keySequence(field, QKeySequence(how));
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QCOMPARE(field->text(), left);
+    QCOMPARE(taken.count(), 0);
 }
 
 QTEST_MAIN(TestGrid)

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -79,6 +81,28 @@ QWidget *ownerInSight(const QWidget *window)
     return main && main != window && main->isVisible() ? main : nullptr;
 }
 
+// The part in sight of the sub-window of an MDI area that the widget lies in, in the desktop's
+// coordinates: the sub-window's frame within its area's viewport. Empty outside a sub-window,
+// for one hidden or minimised, and for one scrolled wholly out of its area. The search stops at
+// the widget's own window: a box opened by a dialog stands over that dialog.
+QRect subWindowInSight(const QWidget *widget)
+{
+    for (; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const auto *sub = qobject_cast<const QMdiSubWindow *>(widget);
+        if (!sub)
+            continue;
+        if (!sub->isVisible() || sub->isMinimized())
+            return {};
+        QRect inSight(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+        if (const QMdiArea *area = sub->mdiArea()) {
+            const QWidget *viewport = area->viewport();
+            inSight &= QRect(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+        }
+        return inSight;
+    }
+    return {};
+}
+
 // A dialog that closes while it, or no window, is active makes the window beneath it active: the
 // modal dialog still open, else its owner. The window manager is not to be left to do it: when a
 // box closes together with its own dialog (the question asked as a dialog closes), it hands the
@@ -118,8 +142,11 @@ QRect placement(const QWidget *window, const QSize &size, const QMargins &frame)
     const QSize inner =
         size.boundedTo(free.size().shrunkBy(frame)).expandedTo(window->minimumSize());
     const QSize outer = inner.grownBy(frame);
-    const QRect area =
-        owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
+    // Over the sub-window the dialog is about, as far as it shows in its area, else over the
+    // owner's window, frame included.
+    QRect area = subWindowInSight(window->parentWidget());
+    if (area.isEmpty())
+        area = owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
     QPoint corner(area.x() + (area.width() - outer.width()) / 2,
                   area.y() + (area.height() - outer.height()) / 2);
     // A window larger than the free area keeps its title bar in sight.

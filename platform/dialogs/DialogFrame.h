@@ -13,7 +13,9 @@ void setDialogFrame(QDialog *dialog);
 // window when it has no owner in sight, setMainWindow; on its screen when neither is in sight),
 // then moved inside the free area of the screen, the owner's screen, so that its title bar and
 // buttons show; a window larger than that area first shrinks to it, as far as its minimum size
-// lets it. The window's layout is settled first.
+// lets it. An owner that lies inside a sub-window of an MDI area has the window centred on that
+// sub-window's frame instead, on the part of it in sight in the area. The window's layout is
+// settled first.
 void placeOverOwner(QWidget *window);
 
 // From the first call on, every dialog the program shows is placed over its owner

@@ -19,6 +19,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -111,6 +113,60 @@ private:
     std::function<bool(QObject *, QEvent *)> m_filtro;
 };
 
+// The allowed range of a refused size field, beside it as a tooltip until the next key press,
+// click or wheel turn, a dialog over it, or until the program goes behind another one. Qt's own tooltip would go
+// at once with the release of the key or click that met the refusal.
+class IntervalloAmmesso final : public QLabel
+{
+public:
+    IntervalloAmmesso(QLineEdit *campo, const QString &testo)
+        : QLabel(testo, campo, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+    {
+        setObjectName(u"IntervalloAmmesso"_s);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setPalette(QToolTip::palette());
+        setFont(QToolTip::font());
+        setForegroundRole(QPalette::ToolTipText);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setAutoFillBackground(true);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setMargin(2);
+        adjustSize();
+        move(campo->mapToGlobal(QPoint(0, campo->height() + 2)));
+        qApp->installEventFilter(this);
+        QTimer::singleShot(DurataIntervallo, this, &QWidget::close);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            // A dialog over the field's window, or the field out of sight.
+            if (watched == parentWidget()->window() || watched == parentWidget())
+                close();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<const QKeyEvent *>(event)->key();
+            if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+                close();
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ApplicationDeactivate:
+            close();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void FinestraTest::MnuMetod_Click(int index)
@@ -171,7 +227,7 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
     QLineEdit *field = size.campo;
     field->setInputMask(u"99;_"_s);
     field->installEventFilter(this);
-    // CopiaSenzaMaschera(field);
+    CopiaSenzaMaschera(field);
     m_campiDimensione.append(size);
     connect(field, &QLineEdit::textChanged, this, [this, field] { testoDelProgramma(field); });
     connect(field, &QLineEdit::textChanged, this, &FinestraTest::risultatiDaRicalcolare);
@@ -213,18 +269,12 @@ void FinestraTest::rifiutaDimensione(const CampoDimensione &size)
 
 void FinestraTest::mostraIntervallo(const CampoDimensione &size)
 {
-    // Once the event that met the refusal is over (a menu closing gives the keyboard back to
-    // the field, which would hide it at once); until the next key or click.
-    QTimer::singleShot(0, size.campo, [campo = size.campo, minimo = size.minimo,
-                                       massimo = size.massimo] {
-        if (!campo->hasFocus())
-            return;
-        const QString testo = massimo >= MassimoCampoDimensione
-                                  ? u"Valore ammesso: almeno %1"_s.arg(minimo)
-                                  : u"Valore ammesso: da %1 a %2"_s.arg(minimo).arg(massimo);
-        QToolTip::showText(campo->mapToGlobal(QPoint(0, campo->height())), testo, campo, {},
-                           DurataIntervallo);
-    });
+    const QString testo = size.massimo >= MassimoCampoDimensione
+                              ? u"Valore ammesso: almeno %1"_s.arg(size.minimo)
+                              : u"Valore ammesso: da %1 a %2"_s.arg(size.minimo).arg(size.massimo);
+    if (auto *prima = size.campo->findChild<IntervalloAmmesso *>(QString(), Qt::FindDirectChildrenOnly))
+        prima->close();
+    (new IntervalloAmmesso(size.campo, testo))->show();
 }
 
 bool FinestraTest::daRifiutare(const CampoDimensione &size)
