@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "platform/chart/ChartView.h"
 #include "platform/dialogs/DialogFrame.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/dialogs/StampanteCorrente.h"
 #include "platform/grid/SpreadGrid.h"
@@ -23,6 +24,7 @@
 #include "frame/TestWindowRegistry.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -705,8 +707,8 @@ void TestFinestre::posizioneDeiDialoghi_data()
 }
 
 // Every dialog a command opens, Qt's own included, shows whole inside the screen's free area,
-// centred on the main window, frame on frame, or moved just inside the screen where centred it
-// would stand out of it; the main window neither fills the screen nor stands at its centre, so
+// centred on the test window it is about (as far as it shows in its area), else on the main
+// window, frame on frame, or moved just inside the screen where centred it would stand out of it; the main window neither fills the screen nor stands at its centre, so
 // that centred on the one is not centred on the other.
 void TestFinestre::posizioneDeiDialoghi()
 {
@@ -759,7 +761,8 @@ void TestFinestre::posizioneDeiDialoghi()
         // window; a box that a dialog opens (the file dialog's question before it overwrites a
         // file), over that dialog.
         const QWidget *proprietario = d->parentWidget() ? d->parentWidget()->window() : nullptr;
-        const QRect finestra = finestraInVista(d->parentWidget());
+        const QWidget *soggetto = Dialogs::messageSubject(d->parentWidget());
+        const QRect finestra = finestraInVista(soggetto ? soggetto : d->parentWidget());
         const QRect sotto = !finestra.isEmpty() ? finestra
                             : proprietario && proprietario->isVisible()
                                 ? proprietario->frameGeometry() : telaio;
@@ -836,15 +839,26 @@ void TestFinestre::sopraLaFinestraTest()
     // Centred on the one is not centred on the other.
     QVERIFY((inVista.center() - main.frameGeometry().center()).manhattanLength() > 200);
 
-    QMessageBox box(QMessageBox::Warning, u"Quorin 2006"_s,
-                    u"Il valore \"123\" non può essere inserito."_s, QMessageBox::Ok,
-                    nellaFinestra ? destra->widget() : &main);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // Shown as the program shows its messages (the grid's refusal, the save question): the box
+    // belongs to the main window, and is about a widget inside the test window.
     const QPoint centro = nellaFinestra ? inVista.center() : main.frameGeometry().center();
-    const auto scarto = [&] { return box.frameGeometry().center() - centro; };
-    QTRY_VERIFY2(scarto().manhattanLength() <= 4,
-                 qPrintable(u"off the centre by %1,%2"_s.arg(scarto().x()).arg(scarto().y())));
+    QPoint scarto(9999, 9999);
+    QElapsedTimer tempo;
+    tempo.start();
+    QTimer controllo;
+    connect(&controllo, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        scarto = box->frameGeometry().center() - centro;
+        if (scarto.manhattanLength() <= 4 || tempo.elapsed() > 2000)
+            box->accept();
+    });
+    controllo.start(20);
+    Dialogs::message(nellaFinestra ? destra->widget() : &main, Dialogs::Icon::Exclamation,
+                     u"Quorin 2006"_s, u"Il valore \"123\" non può essere inserito."_s);
+    QVERIFY2(scarto.manhattanLength() <= 4,
+             qPrintable(u"off the centre by %1,%2"_s.arg(scarto.x()).arg(scarto.y())));
 }
 
 // The chart print dialog of a window with one chart has no room left for the choice of charts.

@@ -1,5 +1,7 @@
 #include "platform/dialogs/DialogFrame.h"
 
+#include "platform/dialogs/Dialogs.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -144,7 +146,9 @@ QRect placement(const QWidget *window, const QSize &size, const QMargins &frame)
     const QSize outer = inner.grownBy(frame);
     // Over the sub-window the dialog is about, as far as it shows in its area, else over the
     // owner's window, frame included.
-    QRect area = subWindowInSight(window->parentWidget());
+    // A message is about a widget inside its owner's window: the sub-window that holds it.
+    const QWidget *about = Dialogs::messageSubject(window->parentWidget());
+    QRect area = subWindowInSight(about ? about : window->parentWidget());
     if (area.isEmpty())
         area = owner ? owner->geometry().marginsAdded(knownFrame(owner)) : screen->geometry();
     QPoint corner(area.x() + (area.width() - outer.width()) / 2,

@@ -175,6 +175,13 @@ QList<QPointer<QWidget>> &openFor()
     return widgets;
 }
 
+// The messages being shown, innermost last: the widget each is about.
+QList<QPointer<QWidget>> &subjects()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
 } // namespace
 
 int messagesShown()
@@ -204,6 +211,16 @@ int runModal(QDialog *dialog)
     return held ? result : int(QDialog::Rejected);
 }
 
+QWidget *messageSubject(const QWidget *owner)
+{
+    const QList<QPointer<QWidget>> &about = subjects();
+    for (auto it = about.crbegin(); it != about.crend(); ++it) {
+        if (*it && (*it)->window() == owner)
+            return *it;
+    }
+    return nullptr;
+}
+
 Answer message(QWidget *parent, Icon icon, const QString &title, const QString &text,
                Buttons buttons)
 {
@@ -211,7 +228,11 @@ Answer message(QWidget *parent, Icon icon, const QString &title, const QString &
     // The box belongs to the top-level window of the widget it is for: a widget inside a
     // child window (a grid, a field) may be destroyed while the box is open, its window not.
     openFor().append(parent);
-    const auto done = qScopeGuard([] { openFor().removeLast(); });
+    subjects().append(parent);
+    const auto done = qScopeGuard([] {
+        openFor().removeLast();
+        subjects().removeLast();
+    });
     QWidget *owner = parent ? parent->window() : nullptr;
     // A message shown during a long operation shows the ordinary pointer over it.
     const bool attesa = QGuiApplication::overrideCursor() != nullptr;

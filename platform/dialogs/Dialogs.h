@@ -67,6 +67,9 @@ Answer message(QWidget *parent, Icon icon, const QString &title, const QString &
 // it is open: widget must not be destroyed before the message has been answered or the dialog
 // has closed.
 bool messageOpenFor(const QWidget *widget);
+// The widget a message being shown in a box of owner's is about (the parent given to message,
+// which may lie inside a child window of owner); null when no message is being shown there.
+QWidget *messageSubject(const QWidget *owner);
 
 // A reason set into a message as a paragraph of its own: "il file non esiste" →
 // "Il file non esiste.", its first letter a capital and its end a full stop.

@@ -410,8 +410,10 @@ private:
     // what would take the keyboard away from it (portaViaDalCampo) meets trattieniDimensione
     // before it acts, and a refusal stops it.
     QObject *guardiaDimensione();
-    // Tab or Ctrl+Tab, or a press of the program's window on another page, another test window
-    // or a control that takes the keyboard on a click (portaViaIlClic).
+    // Tab, Shift+Tab, Ctrl+Tab or Ctrl+Shift+Tab, or a press of the program's window that
+    // would take the keyboard from the field (portaViaIlClic): on a tab of this window (the
+    // current one too), on any of its controls that takes the keyboard on a click, or anywhere
+    // on another test window.
     bool portaViaDalCampo(const QObject *watched, const QEvent *event) const;
     bool portaViaIlClic(QPointF globale) const;
     // Takes in the value being typed into a cell of any of the window's grids (commitEdit);
@@ -463,8 +465,8 @@ private:
     // when this window becomes the active one, except when the program comes back from another
     // program: the window is then as it was left, keyboard and all.
     void attivazioneNellArea(QMdiSubWindow *attiva);
-    // True when the activation comes from a click on one of the window's controls, which takes
-    // the keyboard itself.
+    // True when the activation comes from a click inside the window (a mouse button held over
+    // any of its widgets): the click decides where the keyboard goes.
     bool clicSuUnControllo() const;
     // The move portaFuoco settled on, once the turn of events that asked for it is over.
     void eseguiMossa();

@@ -3,10 +3,10 @@
 // The status bar and wiring part of the test-window kit. This header declares CampoDimensione,
 // a size field and its rules. FinestraTestStato.cpp defines the FinestraTest members of the
 // status bar, the window switch and the wiring of the controls: MnuMetod_Click, AttivaMetodo,
-// StatusBar1_PanelClick and _PanelDblClick, Form_Activate, applicaInSospeso and the size
-// fields' rules, the collega* routines, impostaDescrizione, eventFilter,
-// applicaFormatoNumeri, and the keyboard's routines (giraPagina, riprendiFuoco, seguiFuoco,
-// annotaFuoco, fuocoSullaPagina, primoControllo) (FinestraTest.h).
+// StatusBar1_PanelClick and _PanelDblClick, applicaInSospeso and the size fields' rules (their
+// guard, their refusal and its allowed range), the collega* routines, impostaDescrizione,
+// eventFilter and applicaFormatoNumeri (FinestraTest.h). Form_Activate and the keyboard's
+// routines are in FinestraTestTastiera.cpp.
 
 #include <QString>
 
