@@ -2,9 +2,11 @@
 
 #include "autotests/ReportTestSupport.h"
 #include "frame/Define.h"
+#include "frame/Quorin.h"
 #include "frame/ServiziStatistici.h"
 #include "app/Startup.h"
 #include "frame/TestWindowRegistry.h"
+#include "platform/dialogs/ScriptedDialogs.h"
 #include "platform/grid/SpreadGrid.h"
 #include "validation/common/FinestraTest.h"
 
@@ -102,4 +104,58 @@ void avviaFinestreProva(const QTemporaryDir &dir, const QString &separatore)
     define().PathDB = templateDb();
     InstallaServiziStatistici();
     registerTestWindows();
+}
+
+int paginaDi(const FinestraTest *w, const QWidget *widget)
+{
+    for (int i = 0; i < w->SSTab1->count(); ++i) {
+        if (w->SSTab1->widget(i)->isAncestorOf(widget))
+            return i;
+    }
+    return -1;
+}
+
+QString fuoco()
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName()
+             : QStringLiteral("nothing");
+}
+
+void entraNelCampo(FinestraTest *w, QLineEdit *field)
+{
+    w->SSTab1->setCurrentIndex(paginaDi(w, field));
+    if (field->hasFocus())
+        w->SSTab1->tabBar()->setFocus(Qt::BacktabFocusReason);
+    field->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+}
+
+ProgrammaProva::ProgrammaProva() : dialogs(std::make_unique<ScriptedDialogsGuard>())
+{
+    auto finestra = std::make_unique<Quorin>();
+    finestra->resize(1280, 900);
+    finestra->show();
+    if (!QTest::qWaitForWindowExposed(finestra.get()))
+        return;
+    QApplication::setActiveWindow(finestra.get());
+    main = std::move(finestra);
+}
+
+ProgrammaProva::~ProgrammaProva()
+{
+    (*dialogs)->answers.clear();
+    for (int i = 0; i < 7; ++i)
+        (*dialogs)->answers.enqueue(Dialogs::Answer::No);
+    main.reset();
+    dialogs.reset();
+}
+
+FinestraTest *ProgrammaProva::mostra(const QString &name) const
+{
+    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return w;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 
 class FinestraTest;
+class Quorin;
+class ScriptedDialogsGuard;
 class QLineEdit;
 class QWidget;
 class QTemporaryDir;
@@ -88,6 +90,29 @@ void tastiFinestra(QWidget *window, const QString &keys);
 // or on the tabs: a field, a grid or the editor of its cell, a button, the conclusions box or
 // the tabs; never a page, its scroll area, a chart or the window itself.
 bool fuocoSuUnControllo(const FinestraTest *w);
+
+// The program's main window for a test of its windows by keys and mouse: 1280 × 900, on the
+// screen and active, the dialogs scripted; when it goes, whatever its windows still hold is
+// discarded (the save questions answered No). main is null when it could not be shown.
+struct ProgrammaProva {
+    ProgrammaProva();
+    ~ProgrammaProva();
+    // A window of the registry shown inside the main window, as a new document; null when it
+    // cannot be shown.
+    FinestraTest *mostra(const QString &name) const;
+
+    std::unique_ptr<ScriptedDialogsGuard> dialogs;
+    std::unique_ptr<Quorin> main;
+};
+
+// The tab page of the window that holds the widget; -1 when none does.
+int paginaDi(const FinestraTest *w, const QWidget *widget);
+
+// Where the keyboard is, described for a failure.
+QString fuoco();
+
+// The keyboard enters the field by Tab, its page shown.
+void entraNelCampo(FinestraTest *w, QLineEdit *field);
 
 // Writes bytes as the whole file at path; false when it cannot be written.
 inline bool scriviFile(const QString &path, const QByteArray &bytes)

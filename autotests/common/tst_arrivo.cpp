@@ -36,34 +36,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The tab page of the window that holds the widget; -1 when none does.
-int paginaDi(const FinestraTest *w, const QWidget *widget)
-{
-    for (int i = 0; i < w->SSTab1->count(); ++i) {
-        if (w->SSTab1->widget(i)->isAncestorOf(widget))
-            return i;
-    }
-    return -1;
-}
-
-// Where the keyboard is, described for a failure.
-QString fuoco()
-{
-    const QWidget *f = QApplication::focusWidget();
-    return f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName()
-             : u"nothing"_s;
-}
-
-// The keyboard enters the field by Tab, its page shown.
-void entraNelCampo(FinestraTest *w, QLineEdit *field)
-{
-    w->SSTab1->setCurrentIndex(paginaDi(w, field));
-    if (field->hasFocus())
-        w->SSTab1->tabBar()->setFocus(Qt::BacktabFocusReason);
-    field->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
-}
-
 // The field's text or selection as it reads, without the blanks of a size field's mask.
 QString senzaSegnaposto(QString text)
 {
@@ -180,8 +152,6 @@ private slots:
     void clicSenzaTastiera();
 
 private:
-    // The window shown inside the main window, as a new document.
-    FinestraTest *mostra(const QString &name);
     // A left click at the point of widget, as the window system delivers it to the main window.
     void clic(const QWidget *widget, QPoint pos);
     // The keyboard arrives at the field of the window, as come says: keys ("Tab, Shift+Tab"),
@@ -191,8 +161,7 @@ private:
     void arriva(FinestraTest *w, QLineEdit *campo, const QString &come);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
-    std::unique_ptr<Quorin> m_main;
+    std::unique_ptr<ProgrammaProva> m_prova;
 };
 
 void TestArrivo::initTestCase()
@@ -204,36 +173,18 @@ void TestArrivo::initTestCase()
 
 void TestArrivo::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogsGuard>();
-    m_main = std::make_unique<Quorin>();
-    m_main->resize(1280, 900);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    QApplication::setActiveWindow(m_main.get());
+    m_prova = std::make_unique<ProgrammaProva>();
+    QVERIFY(m_prova->main);
 }
 
 void TestArrivo::cleanup()
 {
-    // Whatever a row left typed or changed is discarded.
-    (*m_dialogs)->answers.clear();
-    for (int i = 0; i < 7; ++i)
-        (*m_dialogs)->answers.enqueue(Dialogs::Answer::No);
-    m_main.reset();
-    m_dialogs.reset();
-}
-
-FinestraTest *TestArrivo::mostra(const QString &name)
-{
-    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
-    if (!w || !QTest::qWaitForWindowExposed(w))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return w;
+    m_prova.reset();
 }
 
 void TestArrivo::clic(const QWidget *widget, QPoint pos)
 {
-    QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, widget->mapTo(m_main.get(), pos));
+    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {}, widget->mapTo(m_prova->main.get(), pos));
     QCoreApplication::processEvents();
 }
 
@@ -254,9 +205,9 @@ void TestArrivo::arriva(FinestraTest *w, QLineEdit *campo, const QString &come)
             clic(campo, punto(1));
         } else {
             // Pressed on one character, moved over the next ones, released on another.
-            QWindow *handle = m_main->windowHandle();
-            const QPoint da = campo->mapTo(m_main.get(), punto(1));
-            const QPoint a = campo->mapTo(m_main.get(), punto(2));
+            QWindow *handle = m_prova->main->windowHandle();
+            const QPoint da = campo->mapTo(m_prova->main.get(), punto(1));
+            const QPoint a = campo->mapTo(m_prova->main.get(), punto(2));
             QTest::mousePress(handle, Qt::LeftButton, {}, da);
             for (int x = da.x(); x < a.x(); x += 3)
                 QTest::mouseMove(handle, QPoint(x, da.y()));
@@ -267,19 +218,19 @@ void TestArrivo::arriva(FinestraTest *w, QLineEdit *campo, const QString &come)
     } else if (come == u"menu") {
         tastiFinestra(w, u"Alt+S, Esc, Esc"_s);
     } else if (come == u"another window") {
-        FinestraTest *altra = mostra(u"Limi"_s);
+        FinestraTest *altra = m_prova->mostra(u"Limi"_s);
         QVERIFY(altra);
         const QString chiave = w->objectName() == u"Prec" ? u"Ripe"_s : w->objectName();
         altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(chiave));
     } else if (come == u"message") {
         QMessageBox box(QMessageBox::Information, u"Quorin 2006"_s, u"x"_s, QMessageBox::Ok,
-                        m_main.get());
+                        m_prova->main.get());
         QTimer::singleShot(50, &box, &QDialog::accept);
         box.exec();
-        QApplication::setActiveWindow(m_main.get());
+        QApplication::setActiveWindow(m_prova->main.get());
     } else {
         // Another page, the document read there by Apri (what was typed not saved), and back.
-        ScriptedDialogs &dialogs = **m_dialogs;
+        ScriptedDialogs &dialogs = **m_prova->dialogs;
         tastiFinestra(w, u"Ctrl+PgDown"_s);
         QCoreApplication::processEvents();
         QVERIFY(!campo->isVisible());
@@ -373,7 +324,7 @@ void TestArrivo::arrivo()
     QFETCH(int, caret);
     QFETCH(QString, key);
     QFETCH(QString, text);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     auto *campo = w->findChild<QLineEdit *>(field);
     QVERIFY(campo);
@@ -432,10 +383,10 @@ void TestArrivo::clicSenzaTastiera()
     QFETCH(QString, clipboard);
     const bool scorrimento = window == u"Tara";
     if (scorrimento) {
-        m_main->resize(800, 600);
+        m_prova->main->resize(800, 600);
         QCoreApplication::processEvents();
     }
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     QApplication::clipboard()->setText(u"TT"_s);
     QScrollArea *area = nullptr;

@@ -54,24 +54,6 @@ bool rifiuto(const ScriptedDialogs::Shown &m)
     return m.text.startsWith(u"Il valore \""_s) && m.text.contains(u"non può essere inserito"_s);
 }
 
-// The tab page of the window that holds the widget; -1 when none does.
-int paginaDi(const FinestraTest *w, const QWidget *widget)
-{
-    for (int i = 0; i < w->SSTab1->count(); ++i) {
-        if (w->SSTab1->widget(i)->isAncestorOf(widget))
-            return i;
-    }
-    return -1;
-}
-
-// Where the keyboard is, described for a failure.
-QString fuoco()
-{
-    const QWidget *f = QApplication::focusWidget();
-    return f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName()
-             : u"nothing"_s;
-}
-
 // True when the keyboard is on a control of the window the user can see, and that shows it.
 bool fuocoVisibile(const FinestraTest *w)
 {
@@ -112,16 +94,6 @@ QString intervallo(const QLineEdit *size)
 {
     const auto *label = size->findChild<QLabel *>(u"IntervalloAmmesso"_s);
     return label && label->isVisible() ? label->text() : QString();
-}
-
-// The keyboard enters the field by Tab, its page shown.
-void entraNelCampo(FinestraTest *w, QLineEdit *field)
-{
-    w->SSTab1->setCurrentIndex(paginaDi(w, field));
-    if (field->hasFocus())
-        w->SSTab1->tabBar()->setFocus(Qt::BacktabFocusReason);
-    field->setFocus(Qt::TabFocusReason);
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -166,12 +138,9 @@ private slots:
     void chiusuraDelProgramma();
 
 private:
-    // The window shown inside the main window, as a new document.
-    FinestraTest *mostra(const QString &name);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<ScriptedDialogsGuard> m_dialogs;
-    std::unique_ptr<Quorin> m_main;
+    std::unique_ptr<ProgrammaProva> m_prova;
 };
 
 void TestTastiera::initTestCase()
@@ -183,31 +152,13 @@ void TestTastiera::initTestCase()
 
 void TestTastiera::init()
 {
-    m_dialogs = std::make_unique<ScriptedDialogsGuard>();
-    m_main = std::make_unique<Quorin>();
-    m_main->resize(1280, 900);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    QApplication::setActiveWindow(m_main.get());
+    m_prova = std::make_unique<ProgrammaProva>();
+    QVERIFY(m_prova->main);
 }
 
 void TestTastiera::cleanup()
 {
-    // Whatever a row left typed or changed is discarded.
-    (*m_dialogs)->answers.clear();
-    for (int i = 0; i < 7; ++i)
-        (*m_dialogs)->answers.enqueue(Dialogs::Answer::No);
-    m_main.reset();
-    m_dialogs.reset();
-}
-
-FinestraTest *TestTastiera::mostra(const QString &name)
-{
-    auto *w = qobject_cast<FinestraTest *>(TestWindowRegistry::show(name));
-    if (!w || !QTest::qWaitForWindowExposed(w))
-        return nullptr;
-    QCoreApplication::processEvents();
-    return w;
+    m_prova.reset();
 }
 
 void TestTastiera::tabFuoriDallaGriglia_data()
@@ -239,8 +190,8 @@ void TestTastiera::tabFuoriDallaGriglia()
     QFETCH(QString, window);
     QFETCH(bool, forward);
     QFETCH(QString, typed);
-    ScriptedDialogs &dialogs = **m_dialogs;
-    FinestraTest *w = mostra(window);
+    ScriptedDialogs &dialogs = **m_prova->dialogs;
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     const QList<SpreadGrid *> grids = w->griglieDati();
     const auto shown = std::find_if(grids.begin(), grids.end(),
@@ -299,7 +250,7 @@ void TestTastiera::tabFuoriDallaGriglia()
 // Inside the grid Tab goes on to the next cell and Shift+Tab back, the keyboard staying.
 void TestTastiera::tabDentroLaGriglia()
 {
-    FinestraTest *w = mostra(u"Prin"_s);
+    FinestraTest *w = m_prova->mostra(u"Prin"_s);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().value(0);
     inizia(grid, {1, 1}, u"4"_s);
@@ -345,8 +296,8 @@ void TestTastiera::pagineConCtrl()
     QFETCH(QString, from);
     QFETCH(QString, typed);
     QFETCH(bool, forward);
-    ScriptedDialogs &dialogs = **m_dialogs;
-    FinestraTest *w = mostra(window);
+    ScriptedDialogs &dialogs = **m_prova->dialogs;
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().value(0);
     QWidget *da = from == u"grid" ? static_cast<QWidget *>(grid)
@@ -408,7 +359,7 @@ void TestTastiera::paginaApertaDaUnClic()
 {
     QFETCH(QString, window);
     QFETCH(QString, tab);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().value(0);
     QTabWidget *tabs = w->SSTab1;
@@ -424,8 +375,8 @@ void TestTastiera::paginaApertaDaUnClic()
     const QString prima = grid->cellText(1, 1);
 
     QTabBar *bar = tabs->tabBar();
-    QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
-                      bar->mapTo(m_main.get(), bar->tabRect(altra).center()));
+    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(m_prova->main.get(), bar->tabRect(altra).center()));
     QCoreApplication::processEvents();
     QCOMPARE(tabs->currentIndex(), altra);
     QVERIFY2(fuocoVisibile(w), qPrintable(fuoco()));
@@ -451,7 +402,7 @@ void TestTastiera::finestraAperta_data()
 void TestTastiera::finestraAperta()
 {
     QFETCH(QString, window);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     QVERIFY2(fuocoVisibile(w) && QApplication::focusWidget() != w->SSTab1->tabBar(),
              qPrintable(fuoco()));
@@ -462,7 +413,7 @@ void TestTastiera::finestraAperta()
     QCoreApplication::processEvents();
     QWidget *dove = QApplication::focusWidget();
     QVERIFY(qobject_cast<SpreadGrid *>(dove));
-    FinestraTest *altra = mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
+    FinestraTest *altra = m_prova->mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
     QVERIFY(altra && altra->isAncestorOf(QApplication::focusWidget()));
     const QString chiave = window == u"Prec" ? u"Ripe"_s : window;
     altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(chiave));
@@ -485,7 +436,7 @@ void TestTastiera::primaVisitaDellaPagina_data()
 void TestTastiera::primaVisitaDellaPagina()
 {
     QFETCH(QString, window);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().constLast();
     w->SSTab1->setCurrentIndex(paginaDi(w, grid));
@@ -512,7 +463,7 @@ void TestTastiera::ogniFermataSiVede_data()
 void TestTastiera::ogniFermataSiVede()
 {
     QFETCH(QString, window);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     QTabBar *tabs = w->SSTab1->tabBar();
     for (int pagina = 0; pagina < w->SSTab1->count(); ++pagina) {
@@ -544,7 +495,7 @@ void TestTastiera::testoRitrovato_data()
 void TestTastiera::testoRitrovato()
 {
     QFETCH(QString, window);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     QLineEdit *campione = campo(w, 2);
     entraNelCampo(w, campione);
@@ -566,10 +517,10 @@ void TestTastiera::testoRitrovato()
         }},
         {u"a message closed"_s, [this] {
             QMessageBox box(QMessageBox::Information, u"Quorin 2006"_s, u"x"_s,
-                            QMessageBox::Ok, m_main.get());
+                            QMessageBox::Ok, m_prova->main.get());
             QTimer::singleShot(50, &box, &QDialog::accept);
             box.exec();
-            QApplication::setActiveWindow(m_main.get());
+            QApplication::setActiveWindow(m_prova->main.get());
             QCoreApplication::processEvents();
         }},
     };
@@ -601,7 +552,7 @@ void TestTastiera::modificaDaTastiera()
     QFETCH(QString, keys);
     QFETCH(QString, field);
     QFETCH(QString, clipboard);
-    FinestraTest *w = mostra(u"Prec"_s);
+    FinestraTest *w = m_prova->mostra(u"Prec"_s);
     QVERIFY(w);
     QLineEdit *metodo = campo(w, 0);
     metodo->setText(u"HPLC-L"_s);
@@ -638,12 +589,12 @@ void TestTastiera::dimensioneRifiutataPrima()
     QFETCH(QString, window);
     QFETCH(QString, field);
     QFETCH(QString, how);
-    FinestraTest *altra = mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
+    FinestraTest *altra = m_prova->mostra(window == u"Limi" ? u"Prec"_s : u"Limi"_s);
     QVERIFY(altra);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     if (how == u"another window")
-        m_main->arrange(2);
+        m_prova->main->arrange(2);
     auto *size = w->findChild<QLineEdit *>(field);
     QVERIFY(size);
     SpreadGrid *grid = w->griglieDati().constFirst();
@@ -663,18 +614,18 @@ void TestTastiera::dimensioneRifiutataPrima()
         tastiFinestra(w, how);
     } else if (how == u"another window") {
         QWidget *schede = altra->SSTab1->tabBar();
-        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
-                          schede->mapTo(m_main.get(), schede->rect().center()));
+        QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                          schede->mapTo(m_prova->main.get(), schede->rect().center()));
     } else {
         QTabBar *tabs = w->SSTab1->tabBar();
         const QPoint dove = how == u"tab"
-            ? tabs->mapTo(m_main.get(), tabs->tabRect(pagina + 1).center())
-            : grid->viewport()->mapTo(m_main.get(),
+            ? tabs->mapTo(m_prova->main.get(), tabs->tabRect(pagina + 1).center())
+            : grid->viewport()->mapTo(m_prova->main.get(),
                                       grid->visualRect(grid->model()->index(2, 1)).center());
-        QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {}, dove);
+        QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {}, dove);
     }
     QCoreApplication::processEvents();
-    QCOMPARE(m_main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
+    QCOMPARE(m_prova->main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
     QCOMPARE(w->SSTab1->currentIndex(), pagina);
     QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 1));
     QVERIFY2(size->hasFocus(), qPrintable(fuoco()));
@@ -692,10 +643,10 @@ void TestTastiera::dimensioneRifiutataPrima()
 // the keyboard where it was, and no other field shows a selection.
 void TestTastiera::attivazione()
 {
-    FinestraTest *w = mostra(u"Spec"_s);
+    FinestraTest *w = m_prova->mostra(u"Spec"_s);
     QVERIFY(w);
     auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
-    FinestraTest *altra = mostra(u"Prec"_s);
+    FinestraTest *altra = m_prova->mostra(u"Prec"_s);
     QVERIFY(altra);
     altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(u"Spec"_s));
     QCoreApplication::processEvents();
@@ -710,7 +661,7 @@ void TestTastiera::attivazione()
     QCoreApplication::processEvents();
     // The program behind another program and back: the area lets its window go, then reports it
     // active again.
-    QMdiArea *area = m_main->findChild<QMdiArea *>();
+    QMdiArea *area = m_prova->main->findChild<QMdiArea *>();
     auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget());
     area->setActiveSubWindow(nullptr);
     QCoreApplication::processEvents();
@@ -725,13 +676,13 @@ void TestTastiera::attivazione()
 // changes a size out of sight.
 void TestTastiera::attivazioneConPaginaNascosta()
 {
-    FinestraTest *w = mostra(u"Spec"_s);
+    FinestraTest *w = m_prova->mostra(u"Spec"_s);
     QVERIFY(w);
     auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
     QLineEdit *campione = campo(w, 2);
     entraNelCampo(w, campione);
     const QString gruppo = gruppoA->text();
-    FinestraTest *altra = mostra(u"Prec"_s);
+    FinestraTest *altra = m_prova->mostra(u"Prec"_s);
     QVERIFY(altra);
     altra->StatusBar1->clickPanel(altra->StatusBar1->indexOf(u"Spec"_s));
     QCoreApplication::processEvents();
@@ -755,7 +706,7 @@ void TestTastiera::finestraRipristinata_data()
 void TestTastiera::finestraRipristinata()
 {
     QFETCH(int, come);
-    FinestraTest *w = mostra(u"Prec"_s);
+    FinestraTest *w = m_prova->mostra(u"Prec"_s);
     QVERIFY(w);
     QLineEdit *analita = campo(w, 1);
     entraNelCampo(w, analita);
@@ -765,7 +716,7 @@ void TestTastiera::finestraRipristinata()
     if (come < 0)
         sub->showNormal();
     else
-        m_main->arrange(come);
+        m_prova->main->arrange(come);
     QCoreApplication::processEvents();
     QVERIFY2(analita->hasFocus(), qPrintable(fuoco()));
     tastiFinestra(w, u"X"_s);
@@ -777,7 +728,7 @@ void TestTastiera::finestraRipristinata()
 // the control last used there.
 void TestTastiera::paginaDelGraficoDopoUnMenu()
 {
-    FinestraTest *w = mostra(u"Prec"_s);
+    FinestraTest *w = m_prova->mostra(u"Prec"_s);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().constFirst();
     const int dati = paginaDi(w, grid);
@@ -811,8 +762,8 @@ void TestTastiera::comandoFermatoDallaDimensione_data()
 void TestTastiera::comandoFermatoDallaDimensione()
 {
     QFETCH(QString, command);
-    ScriptedDialogs &dialogs = **m_dialogs;
-    FinestraTest *w = mostra(u"Spec"_s);
+    ScriptedDialogs &dialogs = **m_prova->dialogs;
+    FinestraTest *w = m_prova->mostra(u"Spec"_s);
     QVERIFY(w);
     auto *gruppoA = w->findChild<QLineEdit *>(u"GruppoA"_s);
     SpreadGrid *grid = w->griglieDati().constFirst();
@@ -871,7 +822,7 @@ void TestTastiera::tastiDellePagineDalleSchede_data()
 void TestTastiera::tastiDellePagineDalleSchede()
 {
     QFETCH(QString, window);
-    FinestraTest *w = mostra(window);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(w);
     SpreadGrid *grid = w->griglieDati().constFirst();
     const int dati = paginaDi(w, grid);
@@ -904,22 +855,22 @@ void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra_data()
 void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra()
 {
     QFETCH(QString, window);
-    ScriptedDialogs &dialogs = **m_dialogs;
-    FinestraTest *altra = mostra(u"Prec"_s);
-    FinestraTest *w = mostra(window);
+    ScriptedDialogs &dialogs = **m_prova->dialogs;
+    FinestraTest *altra = m_prova->mostra(u"Prec"_s);
+    FinestraTest *w = m_prova->mostra(window);
     QVERIFY(altra && w);
-    m_main->arrange(2);
+    m_prova->main->arrange(2);
     QCoreApplication::processEvents();
     SpreadGrid *grid = w->griglieDati().constFirst();
     w->SSTab1->setCurrentIndex(paginaDi(w, grid));
     inizia(grid, {1, 2}, u"123456789"_s);
     QWidget *schede = altra->SSTab1->tabBar();
-    QTest::mouseClick(m_main->windowHandle(), Qt::LeftButton, {},
-                      schede->mapTo(m_main.get(), schede->rect().center()));
+    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                      schede->mapTo(m_prova->main.get(), schede->rect().center()));
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(rifiuto(dialogs.messages.at(0)));
-    QCOMPARE(m_main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
+    QCOMPARE(m_prova->main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(attiva(grid), QPoint(1, 2));
 
@@ -932,12 +883,12 @@ void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra()
 // about with that window active; none is closed unasked.
 void TestTastiera::chiusuraDelProgramma()
 {
-    ScriptedDialogs &dialogs = **m_dialogs;
-    FinestraTest *limiti = mostra(u"Limi"_s);
+    ScriptedDialogs &dialogs = **m_prova->dialogs;
+    FinestraTest *limiti = m_prova->mostra(u"Limi"_s);
     QVERIFY(limiti);
     campo(limiti, 1)->setFocus(Qt::TabFocusReason);
     tastiFinestra(limiti, u"X"_s);
-    FinestraTest *spec = mostra(u"Spec"_s);
+    FinestraTest *spec = m_prova->mostra(u"Spec"_s);
     QVERIFY(spec);
     auto *gruppoA = spec->findChild<QLineEdit *>(u"GruppoA"_s);
     QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
@@ -945,9 +896,9 @@ void TestTastiera::chiusuraDelProgramma()
     digitaColonna(grid, 1, {u"1"_s});
     entraNelCampo(spec, gruppoA);
     tastiFinestra(spec, u"Delete, Delete"_s);
-    QMdiArea *area = m_main->findChild<QMdiArea *>();
+    QMdiArea *area = m_prova->main->findChild<QMdiArea *>();
 
-    QVERIFY(!m_main->close());
+    QVERIFY(!m_prova->main->close());
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(area->subWindowList().size(), 2);
     QCOMPARE(area->activeSubWindow(), spec->parentWidget());
@@ -961,13 +912,13 @@ void TestTastiera::chiusuraDelProgramma()
     };
     dialogs.answers.clear();
     dialogs.answers << Dialogs::Answer::No << Dialogs::Answer::Cancel;
-    QVERIFY(!m_main->close());
+    QVERIFY(!m_prova->main->close());
     QCOMPARE(chiesti, (QList<QWidget *>{limiti, spec}));
     QCOMPARE(area->subWindowList().size(), 1);
     QCOMPARE(area->activeSubWindow(), spec->parentWidget());
     dialogs.answers.clear();
     dialogs.answers << Dialogs::Answer::No;
-    QVERIFY(m_main->close());
+    QVERIFY(m_prova->main->close());
     QCOMPARE(chiesti.size(), 3);
     dialogs.whenShown = nullptr;
 }
