@@ -610,6 +610,11 @@ void TestTastiera::dimensioneRifiutataPrima()
     tastiFinestra(w, u"Backspace, Backspace, Delete, Delete"_s);
     QVERIFY(size->text().trimmed().remove(u'_').isEmpty());
 
+    // Refused before the key or the click acts: the field never loses the keyboard.
+    bool lasciato = false;
+    const QMetaObject::Connection uscita = connect(
+        qApp, &QApplication::focusChanged, this,
+        [&lasciato, size](QWidget *prima, QWidget *) { lasciato |= prima == size; });
     if (how == u"Ctrl+PgDown" || how == u"Tab" || how == u"Shift+Tab" || how == u"Ctrl+Tab") {
         tastiFinestra(w, how);
     } else if (how == u"another window") {
@@ -625,6 +630,8 @@ void TestTastiera::dimensioneRifiutataPrima()
         QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {}, dove);
     }
     QCoreApplication::processEvents();
+    disconnect(uscita);
+    QVERIFY(!lasciato);
     QCOMPARE(m_prova->main->findChild<QMdiArea *>()->activeSubWindow(), w->parentWidget());
     QCOMPARE(w->SSTab1->currentIndex(), pagina);
     QCOMPARE(QPoint(grid->ActiveCol(), grid->ActiveRow()), QPoint(1, 1));
