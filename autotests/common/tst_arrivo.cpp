@@ -290,6 +290,12 @@ void TestArrivo::arrivo_data()
     QTest::newRow("N. serie, another window")
         << u"Prin"_s << serie << QString() << QString() << u"another window"_s
         << u"3"_s << -1 << u"6"_s << u"6"_s;
+    QTest::newRow("levels, page round trip")
+        << u"Tara"_s << serie << QString() << QString() << u"page round trip"_s
+        << u"5"_s << -1 << u"7"_s << u"7"_s;
+    QTest::newRow("group A, page round trip")
+        << u"Spec"_s << u"GruppoA"_s << QString() << QString() << u"page round trip"_s
+        << u"5"_s << -1 << u"7"_s << u"7"_s;
     // Guards: the menu bar and a message leave the selection to Qt, which keeps it; a caret
     // alone comes back where it was, nothing selected.
     QTest::newRow("Campione, menu")
