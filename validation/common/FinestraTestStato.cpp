@@ -228,6 +228,11 @@ void FinestraTest::collegaCampoDimensione(const CampoDimensione &size)
     field->setInputMask(u"99;_"_s);
     field->installEventFilter(this);
     CopiaSenzaMaschera(field);
+    // A right click opens the window's Edit menu, whose commands copy the size without the
+    // mask's blanks, as on a cell.
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this,
+            [this, field](const QPoint &pos) { Modifica->exec(field->mapToGlobal(pos)); });
     m_campiDimensione.append(size);
     connect(field, &QLineEdit::textChanged, this, [this, field] { testoDelProgramma(field); });
     connect(field, &QLineEdit::textChanged, this, &FinestraTest::risultatiDaRicalcolare);
