@@ -117,7 +117,8 @@ struct Stato {
         if (auto *grid = qobject_cast<SpreadGrid *>(s.fuoco))
             s.cella = {grid->ActiveCol(), grid->ActiveRow()};
         if (const auto *area = qobject_cast<const QScrollArea *>(w->SSTab1->currentWidget()))
-            s.scorrimento = {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+            s.scorrimento = {area->horizontalScrollBar()->value(),
+                             area->verticalScrollBar()->value()};
         s.appunti = QApplication::clipboard()->text();
         return s;
     }
@@ -126,7 +127,8 @@ struct Stato {
 
     QString descrizione() const
     {
-        return u"%1, \"%2\" selected \"%3\" caret %4, cell %5,%6, scrolled %7,%8, clipboard \"%9\""_s
+        return u"%1, \"%2\" selected \"%3\" caret %4, cell %5,%6, scrolled %7,%8, "
+               "clipboard \"%9\""_s
             .arg(fuoco ? fuoco->objectName() : u"nothing"_s, testo, selezione)
             .arg(cursore)
             .arg(cella.x())
@@ -150,6 +152,7 @@ private slots:
     void arrivo();
     void clicSenzaTastiera_data();
     void clicSenzaTastiera();
+    void tastiDopoUnClic();
 
 private:
     // A left click at the point of widget, as the window system delivers it to the main window.
@@ -184,7 +187,8 @@ void TestArrivo::cleanup()
 
 void TestArrivo::clic(const QWidget *widget, QPoint pos)
 {
-    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {}, widget->mapTo(m_prova->main.get(), pos));
+    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(m_prova->main.get(), pos));
     QCoreApplication::processEvents();
 }
 
@@ -260,7 +264,8 @@ void TestArrivo::arrivo_data()
     const QString serie = u"Dimensioni_0"_s;   // N. serie, 3 in a new document
     // "ffei" of "Caffeina" selected from its end back to its start, or from its start on.
     const QString indietro = u"Left, Left, Shift+Left, Shift+Left, Shift+Left, Shift+Left"_s;
-    const QString avanti = u"Home, Right, Right, Shift+Right, Shift+Right, Shift+Right, Shift+Right"_s;
+    const QString avanti =
+        u"Home, Right, Right, Shift+Right, Shift+Right, Shift+Right, Shift+Right"_s;
 
     // Entered by keys: the whole text, whatever the field was left with; what is typed replaces
     // it. A guard of the order of the rule: a field's memory of how it was left gives way to keys.
@@ -455,7 +460,33 @@ void TestArrivo::clicSenzaTastiera()
     }
     atteso.appunti = clipboard;
     const Stato dopo = Stato::di(w);
-    QVERIFY2(dopo == atteso, qPrintable(dopo.descrizione() + u"\nexpected "_s + atteso.descrizione()));
+    QVERIFY2(dopo == atteso,
+             qPrintable(dopo.descrizione() + u"\nexpected "_s + atteso.descrizione()));
+}
+
+// A cell clicked, then the arrows: the page follows the active cell the keys move out of sight,
+// though the click that gave the grid the keyboard scrolled nothing.
+void TestArrivo::tastiDopoUnClic()
+{
+    m_prova->main->resize(800, 600);
+    QCoreApplication::processEvents();
+    FinestraTest *w = m_prova->mostra(u"Tara"_s);
+    QVERIFY(w);
+    auto *livelli = w->findChild<QLineEdit *>(u"Dimensioni_0"_s);
+    entraNelCampo(w, livelli);
+    tastiFinestra(w, u"1, 2"_s);
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    QCOMPARE(grid->MaxCols(), 12);
+    QScrollArea *area = schedaDi(grid);
+    QVERIFY(area && area->horizontalScrollBar()->maximum() > 0);
+    clic(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
+    QCOMPARE(grid->ActiveCol(), 1);
+
+    for (int col = 2; col <= grid->MaxCols(); ++col)
+        tastiFinestra(w, u"Right"_s);
+    QCOMPARE(grid->ActiveCol(), grid->MaxCols());
+    QVERIFY(cellaInVista(grid, area));
 }
 
 QTEST_MAIN(TestArrivo)

@@ -708,8 +708,9 @@ void TestFinestre::posizioneDeiDialoghi_data()
 
 // Every dialog a command opens, Qt's own included, shows whole inside the screen's free area,
 // centred on the test window it is about (as far as it shows in its area), else on the main
-// window, frame on frame, or moved just inside the screen where centred it would stand out of it; the main window neither fills the screen nor stands at its centre, so
-// that centred on the one is not centred on the other.
+// window, frame on frame, or moved just inside the screen where centred it would stand out of
+// it; the main window neither fills the screen nor stands at its centre, so that centred on the
+// one is not centred on the other.
 void TestFinestre::posizioneDeiDialoghi()
 {
     QFETCH(QString, schermo);

@@ -91,10 +91,14 @@ void SchedaScorrevole::mostraCella(QAbstractItemView *grid)
 void SchedaScorrevole::seguiFuoco(QWidget *prima, QWidget *ora)
 {
     QWidget *page = widget();
-    if (!ora || !page || !page->isAncestorOf(ora) || !ora->isVisible() || clic())
+    if (!ora || !page || !page->isAncestorOf(ora) || !ora->isVisible())
         return;
-    // The keyboard coming back from outside the window finds the page as it was left.
-    if (!prima || cornice(prima) != cornice(ora) || prima == cornice(ora))
+    // A grid given the keyboard, by a click too: the keys then move its active cell.
+    if (QAbstractItemView *grid = grigliaDi(ora))
+        seguiGriglia(grid);
+    // A click scrolls nothing, and the keyboard coming back from outside the window finds the
+    // page as it was left.
+    if (clic() || !prima || cornice(prima) != cornice(ora) || prima == cornice(ora))
         return;
     mostra(ora);
 }
@@ -104,14 +108,21 @@ void SchedaScorrevole::mostra(QWidget *control)
     QWidget *page = widget();
     if (!control || !page || !page->isAncestorOf(control))
         return;
-    for (QWidget *w = control; w != page; w = w->parentWidget()) {
-        if (auto *grid = qobject_cast<QAbstractItemView *>(w)) {
-            seguiGriglia(grid);
-            mostraCella(grid);
-            return;
-        }
+    if (QAbstractItemView *grid = grigliaDi(control)) {
+        seguiGriglia(grid);
+        mostraCella(grid);
+        return;
     }
     ensureWidgetVisible(control);
+}
+
+QAbstractItemView *SchedaScorrevole::grigliaDi(QWidget *control) const
+{
+    for (QWidget *w = control; w && w != widget(); w = w->parentWidget()) {
+        if (auto *grid = qobject_cast<QAbstractItemView *>(w))
+            return grid;
+    }
+    return nullptr;
 }
 
 void SchedaScorrevole::seguiGriglia(QAbstractItemView *grid)

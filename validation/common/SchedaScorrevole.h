@@ -44,6 +44,8 @@ public:
 private:
     // The keyboard went from prima to ora: followed when keys moved it inside the window.
     void seguiFuoco(QWidget *prima, QWidget *ora);
+    // The view of the page that control is, or is editing a cell of; none for any other control.
+    QAbstractItemView *grigliaDi(QWidget *control) const;
     // From now on the moves of grid's active cell are followed while the grid has the keyboard.
     void seguiGriglia(QAbstractItemView *grid);
 
