@@ -852,16 +852,20 @@ void TestTastiera::tastiDellePagineDalleSchede()
 void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("Spec") << u"Spec"_s;
-    QTest::newRow("Tara") << u"Tara"_s;
+    QTest::addColumn<QString>("how");   // "click" on the other window, or "Ctrl+Tab"
+    for (const char *how : {"click", "Ctrl+Tab"}) {
+        QTest::addRow("Spec, %s", how) << u"Spec"_s << QString::fromLatin1(how);
+        QTest::addRow("Tara, %s", how) << u"Tara"_s << QString::fromLatin1(how);
+    }
 }
 
-// A value too long typed into a cell, then a click on another window beside it: the refusal is
+// A value too long typed into a cell, then a click on another window beside it or Ctrl+Tab: the refusal is
 // told over the cell's window, brought back in front, and the keyboard stays in the refused
 // cell (not on the window's designed control), so that the value typed next lands there.
 void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra()
 {
     QFETCH(QString, window);
+    QFETCH(QString, how);
     ScriptedDialogs &dialogs = **m_prova->dialogs;
     FinestraTest *altra = m_prova->mostra(u"Prec"_s);
     FinestraTest *w = m_prova->mostra(window);
@@ -871,9 +875,13 @@ void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra()
     SpreadGrid *grid = w->griglieDati().constFirst();
     w->SSTab1->setCurrentIndex(paginaDi(w, grid));
     inizia(grid, {1, 2}, u"123456789"_s);
-    QWidget *schede = altra->SSTab1->tabBar();
-    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
-                      schede->mapTo(m_prova->main.get(), schede->rect().center()));
+    if (how == u"Ctrl+Tab") {
+        tastiFinestra(w, how);
+    } else {
+        QWidget *schede = altra->SSTab1->tabBar();
+        QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                          schede->mapTo(m_prova->main.get(), schede->rect().center()));
+    }
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(rifiuto(dialogs.messages.at(0)));
