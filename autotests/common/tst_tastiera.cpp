@@ -853,6 +853,7 @@ void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");   // "click" on the other window, or "Ctrl+Tab"
+    // Tara by Ctrl+Tab guards what already held: the keyboard came back to its cell.
     for (const char *how : {"click", "Ctrl+Tab"}) {
         QTest::addRow("Spec, %s", how) << u"Spec"_s << QString::fromLatin1(how);
         QTest::addRow("Tara, %s", how) << u"Tara"_s << QString::fromLatin1(how);
