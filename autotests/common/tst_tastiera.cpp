@@ -614,7 +614,7 @@ void TestTastiera::dimensioneRifiutataPrima()
     bool lasciato = false;
     const QMetaObject::Connection uscita = connect(
         qApp, &QApplication::focusChanged, this,
-        [&lasciato, size](QWidget *prima, QWidget *) { lasciato |= prima == size; });
+        [&lasciato, size](QWidget *da, QWidget *) { lasciato |= da == size; });
     if (how == u"Ctrl+PgDown" || how == u"Tab" || how == u"Shift+Tab" || how == u"Ctrl+Tab") {
         tastiFinestra(w, how);
     } else if (how == u"another window") {
@@ -904,20 +904,20 @@ void TestTastiera::chiusuraDelProgramma()
     QVERIFY(limiti);
     campo(limiti, 1)->setFocus(Qt::TabFocusReason);
     tastiFinestra(limiti, u"X"_s);
-    FinestraTest *spec = m_prova->mostra(u"Spec"_s);
-    QVERIFY(spec);
-    auto *gruppoA = spec->findChild<QLineEdit *>(u"GruppoA"_s);
+    FinestraTest *specificita = m_prova->mostra(u"Spec"_s);
+    QVERIFY(specificita);
+    auto *gruppoA = specificita->findChild<QLineEdit *>(u"GruppoA"_s);
     QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
-    SpreadGrid *grid = spec->griglieDati().constFirst();
+    SpreadGrid *grid = specificita->griglieDati().constFirst();
     digitaColonna(grid, 1, {u"1"_s});
-    entraNelCampo(spec, gruppoA);
-    tastiFinestra(spec, u"Delete, Delete"_s);
+    entraNelCampo(specificita, gruppoA);
+    tastiFinestra(specificita, u"Delete, Delete"_s);
     QMdiArea *area = m_prova->main->findChild<QMdiArea *>();
 
     QVERIFY(!m_prova->main->close());
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(area->subWindowList().size(), 2);
-    QCOMPARE(area->activeSubWindow(), spec->parentWidget());
+    QCOMPARE(area->activeSubWindow(), specificita->parentWidget());
     QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(gruppoA->text(), u"5"_s);
 
@@ -929,9 +929,9 @@ void TestTastiera::chiusuraDelProgramma()
     dialogs.answers.clear();
     dialogs.answers << Dialogs::Answer::No << Dialogs::Answer::Cancel;
     QVERIFY(!m_prova->main->close());
-    QCOMPARE(chiesti, (QList<QWidget *>{limiti, spec}));
+    QCOMPARE(chiesti, (QList<QWidget *>{limiti, specificita}));
     QCOMPARE(area->subWindowList().size(), 1);
-    QCOMPARE(area->activeSubWindow(), spec->parentWidget());
+    QCOMPARE(area->activeSubWindow(), specificita->parentWidget());
     dialogs.answers.clear();
     dialogs.answers << Dialogs::Answer::No;
     QVERIFY(m_prova->main->close());

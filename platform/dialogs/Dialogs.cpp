@@ -175,13 +175,6 @@ QList<QPointer<QWidget>> &openFor()
     return widgets;
 }
 
-// The messages being shown, innermost last: the widget each is about.
-QList<QPointer<QWidget>> &subjects()
-{
-    static QList<QPointer<QWidget>> widgets;
-    return widgets;
-}
-
 } // namespace
 
 int messagesShown()
@@ -213,9 +206,11 @@ int runModal(QDialog *dialog)
 
 QWidget *messageSubject(const QWidget *owner)
 {
-    const QList<QPointer<QWidget>> &about = subjects();
-    for (auto it = about.crbegin(); it != about.crend(); ++it) {
-        if (*it && (*it)->window() == owner)
+    // The innermost widget inside owner's window that a message or dialog is open for: the one
+    // message() was given, runModal having added the box's owner itself.
+    const QList<QPointer<QWidget>> &open = openFor();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        if (*it && *it != owner && (*it)->window() == owner)
             return *it;
     }
     return nullptr;
@@ -228,11 +223,7 @@ Answer message(QWidget *parent, Icon icon, const QString &title, const QString &
     // The box belongs to the top-level window of the widget it is for: a widget inside a
     // child window (a grid, a field) may be destroyed while the box is open, its window not.
     openFor().append(parent);
-    subjects().append(parent);
-    const auto done = qScopeGuard([] {
-        openFor().removeLast();
-        subjects().removeLast();
-    });
+    const auto done = qScopeGuard([] { openFor().removeLast(); });
     QWidget *owner = parent ? parent->window() : nullptr;
     // A message shown during a long operation shows the ordinary pointer over it.
     const bool attesa = QGuiApplication::overrideCursor() != nullptr;

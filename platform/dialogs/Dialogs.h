@@ -68,7 +68,8 @@ Answer message(QWidget *parent, Icon icon, const QString &title, const QString &
 // has closed.
 bool messageOpenFor(const QWidget *widget);
 // The widget a message being shown in a box of owner's is about (the parent given to message,
-// which may lie inside a child window of owner); null when no message is being shown there.
+// which may lie inside a child window of owner; the innermost such widget a message or modal
+// dialog is open for); null when none is.
 QWidget *messageSubject(const QWidget *owner);
 
 // A reason set into a message as a paragraph of its own: "il file non esiste" →

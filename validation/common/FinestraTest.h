@@ -470,9 +470,11 @@ private:
     bool clicSuUnControllo() const;
     // The move portaFuoco settled on, once the turn of events that asked for it is over.
     void eseguiMossa();
-    // The control last used while the window was the active one, usable now; none: the page's
-    // first control.
+    // The control last used while the window was the active one, usable now; none when there
+    // is none.
     QWidget *controlloUsato() const;
+    // control when it is one of the window's, shown and enabled; none otherwise.
+    QWidget *controlloUsabile(QWidget *control) const;
     // The keyboard to control as the move has it, in the page's view unless it comes back to
     // where it was.
     void spostaFuoco(const Mossa &mossa, QWidget *control);
@@ -497,6 +499,9 @@ private:
     // The program set the field's text (a document read, New, a size restored): its next
     // arrival enters it afresh.
     void testoDelProgramma(QLineEdit *field);
+    // A field entered afresh: its whole text selected, the caret at its start so that a long
+    // description shows its beginning.
+    static void selezionaDallInizio(QLineEdit *field);
     // A refused size: the field's allowed range shown beside it until the next key or click.
     void mostraIntervallo(const CampoDimensione &size);
     // Lets the pointer over the plain containers below parent (tab pages, scrolled pages)

@@ -113,8 +113,7 @@ void FinestraTest::mostraInizioCampi()
         if (auto lasciato = m_campiLasciati.find(field);
             lasciato != m_campiLasciati.end() && lasciato->testoNuovo) {
             lasciato->testoNuovo = false;
-            const int lunghezza = int(field->displayText().size());
-            field->setSelection(lunghezza, -lunghezza);
+            selezionaDallInizio(field);
         }
     }
 }

@@ -114,8 +114,8 @@ private:
 };
 
 // The allowed range of a refused size field, beside it as a tooltip until the next key press,
-// click or wheel turn, a dialog over it, or until the program goes behind another one. Qt's own tooltip would go
-// at once with the release of the key or click that met the refusal.
+// click or wheel turn, a dialog over it, or until the program goes behind another one. Qt's own
+// tooltip would go at once with the release of the key or click that met the refusal.
 class IntervalloAmmesso final : public QLabel
 {
 public:
@@ -277,8 +277,9 @@ void FinestraTest::mostraIntervallo(const CampoDimensione &size)
     const QString testo = size.massimo >= MassimoCampoDimensione
                               ? u"Valore ammesso: almeno %1"_s.arg(size.minimo)
                               : u"Valore ammesso: da %1 a %2"_s.arg(size.minimo).arg(size.massimo);
-    if (auto *prima = size.campo->findChild<IntervalloAmmesso *>(QString(), Qt::FindDirectChildrenOnly))
-        prima->close();
+    if (auto *mostrato = size.campo->findChild<IntervalloAmmesso *>(QString(),
+                                                                    Qt::FindDirectChildrenOnly))
+        mostrato->close();
     (new IntervalloAmmesso(size.campo, testo))->show();
 }
 

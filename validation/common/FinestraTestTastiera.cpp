@@ -182,9 +182,6 @@ void FinestraTest::eseguiMossa()
     const std::optional<Mossa> mossa = std::exchange(m_mossa, std::nullopt);
     if (!mossa || !finestraAttiva())
         return;
-    const auto usabile = [this](QWidget *w) {
-        return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() ? w : nullptr;
-    };
     switch (mossa->tipo) {
     case MossaFuoco::Rifiuto:
     case MossaFuoco::Comando:
@@ -192,7 +189,7 @@ void FinestraTest::eseguiMossa()
         return;
     case MossaFuoco::Progettata:
         // No key goes to a page out of sight.
-        if (QWidget *progettato = usabile(fuocoAllAttivazione())) {
+        if (QWidget *progettato = controlloUsabile(fuocoAllAttivazione())) {
             spostaFuoco(*mossa, progettato);
             return;
         }
@@ -200,7 +197,7 @@ void FinestraTest::eseguiMossa()
     case MossaFuoco::UltimoUsato:
         break;
     }
-    QWidget *usato = usabile(mossa->controllo);
+    QWidget *usato = controlloUsabile(mossa->controllo);
     if (!usato)
         usato = controlloUsato();
     if (!usato)
@@ -209,18 +206,23 @@ void FinestraTest::eseguiMossa()
         spostaFuoco({MossaFuoco::UltimoUsato, nullptr, false}, usato);
 }
 
+QWidget *FinestraTest::controlloUsabile(QWidget *control) const
+{
+    return control && control != this && isAncestorOf(control) && control->isVisible()
+                   && control->isEnabled()
+               ? control
+               : nullptr;
+}
+
 QWidget *FinestraTest::controlloUsato() const
 {
     // As noted, or as the window itself remembers it when it was given the keyboard while the
     // program was not active (the tabs take it by themselves on a show).
-    const auto usabile = [this](QWidget *w) {
-        return w && w != this && isAncestorOf(w) && w->isVisible() && w->isEnabled() ? w : nullptr;
-    };
-    QWidget *fuoco = usabile(m_ultimoFuoco);
+    QWidget *fuoco = controlloUsabile(m_ultimoFuoco);
     if (!fuoco && focusWidget() != SSTab1->tabBar())
-        fuoco = usabile(focusWidget());
+        fuoco = controlloUsabile(focusWidget());
     if (!fuoco)
-        fuoco = usabile(m_fuocoPagine.value(SSTab1->currentIndex()));
+        fuoco = controlloUsabile(m_fuocoPagine.value(SSTab1->currentIndex()));
     return fuoco;
 }
 
@@ -243,7 +245,7 @@ void FinestraTest::entraIn(QWidget *control)
     m_campoInIngresso = control;
     if (QApplication::focusWidget() == control) {
         // Already there: entered afresh all the same.
-        if (auto *field = qobject_cast<QLineEdit *>(control); field && m_campiLasciati.contains(field))
+        if (auto *field = qobject_cast<QLineEdit *>(control))
             field->selectAll();
     } else {
         control->setFocus(Qt::OtherFocusReason);
@@ -334,14 +336,13 @@ Arrivo arrivoNelCampo(bool testoNuovo, Qt::FocusReason reason, bool entraIn)
     return Arrivo::Ritorno;
 }
 
-// The whole text selected, the caret at its start.
-void selezionaDallInizio(QLineEdit *field)
+} // namespace
+
+void FinestraTest::selezionaDallInizio(QLineEdit *field)
 {
     const int lunghezza = int(field->displayText().size());
     field->setSelection(lunghezza, -lunghezza);
 }
-
-} // namespace
 
 void FinestraTest::campoFocusIn(QLineEdit *field, QFocusEvent *event)
 {
@@ -378,8 +379,8 @@ bool FinestraTest::campoFocusOut(QLineEdit *field, QFocusEvent *event)
 {
     // Noted before the field's own focus-out drops the selection.
     CampoLasciato &lasciato = m_campiLasciati[field];
-    lasciato.inizio = field->hasSelectedText() ? field->selectionStart() : -1;
-    lasciato.lunghezza = field->hasSelectedText() ? int(field->selectedText().size()) : 0;
+    lasciato.inizio = field->selectionStart();
+    lasciato.lunghezza = field->selectionLength();
     lasciato.cursore = field->cursorPosition();
     lasciato.lasciato = true;
     lasciato.testoNuovo = false;
