@@ -136,6 +136,7 @@ private slots:
     void rifiutoDellaCellaSopraUnAltraFinestra_data();
     void rifiutoDellaCellaSopraUnAltraFinestra();
     void chiusuraDelProgramma();
+    void clicSuUnaParteVuota();
 
 private:
 
@@ -937,6 +938,37 @@ void TestTastiera::chiusuraDelProgramma()
     QVERIFY(m_prova->main->close());
     QCOMPARE(chiesti.size(), 3);
     dialogs.whenShown = nullptr;
+}
+
+// Windows tiled after the calibration's levels were typed, then a click on a caption of the
+// calibration, which takes no keyboard: the window is chosen as by its title, and the keyboard
+// is back in the levels. A guard: on a desktop, Qt moves the keyboard of a window that is not
+// the active one on to the next field while it lays the window out, which this screen does not.
+void TestTastiera::clicSuUnaParteVuota()
+{
+    FinestraTest *tara = m_prova->mostra(u"Tara"_s);
+    QVERIFY(tara);
+    auto *livelli = tara->findChild<QLineEdit *>(u"Dimensioni_0"_s);
+    entraNelCampo(tara, livelli);
+    tastiFinestra(tara, u"6"_s);
+    FinestraTest *altra = m_prova->mostra(u"Prec"_s);
+    QVERIFY(altra);
+    m_prova->main->arrange(2);
+    QCoreApplication::processEvents();
+    QMdiArea *area = m_prova->main->findChild<QMdiArea *>();
+    QCOMPARE(area->activeSubWindow(), altra->parentWidget());
+    const QList<QLabel *> etichette = tara->SSTab1->currentWidget()->findChildren<QLabel *>();
+    const auto didascalia = std::find_if(etichette.begin(), etichette.end(), [](QLabel *l) {
+        return l->isVisible() && !l->text().isEmpty()
+               && QApplication::widgetAt(l->mapToGlobal(l->rect().center())) == l;
+    });
+    QVERIFY(didascalia != etichette.end());
+
+    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
+                      (*didascalia)->mapTo(m_prova->main.get(), (*didascalia)->rect().center()));
+    QCoreApplication::processEvents();
+    QCOMPARE(area->activeSubWindow(), tara->parentWidget());
+    QVERIFY2(livelli->hasFocus(), qPrintable(fuoco()));
 }
 
 QTEST_MAIN(TestTastiera)

@@ -465,9 +465,13 @@ private:
     // when this window becomes the active one, except when the program comes back from another
     // program: the window is then as it was left, keyboard and all.
     void attivazioneNellArea(QMdiSubWindow *attiva);
-    // True when the activation comes from a click inside the window (a mouse button held over
-    // any of its widgets): the click decides where the keyboard goes.
+    // True when the activation comes from a click on one of the window's controls (prendeIlClic),
+    // which takes the keyboard itself; a click on a part that takes none (a label, a frame, the
+    // toolbar) chooses the window as its frame does.
     bool clicSuUnControllo() const;
+    // A press on sotto, a widget of the window, gives one of its controls the keyboard or turns
+    // its page: a tab, or a control that takes the keyboard on a click.
+    bool prendeIlClic(const QWidget *sotto) const;
     // The move portaFuoco settled on, once the turn of events that asked for it is over.
     void eseguiMossa();
     // The control last used while the window was the active one, usable now; none when there

@@ -340,13 +340,8 @@ bool FinestraTest::portaViaIlClic(QPointF globale) const
     if (!sotto || sotto == QApplication::focusWidget() || sotto->window() != window())
         return false;
     // Inside the window: another page, or a control that takes the keyboard on a click.
-    if (isAncestorOf(sotto)) {
-        for (QWidget *w = sotto; w != this; w = w->parentWidget()) {
-            if (qobject_cast<QTabBar *>(w) || (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
-                return true;
-        }
-        return false;
-    }
+    if (isAncestorOf(sotto))
+        return prendeIlClic(sotto);
     // Outside it: another test window.
     for (QWidget *w = sotto; w; w = w->parentWidget()) {
         if (qobject_cast<QMdiSubWindow *>(w))

@@ -146,7 +146,17 @@ bool FinestraTest::clicSuUnControllo() const
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
         return false;
     const QWidget *sotto = QApplication::widgetAt(QCursor::pos());
-    return sotto && isAncestorOf(sotto);
+    return sotto && isAncestorOf(sotto) && prendeIlClic(sotto);
+}
+
+bool FinestraTest::prendeIlClic(const QWidget *sotto) const
+{
+    for (const QWidget *w = sotto; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<const QTabBar *>(w)
+            || (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus)
+            return true;
+    }
+    return false;
 }
 
 // ---- Where the keyboard goes next
