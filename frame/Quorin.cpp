@@ -233,9 +233,27 @@ QWidget *Quorin::showWindow(const QString &name)
     QMdiSubWindow *sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowIcon(IconaProgramma());
+    // A window minimised takes no keys: the most recent window left in view takes over.
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, sub](Qt::WindowStates prima, Qt::WindowStates ora) {
+                if (!prima.testFlag(Qt::WindowMinimized) && ora.testFlag(Qt::WindowMinimized)
+                    && m_mdiArea->activeSubWindow() == sub)
+                    activateAfterMinimised(sub);
+            });
     sub->show();
     activate(window);
     return window;
+}
+
+void Quorin::activateAfterMinimised(QMdiSubWindow *minimised)
+{
+    const QList<QMdiSubWindow *> history = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.crbegin(); it != history.crend(); ++it) {
+        if (*it != minimised && !(*it)->isMinimized() && (*it)->isVisible()) {
+            activate((*it)->widget());
+            return;
+        }
+    }
 }
 
 void Quorin::activate(QWidget *window)

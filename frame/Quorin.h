@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QStackedWidget;
@@ -45,6 +46,10 @@ private:
     void tileVertically();
     void arrangeIcons();
     void showActiveWindow();
+    // The active window was minimised: the most recent one not minimised becomes the active one,
+    // as on the desktop; with none, the minimised window keeps the activation and no key reaches
+    // its controls.
+    void activateAfterMinimised(QMdiSubWindow *minimised);
 
     QMdiArea *m_mdiArea = nullptr;
     QStackedWidget *m_menuStack = nullptr;

@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(w.GridData[1]->ActiveCol(), 2);
     }
 
-    // The size field: 2 changes nothing, leaving turns it into 3; 4 lays out 4 rows.
+    // The size field: 4 lays out 4 rows; 2 changes nothing, and leaving puts back the 4.
     void dimensioni()
     {
         Accu &w = *m_accu;
@@ -403,8 +403,8 @@ private slots:
         QTest::keyClicks(w.nDet, u"2"_s);
         QCOMPARE(w.GridData[0]->MaxRows(), 4);
         w.applicaDimensioniInSospeso();
-        QCOMPARE(w.nDet->text(), u"3"_s);
-        QCOMPARE(w.GridData[2]->MaxRows(), 3);
+        QCOMPARE(w.nDet->text(), u"4"_s);
+        QCOMPARE(w.GridData[2]->MaxRows(), 4);
 
         // New after a size of 5 was saved: 3 rows again, and nothing to save.
         w.nDet->selectAll();

@@ -72,14 +72,14 @@ protected:
     QList<CampiStaging> righeReport() const override { return {}; }
 };
 
-// A test window whose size field sets its grid's rows: 3 to 99, "6" restored.
+// A test window whose size field sets its grid's rows: 3 to 99, the grid's size restored.
 class FintaDimensione : public Finta
 {
 public:
     explicit FintaDimensione(const ParametriFinestra &p) : Finta(p)
     {
         campo = new QLineEdit(this);
-        collegaCampoDimensione({campo, 3, 99, true, [this] { return grid->MaxRows(); }, u"6"_s});
+        collegaCampoDimensione({campo, 3, 99, true, [this] { return grid->MaxRows(); }, false});
     }
     QLineEdit *campo = nullptr;
 
@@ -241,12 +241,12 @@ void TestCommon::documentSizeBelowMinimumStays()
     QTest::qWait(10);
     QCOMPARE(w.campo->text(), u"2"_s);
 
-    // Typed by the user and out of range: refused, the default restored, and the command does
-    // not go on with a size the user did not choose; repeated, it does.
+    // Typed by the user and out of range: refused, the document's own size put back, and the
+    // command does not go on with a size the user did not choose; repeated, it does.
     w.campo->setText(u"1"_s);
     w.StrumentiCalcola_Click();
-    QCOMPARE(w.campo->text(), u"6"_s);
-    QCOMPARE(w.grid->MaxRows(), 6);
+    QCOMPARE(w.campo->text(), u"2"_s);
+    QCOMPARE(w.grid->MaxRows(), 2);
     QCOMPARE(w.calcoli, 1);
     w.StrumentiCalcola_Click();
     QCOMPARE(w.calcoli, 2);

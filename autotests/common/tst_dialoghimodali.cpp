@@ -172,6 +172,9 @@ void TestDialoghiModali::okConValoreDigitato()
             QTest::keyClicks(grid, fits ? u"2.5"_s : u"12345678"_s);
             inSospeso = grid->indexWidget(grid->currentIndex()) != nullptr;
             QTest::mouseClick(d->PushOk, Qt::LeftButton);
+            // The press gives OK the keyboard when the dialog is already the active window:
+            // the cell's refusal is then told once the click is over.
+            QCoreApplication::processEvents();
             apertoDopoOk = d->isVisible();
             cellaAttiva = {grid->ActiveCol(), grid->ActiveRow()};
             campoAttivo = d->focusWidget() == grid || grid->isAncestorOf(d->focusWidget());

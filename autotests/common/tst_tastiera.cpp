@@ -764,9 +764,9 @@ void TestTastiera::comandoFermatoDallaDimensione_data()
 }
 
 // Group A of six with A6 = 11, then emptied: a command refuses the size and stops there, so
-// that it never goes on with a size the chemist did not choose. The field shows the size
-// restored, selected, its range beside it; the 6 typed next brings A6 back, and the command
-// repeated then runs.
+// that it never goes on with a size the chemist did not choose. The field shows the size the
+// document has, selected, its range beside it, and the grid keeps A6; the 6 typed next
+// replaces it, and the command repeated then runs.
 void TestTastiera::comandoFermatoDallaDimensione()
 {
     QFETCH(QString, command);
@@ -798,9 +798,11 @@ void TestTastiera::comandoFermatoDallaDimensione()
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(w->testiRisultati(), prima);
     QVERIFY2(gruppoA->hasFocus(), qPrintable(fuoco()));
-    QCOMPARE(gruppoA->text(), u"5"_s);
-    QCOMPARE(gruppoA->selectedText().remove(u'_'), u"5"_s);
+    QCOMPARE(gruppoA->text(), u"6"_s);
+    QCOMPARE(gruppoA->selectedText().remove(u'_'), u"6"_s);
     QCOMPARE(intervallo(gruppoA), u"Valore ammesso: almeno 5"_s);
+    QCOMPARE(grid->MaxRows(), 6);
+    QCOMPARE(grid->cellValue(1, 6), std::optional<double>(11));
     tastiFinestra(w, u"6"_s);
     QCOMPARE(intervallo(gruppoA), QString());
     QCOMPARE(grid->MaxRows(), 6);

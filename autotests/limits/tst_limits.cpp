@@ -471,11 +471,11 @@ void TestLimits::sizeField()
     QCOMPARE(w.GridData->cellValue(1, 12), 0.0);
 
     // A size typed and not yet applied is refused before the command, which stops; repeated,
-    // it runs on the size restored.
+    // it runs on the size put back, the grid's own.
     digitaDimensione(w.nDet, u"3"_s);
     w.StrumentiCalcola->trigger();
-    QCOMPARE(w.nDet->text(), u"10"_s);
-    QCOMPARE(w.GridData->MaxRows(), 10);
+    QCOMPARE(w.nDet->text(), u"12"_s);
+    QCOMPARE(w.GridData->MaxRows(), 12);
     QCOMPARE(w.StDev->text(), u"0.000"_s);
     w.StrumentiCalcola->trigger();
     QVERIFY(dialogs->messages.isEmpty());  // 4.5 and zeros: calculated without a message

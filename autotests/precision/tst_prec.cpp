@@ -352,13 +352,15 @@ void TestPrec::sizeField()
     QVERIFY(w.IsModify);
     digitaDimensione(w.nDet, u"4"_s);
     QCOMPARE(w.GridData->MaxRows(), 4);
-    // 2 is below the minimum: nothing yet; leaving the field restores 6.
+    // 2 is below the minimum: nothing yet; leaving the field puts back the grid's 4.
     digitaDimensione(w.nDet, u"2"_s);
     QCOMPARE(w.GridData->MaxRows(), 4);
     w.GridData->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(w.nDet->text(), u"6"_s);
-    QCOMPARE(w.GridData->MaxRows(), 6);
+    QTRY_COMPARE(w.nDet->text(), u"4"_s);
+    QCOMPARE(w.GridData->MaxRows(), 4);
     // The rows dropped by 4 come back with their values.
+    digitaDimensione(w.nDet, u"6"_s);
+    QCOMPARE(w.GridData->MaxRows(), 6);
     QCOMPARE(w.GridData->cellText(1, 4), u"4.000"_s);
     QCOMPARE(w.GridData->cellText(1, 5), u"5.000"_s);
     QCOMPARE(w.GridData->cellText(1, 6), u"6.000"_s);

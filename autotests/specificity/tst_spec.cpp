@@ -264,11 +264,11 @@ void TestSpec::dimensioni()
     QCOMPARE(w.GridData->cellText(1, 7), QString());
     QVERIFY(w.GridData->isCellLocked(1, 7));
 
-    // Leaving a size below 5 puts back "5" and lays the grid out for it.
+    // Leaving a size below 5 puts back the grid's "7": nothing typed is dropped.
     digitaDimensione(w.GruppoB, u"3"_s);
     w.GridData->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(w.GruppoB->text(), u"5"_s);
-    QCOMPARE(w.GridData->MaxRows(), 6);
+    QTRY_COMPARE(w.GruppoB->text(), u"7"_s);
+    QCOMPARE(w.GridData->MaxRows(), 7);
     QVERIFY(w.GruppoB->hasFocus());
     QVERIFY(dialogs->messages.isEmpty());
     w.azzeraModifiche();

@@ -12,7 +12,6 @@
 #include "validation/accuracy/CRAccu.h"
 #include "validation/common/Controlli.h"
 #include "validation/common/EtichetteRisultato.h"
-#include "validation/common/CellaCorrente.h"
 #include "validation/common/FoglioVarianza.h"
 
 #include <QButtonGroup>
@@ -114,7 +113,6 @@ void Accu::creaSchedaDati()
         griglie->addLayout(colonna, 1);
     }
     layout->addLayout(griglie, 1);
-    CellaCorrenteSoloConFuoco({GridData.begin(), GridData.end()});
 
     auto *sotto = new QHBoxLayout;
     sotto->setSpacing(10);
@@ -150,7 +148,7 @@ void Accu::creaSchedaDati()
     determinazioni.massimo = MaxDeterminazioni;
     determinazioni.applicaAlCambio = true;
     determinazioni.dimensioneAttuale = [this] { return GridData[0]->MaxRows(); };
-    determinazioni.valoreRipristino = u"3"_s;
+    determinazioni.avvisoSonoro = false;
     collegaCampoDimensione(determinazioni);
 
     // Risultato dell'elaborazione.
@@ -300,8 +298,8 @@ void Accu::GridData_Advance(int index, bool forward)
             grid->setActiveCell(2, 1);
         } else if (col == 2 && row == n && tre) {
             SpreadGrid *next = GridData[std::size_t((index + 1) % 3)];
-            next->setFocus(Qt::TabFocusReason);
             next->setActiveCell(1, 1);
+            portaFuoco(MossaFuoco::Comando, next);
         }
         return;
     }
@@ -309,8 +307,8 @@ void Accu::GridData_Advance(int index, bool forward)
         grid->setActiveCell(col - 1, n);
     } else if (col == 1 && row == 1 && tre) {
         SpreadGrid *previous = GridData[std::size_t((index + 2) % 3)];
-        previous->setFocus(Qt::BacktabFocusReason);
         previous->setActiveCell(2, previous->MaxRows());
+        portaFuoco(MossaFuoco::Comando, previous);
     } else {
         grid->setActiveCell(col, row);
     }

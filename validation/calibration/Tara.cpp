@@ -395,7 +395,8 @@ void Tara::MostraConcentrazioni()
         return;
     ModalDialog<WConc> dialog(this, this);
     dialog.exec();
-    GridData->setFocus();
+    // Back on the data grid, as the dialog left it.
+    portaFuoco(MossaFuoco::Comando, GridData, false);
 }
 
 // ---- The document

@@ -1,13 +1,16 @@
 // The window itself: its frame put together (menu bar, toolbar, tab control, status bar) and its
 // life (activation, first show, size, background, close). Its work is done in the parts:
-// FinestraTestMenu.cpp, FinestraTestStato.cpp, FinestraTestDocumento.cpp,
-// FinestraTestRisultati.cpp and FinestraTestKit.cpp.
+// FinestraTestMenu.cpp, FinestraTestStato.cpp, FinestraTestDimensioni.cpp,
+// FinestraTestTastiera.cpp, FinestraTestDocumento.cpp, FinestraTestRisultati.cpp and
+// FinestraTestKit.cpp.
 #include "validation/common/FinestraTest.h"
 
 #include "frame/ServiziGriglia.h"
 #include "frame/TestWindowRegistry.h"
 #include "frame/WindowUtils.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/grid/SpreadGrid.h"
+#include "validation/common/CellaCorrente.h"
 #include "validation/common/DocumentTypes.h"
 #include "validation/common/PanelStatusBar.h"
 #include "validation/common/SchedaScorrevole.h"
@@ -22,6 +25,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -116,6 +120,14 @@ void FinestraTest::showEvent(QShowEvent *event)
         return;
     m_primoShow = false;
     ImponiMinimoGrafici(this);
+    // A data grid shows its current cell only while it has the keyboard: where typing goes is
+    // never in doubt.
+    QList<QTableWidget *> griglie;
+    for (SpreadGrid *grid : griglieDati()) {
+        if (grid)
+            griglie.append(grid);
+    }
+    CellaCorrenteSoloConFuoco(griglie);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         sub->installEventFilter(this);
         if (QMdiArea *area = sub->mdiArea()) {

@@ -18,8 +18,9 @@
 // The kit is FinestraTest, the widget with every designed public name, whose work is done in
 // three parts, one job each, in validation/common/:
 //   - the frame: FinestraTestMenu (menus and toolbar), FinestraTestStato (status bar and its
-//     hover descriptions, the window switcher, the wiring of grids, header and size fields) and
-//     FinestraTestTastiera (the keyboard's way through the pages and back into the window);
+//     hover descriptions, the window switcher, the wiring of grids, header fields and options),
+//     FinestraTestDimensioni (the size fields and their rules) and FinestraTestTastiera (the
+//     keyboard's way through the pages and back into the window);
 //     FinestraTestKit.cpp builds the tab pages and the Info frame;
 //   - the document: FinestraTestDocumento (name, caption, the modified rule, the save question,
 //     the document commands, New, the readers' and writers' glue: the number format and the
@@ -36,7 +37,7 @@
 #include "reports/Intestazione.h"
 #include "validation/common/FinestraTestDocumento.h"
 #include "validation/common/FinestraTestMenu.h"
-#include "validation/common/FinestraTestStato.h"
+#include "validation/common/FinestraTestDimensioni.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -280,6 +281,31 @@ protected:
     // page shown; none: the control last used.
     virtual QWidget *fuocoAllAttivazione() const { return nullptr; }
 
+    // ---- Where the keyboard goes next. Every move the window makes goes through portaFuoco, its
+    // one door; the moves asked for in one turn of events are weighed there, the stronger kind
+    // deciding. The kinds, from the weakest:
+    enum class MossaFuoco {
+        // 1. back on the control last used, when the window is chosen or laid out again;
+        UltimoUsato,
+        // 2. the window's designed control (fuocoAllAttivazione) when it is chosen, while that
+        //    control is on the page shown;
+        Progettata,
+        // 3. a command's control: a page turned, a cell shown for mending, the cell a grid's
+        //    Advance goes on to, the grid a dialog over it gives the keyboard back to;
+        Comando,
+        // 4. the cell or size field a refusal keeps the keyboard in, also when the refusal
+        //    brought its window in front (whose activation asks for the designed move).
+        Rifiuto,
+    };
+    // A move of the keyboard to control (none: the one its kind finds), entered afresh as by
+    // Tab (entra) or come back to as it was left. A command's move and a refusal's move the
+    // keyboard at once, as a message may follow over their control; the designed move and the
+    // control last used wait until the child windows are done being maximised, restored and
+    // arranged, which moves the keyboard about, and happen only while the window is still the
+    // active one and shown: nothing queued brings a window in front or gives keys to a window
+    // minimised. The control a move lands on counts as the control last used on its page.
+    void portaFuoco(MossaFuoco mossa, QWidget *control = nullptr, bool entra = true);
+
     // A calculation that completed and shows its results calls it last.
     void risultatiCalcolati() { m_risultatiAttuali = true; }
 
@@ -399,6 +425,9 @@ private:
     bool ricalcola();
     // Before a print: calculates when the results are not current; true when they are.
     bool risultatiPerStampa();
+    // ---- The size fields (FinestraTestDimensioni.cpp).
+    // Puts back the size the grid has, beeping where the field says so; in view, the keyboard
+    // kept in the field with the size selected and the allowed range shown beside it.
     void rifiutaDimensione(const CampoDimensione &size);
     // The size field's rules: its value would be refused on leaving it.
     bool daRifiutare(const CampoDimensione &size);
@@ -411,11 +440,18 @@ private:
     // before it acts, and a refusal stops it.
     QObject *guardiaDimensione();
     // Tab, Shift+Tab, Ctrl+Tab or Ctrl+Shift+Tab, or a press of the program's window that
-    // would take the keyboard from the field (portaViaIlClic): on a tab of this window (the
-    // current one too), on any of its controls that takes the keyboard on a click, or anywhere
-    // on another test window.
+    // would take the keyboard from the field (portaViaIlClic): on any of its controls that takes
+    // the keyboard on a click, on its own frame (the buttons of its title bar among them), or
+    // anywhere on another test window. A press on another tab meets the tabs' gate.
     bool portaViaDalCampo(const QObject *watched, const QEvent *event) const;
     bool portaViaIlClic(QPointF globale) const;
+    // After a refusal met by Ctrl+Tab, the rest of the same Ctrl hold: further Tab or Shift+Tab
+    // presses and the release of Ctrl are swallowed (true), so that no other window comes in
+    // front with the keys typed next.
+    bool gestoFermato(const QEvent *event);
+    // The size fields' events and the tabs' gate, before the window's own (eventFilter): true
+    // stops the event.
+    bool dimensioniAllaPorta(QObject *watched, QEvent *event);
     // Takes in the value being typed into a cell of any of the window's grids (commitEdit);
     // false when it was refused. Another tab page shown by a click or the wheel on the tabs
     // runs it first, and a refusal keeps the page of the cell.
@@ -424,23 +460,13 @@ private:
     // laid out again and the document modified; a refused value leaves the size to the next
     // command.
     void applicaDimensione();
-    // ---- The keyboard (FinestraTestTastiera.cpp). Where it goes next: Every move the window makes
-    // goes through portaFuoco; the moves asked for in one turn of events are weighed there, the
-    // strongest first.
-    enum class MossaFuoco {
-        UltimoUsato,   // back on the control last used (a window chosen, laid out again)
-        Progettata,    // the window's designed control, when it is on the page shown
-        Comando,       // a command's control (a page turned, a cell shown for mending)
-        Rifiuto,       // the cell or size field a refusal keeps the keyboard in
-    };
-    // A move: its control (none: the one its kind finds), entered afresh (entra, as by Tab) or
-    // come back to as it was left.
+    // ---- The keyboard (FinestraTestTastiera.cpp).
+    // A move asked for of portaFuoco: its kind, its control, entered afresh or come back to.
     struct Mossa {
         MossaFuoco tipo = MossaFuoco::UltimoUsato;
         QPointer<QWidget> controllo;
         bool entra = true;
     };
-    void portaFuoco(MossaFuoco mossa, QWidget *control = nullptr, bool entra = true);
 
     // The pages and the window chosen.
     // Ctrl+PgDown and Ctrl+PgUp turn SSTab1's pages from any control of the window (giraPagina),
@@ -484,14 +510,17 @@ private:
     void spostaFuoco(const Mossa &mossa, QWidget *control);
     // The keyboard enters a control from elsewhere: a header or size field selects its text.
     void entraIn(QWidget *control);
-    // The child window hidden (mostrata false) or shown again: the keyboard it had goes back to
-    // the same control, which Qt's laying out moved it from.
+    // The events of the child window that holds this one: hidden or shown again (laid out), the
+    // keyboard it had goes back to the same control, which Qt's laying out moved it from;
+    // restored from minimised while the active one, it takes the keyboard as when chosen.
+    void eventoCornice(QEvent *event);
     void corniceNascostaOMostrata(bool mostrata);
     // Follows the keyboard into the window's controls (QApplication::focusChanged).
     void seguiFuoco(QWidget *prima, QWidget *ora);
     // Notes the control that has the keyboard while the window is the active one, and on which
-    // page.
+    // page (annotaControllo).
     void annotaFuoco();
+    void annotaControllo(QWidget *fuoco);
     // The active child window of the main window, or the active window when it stands alone.
     bool finestraAttiva() const;
     // A header or size field gets or loses the keyboard: how it arrives (arrivoNelCampo)
@@ -501,8 +530,10 @@ private:
     void campoFocusIn(QLineEdit *field, QFocusEvent *event);
     bool campoFocusOut(QLineEdit *field, QFocusEvent *event);
     // The program set the field's text (a document read, New, a size restored): its next
-    // arrival enters it afresh.
+    // arrival enters it afresh, even when the text is the one it had.
     void testoDelProgramma(QLineEdit *field);
+    // Every header and size field's text set by the program (a document read, New).
+    void testiDelProgramma();
     // A field entered afresh: its whole text selected, the caret at its start so that a long
     // description shows its beginning.
     static void selezionaDallInizio(QLineEdit *field);
@@ -544,6 +575,7 @@ private:
     QHash<const QObject *, CampoLasciato> m_campiLasciati;
     QObject *m_guardiaDimensione = nullptr;   // guardiaDimensione
     QObject *m_campoPremuto = nullptr;   // the size field that received the last key press
+    bool m_gestoFermato = false;         // gestoFermato
     bool m_risultatiAttuali = false;
     TestiRisultati m_testi;
     DocumentoFinestra m_documentoSalvato;   // the document when the flags were last cleared

@@ -217,8 +217,10 @@ EsitoFile FinestraTest::scriviDallaFinestra(const QString &fileName, const QByte
     // is the unmodified document.
     for (QLineEdit *field : std::as_const(aInputData)) {
         const QString scritto = TestoScritto(field->text());
-        if (scritto != field->text())
+        if (scritto != field->text()) {
             field->setText(scritto);
+            testoDelProgramma(field);
+        }
     }
     azzeraModifiche();
     return esito;
@@ -238,6 +240,8 @@ void FinestraTest::nuovoDocumento()
     // What the new document sets (a unit, the sizes) is no change.
     IsModify = false;
     aggiornaGriglie();
+    // Set by the program, and by the reader that follows: each field is entered afresh.
+    testiDelProgramma();
 }
 
 void FinestraTest::prendiApertura(const DocumentoBase &doc)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,6 +71,15 @@ void FinestraTest::creaMenu()
     connect(FileImpostaStampante, &QAction::triggered, this,
             &FinestraTest::FileImpostaStampante_Click);
     connect(FileChiudi, &QAction::triggered, this, &FinestraTest::FileChiudi_Click);
+    // Ctrl+F4 closes the window as "&Chiudi" does, as child windows close on the desktop the
+    // program comes from; Ctrl+W is how this desktop closes a document. Only the window that
+    // holds the keyboard answers.
+    for (const QKeySequence &tasto :
+         {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *chiudi = new QShortcut(tasto, this);
+        chiudi->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(chiudi, &QShortcut::activated, this, &FinestraTest::FileChiudi_Click);
+    }
 
     Modifica = m_menuBar->addMenu(u"&Modifica"_s);
     Modifica->setObjectName(u"Modifica"_s);

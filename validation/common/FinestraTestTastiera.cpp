@@ -69,17 +69,13 @@ void FinestraTest::giraPagina(bool avanti)
     SSTab1->setCurrentIndex((SSTab1->currentIndex() + (avanti ? 1 : pagine - 1)) % pagine);
 }
 
-bool FinestraTest::puoLasciarePagina()
-{
-    return prendiValoriDigitati() && !trattieniDimensione();
-}
-
 void FinestraTest::fuocoSullaPagina(int pagina)
 {
     QWidget *fuoco = QApplication::focusWidget();
     // The tabs' own arrow keys keep the keyboard on the tabs, to go on turning the pages; the
-    // page keys and a click on a tab take it into the page.
-    if ((fuoco == SSTab1->tabBar() && !m_schedeSenzaControlli && !m_giroDaTasti)
+    // page keys and a click on a tab take it into the page, from the tabs too.
+    const bool clic = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if ((fuoco == SSTab1->tabBar() && !m_schedeSenzaControlli && !m_giroDaTasti && !clic)
         || (fuoco != this && !isAncestorOf(fuoco)))
         return;
     QWidget *ultimo = m_fuocoPagine.value(pagina);
@@ -93,6 +89,9 @@ void FinestraTest::fuocoSullaPagina(int pagina)
 QWidget *FinestraTest::primoControllo() const
 {
     QWidget *pagina = SSTab1->currentWidget();
+    // A window minimised or being laid out has no control to give the keyboard to.
+    if (!isVisible())
+        return nullptr;
     for (QWidget *w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina;
          w = w->nextInFocusChain()) {
         if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
@@ -161,21 +160,9 @@ bool FinestraTest::prendeIlClic(const QWidget *sotto) const
 
 // ---- Where the keyboard goes next
 
-// Every move of the keyboard the window makes comes here. The moves asked for in one turn of
-// events (until the event loop runs again) are weighed, and the strongest decides, in this
-// order:
-//   1. a refusal's (Rifiuto): the cell or the size field refused keeps the keyboard, also when
-//      the refusal brought its window in front (the grid's refusal over another window, whose
-//      activation asks for the designed move);
-//   2. a command's (Comando): a page turned, a cell shown for mending;
-//   3. the window's designed move (Progettata) when it is chosen, while its control is on the
-//      page shown;
-//   4. the control last used (UltimoUsato), when the window is chosen or laid out again.
-// Refusals and commands move the keyboard at once, as a message may follow over their control;
-// the designed move and the control last used wait until the child windows are done being
-// maximised, restored and arranged, which moves the keyboard about, and happen only while the
-// window is still the active one: nothing queued brings a window in front. No other code of the
-// window moves the keyboard later than the event that asked for it.
+// The one door of the keyboard (FinestraTest.h, MossaFuoco). A size field refused on a
+// focus-out that met no guard (dimensioniAllaPorta) comes here a turn of events after the
+// focus-out, once Qt has done moving the keyboard elsewhere.
 void FinestraTest::portaFuoco(MossaFuoco mossa, QWidget *control, bool entra)
 {
     if (m_mossa && m_mossa->tipo > mossa)
@@ -190,7 +177,7 @@ void FinestraTest::portaFuoco(MossaFuoco mossa, QWidget *control, bool entra)
 void FinestraTest::eseguiMossa()
 {
     const std::optional<Mossa> mossa = std::exchange(m_mossa, std::nullopt);
-    if (!mossa || !finestraAttiva())
+    if (!mossa || !finestraAttiva() || !isVisible())
         return;
     switch (mossa->tipo) {
     case MossaFuoco::Rifiuto:
@@ -210,9 +197,10 @@ void FinestraTest::eseguiMossa()
     QWidget *usato = controlloUsabile(mossa->controllo);
     if (!usato)
         usato = controlloUsato();
-    if (!usato)
-        spostaFuoco({mossa->tipo, nullptr, true}, primoControllo());
-    else if (QApplication::focusWidget() != usato)
+    if (!usato) {
+        if (QWidget *primo = primoControllo())
+            spostaFuoco({mossa->tipo, nullptr, true}, primo);
+    } else if (QApplication::focusWidget() != usato)
         spostaFuoco({MossaFuoco::UltimoUsato, nullptr, false}, usato);
 }
 
@@ -238,6 +226,9 @@ QWidget *FinestraTest::controlloUsato() const
 
 void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
 {
+    // No key goes to a window minimised.
+    if (!isVisible())
+        return;
     if (mossa.entra)
         entraIn(control);
     else if (QApplication::focusWidget() != control)
@@ -248,14 +239,18 @@ void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
         if (SchedaScorrevole *area = SchedaScorrevole::di(control))
             area->mostra(control);
     }
+    if (QApplication::focusWidget() == control || control->isAncestorOf(QApplication::focusWidget()))
+        annotaControllo(control);
 }
 
 void FinestraTest::entraIn(QWidget *control)
 {
     m_campoInIngresso = control;
     if (QApplication::focusWidget() == control) {
-        // Already there: entered afresh all the same.
-        if (auto *field = qobject_cast<QLineEdit *>(control))
+        // Already there (Qt moved the keyboard into a page turned to before the page's move):
+        // entered afresh all the same, unless its arrival just did, from the text's start.
+        auto *field = qobject_cast<QLineEdit *>(control);
+        if (field && field->selectedText().size() != field->displayText().size())
             field->selectAll();
     } else {
         control->setFocus(Qt::OtherFocusReason);
@@ -263,6 +258,26 @@ void FinestraTest::entraIn(QWidget *control)
     m_campoInIngresso = nullptr;
     // The tabs of a page without controls: the next page turned takes the keyboard back.
     m_schedeSenzaControlli = control == SSTab1->tabBar();
+}
+
+void FinestraTest::eventoCornice(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Hide:
+    case QEvent::Show:
+        corniceNascostaOMostrata(event->type() == QEvent::Show);
+        break;
+    case QEvent::WindowStateChange: {
+        // Seen before the child window acts on it: the move waits until it is shown again.
+        const auto *cambio = static_cast<QWindowStateChangeEvent *>(event);
+        if (cambio->oldState().testFlag(Qt::WindowMinimized)
+            && !parentWidget()->windowState().testFlag(Qt::WindowMinimized) && finestraAttiva())
+            portaFuoco(MossaFuoco::Progettata);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void FinestraTest::corniceNascostaOMostrata(bool mostrata)
@@ -303,9 +318,15 @@ bool FinestraTest::finestraAttiva() const
 void FinestraTest::annotaFuoco()
 {
     QWidget *fuoco = QApplication::focusWidget();
+    // A move under way notes its own control when it lands (spostaFuoco).
     if (!finestraAttiva() || m_mossa || !fuoco || fuoco == this || !isAncestorOf(fuoco)
         || !fuoco->isVisible())
         return;
+    annotaControllo(fuoco);
+}
+
+void FinestraTest::annotaControllo(QWidget *fuoco)
+{
     m_ultimoFuoco = fuoco;
     const int pagina = SSTab1->currentIndex();
     if (pagina >= 0 && SSTab1->currentWidget()->isAncestorOf(fuoco))
@@ -405,7 +426,13 @@ bool FinestraTest::campoFocusOut(QLineEdit *field, QFocusEvent *event)
 
 void FinestraTest::testoDelProgramma(QLineEdit *field)
 {
-    // Set by the program, not typed: Qt clears the field's modified flag with it.
-    if (!field->isModified())
-        m_campiLasciati[field].testoNuovo = true;
+    m_campiLasciati[field].testoNuovo = true;
+}
+
+void FinestraTest::testiDelProgramma()
+{
+    for (QLineEdit *field : std::as_const(aInputData))
+        testoDelProgramma(field);
+    for (const CampoDimensione &size : std::as_const(m_campiDimensione))
+        testoDelProgramma(size.campo);
 }

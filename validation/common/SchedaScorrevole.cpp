@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -97,10 +98,36 @@ void SchedaScorrevole::seguiFuoco(QWidget *prima, QWidget *ora)
     if (QAbstractItemView *grid = grigliaDi(ora))
         seguiGriglia(grid);
     // A click scrolls nothing, and the keyboard coming back from outside the window finds the
-    // page as it was left.
-    if (clic() || !prima || cornice(prima) != cornice(ora) || prima == cornice(ora))
+    // page as it was left; the first key typed there brings the control into view.
+    if (clic() || !prima || cornice(prima) != cornice(ora) || prima == cornice(ora)) {
+        mostraAlPrimoTasto(ora);
         return;
+    }
     mostra(ora);
+}
+
+void SchedaScorrevole::mostraAlPrimoTasto(QWidget *control)
+{
+    if (m_alPrimoTasto)
+        m_alPrimoTasto->removeEventFilter(this);
+    m_alPrimoTasto = control;
+    control->installEventFilter(this);
+}
+
+bool SchedaScorrevole::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_alPrimoTasto)
+        return QScrollArea::eventFilter(watched, event);
+    const bool tasto = event->type() == QEvent::KeyPress
+                       && static_cast<const QKeyEvent *>(event)->key() < Qt::Key_Shift;
+    if (tasto || event->type() == QEvent::FocusOut) {
+        watched->removeEventFilter(this);
+        m_alPrimoTasto = nullptr;
+        // A cell typed into is followed by its grid (seguiGriglia).
+        if (tasto && !grigliaDi(static_cast<QWidget *>(watched)))
+            mostra(static_cast<QWidget *>(watched));
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void SchedaScorrevole::mostra(QWidget *control)

@@ -20,7 +20,8 @@ inline constexpr int RigheMinimeGriglia = 5;
 // that keys move the keyboard to within its window, and the active cell of a grid of the page
 // that keys move or type into, are scrolled into view. A click never scrolls the page (what is
 // clicked is in sight), and neither does the keyboard coming back from outside the window (a
-// menu, a dialog, another window or program); the window's own moves ask for it (mostra).
+// menu, a dialog, another window or program) until a key is typed there; the window's own moves
+// ask for it (mostra).
 class SchedaScorrevole : public QScrollArea
 {
     Q_OBJECT
@@ -48,9 +49,14 @@ private:
     QAbstractItemView *grigliaDi(QWidget *control) const;
     // From now on the moves of grid's active cell are followed while the grid has the keyboard.
     void seguiGriglia(QAbstractItemView *grid);
+    // control was given the keyboard without coming into view (a click, the keyboard coming
+    // back): the first key it takes brings it into view.
+    void mostraAlPrimoTasto(QWidget *control);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QList<QPointer<QAbstractItemView>> m_griglie;
     QMetaObject::Connection m_fuoco;
+    QPointer<QWidget> m_alPrimoTasto;   // mostraAlPrimoTasto
 };
 
 // Keeps grid at least as large as its headings and its first RigheMinimeGriglia rows (fewer

@@ -104,7 +104,7 @@ void Limi::creaControlli()
     misure.massimo = DocumentoLimi::MaxMisure;
     misure.applicaAlCambio = true;
     misure.dimensioneAttuale = [this] { return GridData->MaxRows(); };
-    misure.valoreRipristino = u"10"_s;
+    misure.avvisoSonoro = false;
     collegaCampoDimensione(misure);
 
     // Risultati: the data grid.

@@ -82,7 +82,7 @@ void Prec::creaControlli()
     pageLayout->addWidget(Frame2, 1, 0, 1, 2);
 
     collegaCampoDimensione({nDet, DocumentoPrec::MinDet, DocumentoPrec::MaxDet, true,
-                            [this] { return GridData->MaxRows(); }, u"6"_s});
+                            [this] { return GridData->MaxRows(); }, false});
 
     // Risultati: the data grid.
     Frame1 = Riquadro(page, u"Frame1"_s, u"Risultati"_s);

@@ -130,7 +130,7 @@ QGroupBox *Spec::creaGruppo(const QString &name, const QString &caption, const Q
     size.applicaAlCambio = false;
     const bool a = name == u"Frame3";
     size.dimensioneAttuale = [this, a] { return a ? m_nA : m_nB; };
-    size.valoreRipristino = u"5"_s;
+    size.avvisoSonoro = false;
     collegaCampoDimensione(size);
     return frame;
 }

@@ -1,0 +1,166 @@
+#include "validation/common/IntervalloAmmesso.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QToolTip>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The room between the field, the range and the controls around them.
+constexpr int Margine = 4;
+
+// The global rectangle of w's part that shows.
+QRect rettangoloGlobale(const QWidget *w, const QRect &rect)
+{
+    return QRect(w->mapToGlobal(rect.topLeft()), rect.size());
+}
+
+// The rectangles of the controls with text in the window of field, other than field: labels,
+// fields, buttons, grids, text boxes, tabs, and a frame's caption.
+QList<QRect> testiVicini(const QLineEdit *field)
+{
+    QList<QRect> testi;
+    const QWidget *finestra = field->window();
+    for (const QWidget *w : finestra->findChildren<QWidget *>()) {
+        if (w == field || !w->isVisible() || w->isWindow())
+            continue;
+        if (const auto *box = qobject_cast<const QGroupBox *>(w)) {
+            const int alto = box->fontMetrics().height() + Margine;
+            testi.append(rettangoloGlobale(box, QRect(0, 0, box->width(), alto)));
+        } else if (qobject_cast<const QLabel *>(w) || qobject_cast<const QLineEdit *>(w)
+                   || qobject_cast<const QAbstractButton *>(w)
+                   || qobject_cast<const QAbstractItemView *>(w)
+                   || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTabBar *>(w)) {
+            testi.append(rettangoloGlobale(w, w->rect()));
+        }
+    }
+    return testi;
+}
+
+// The first of testi that rect covers.
+std::optional<QRect> coperto(const QRect &rect, const QList<QRect> &testi)
+{
+    for (const QRect &t : testi) {
+        if (t.intersects(rect))
+            return t;
+    }
+    return std::nullopt;
+}
+
+// The rectangle of field's window, in global coordinates.
+QRect parteVisibile(const QLineEdit *field)
+{
+    const QWidget *finestra = field->window();
+    return rettangoloGlobale(finestra, finestra->rect());
+}
+
+} // namespace
+
+void IntervalloAmmesso::mostra(QLineEdit *campo, const QString &testo)
+{
+    if (auto *mostrato = campo->findChild<IntervalloAmmesso *>(QString(), Qt::FindDirectChildrenOnly))
+        mostrato->close();
+    auto *intervallo = new IntervalloAmmesso(campo, testo);
+    intervallo->colloca();
+}
+
+IntervalloAmmesso::IntervalloAmmesso(QLineEdit *campo, const QString &testo)
+    : QLabel(testo, campo, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), m_campo(campo)
+{
+    setObjectName(u"IntervalloAmmesso"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setPalette(QToolTip::palette());
+    setFont(QToolTip::font());
+    setForegroundRole(QPalette::ToolTipText);
+    setBackgroundRole(QPalette::ToolTipBase);
+    setAutoFillBackground(true);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setMargin(2);
+    adjustSize();
+    qApp->installEventFilter(this);
+}
+
+void IntervalloAmmesso::colloca()
+{
+    if (!m_campo)
+        return;
+    // Out of sight: its page scrolled away, another page, the window minimised.
+    const QRect campo = rettangoloGlobale(m_campo, m_campo->rect());
+    const QRect visibile = parteVisibile(m_campo);
+    if (!m_campo->isVisible() || m_campo->visibleRegion().isEmpty()
+        || !visibile.intersects(campo)) {
+        hide();
+        return;
+    }
+    const QList<QRect> testi = testiVicini(m_campo);
+    const QSize size = sizeHint();
+    // Along a line from start, past each control in the way, until the room is clear.
+    const auto libero = [&](QPoint start) -> std::optional<QRect> {
+        QRect r(start, size);
+        while (visibile.contains(r)) {
+            const std::optional<QRect> ostacolo = coperto(r, testi);
+            if (!ostacolo)
+                return r;
+            r.moveLeft(ostacolo->right() + 1 + Margine);
+        }
+        return std::nullopt;
+    };
+    const int centro = campo.center().y() - size.height() / 2;
+    std::optional<QRect> posto = libero({campo.right() + 1 + Margine, centro});
+    if (!posto)
+        posto = libero({campo.left(), campo.bottom() + 1 + Margine / 2});
+    if (!posto)
+        posto = libero({campo.left(), campo.top() - Margine / 2 - size.height()});
+    // Nowhere clear: below the field, where its own caption does not stand.
+    const QRect scelto = posto.value_or(QRect({campo.left(), campo.bottom() + 2}, size));
+    resize(scelto.size());
+    move(scelto.topLeft());
+    show();
+    raise();
+}
+
+bool IntervalloAmmesso::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowDeactivate:
+        // A dialog over the field's window.
+        if (m_campo && watched == m_campo->window())
+            close();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        // The field's window moved, resized or laid out, its page scrolled or turned.
+        if (m_campo && watched != this && watched->isWidgetType()
+            && (watched == m_campo || static_cast<QWidget *>(watched)->isAncestorOf(m_campo)))
+            colloca();
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+            close();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ApplicationDeactivate:
+        close();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
