@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QTabBar>
@@ -130,6 +131,15 @@ void FinestraTest::showEvent(QShowEvent *event)
     CellaCorrenteSoloConFuoco(griglie);
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         sub->installEventFilter(this);
+        // The child window's own Close keys would answer beside the window's Ctrl+F4 and
+        // Ctrl+W, and a key two commands claim does nothing: the window's close is the one.
+        if (QMenu *sistema = sub->systemMenu()) {
+            for (QAction *voce : sistema->actions()) {
+                if (voce->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W))
+                    || voce->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                    voce->setShortcuts({});
+            }
+        }
         if (QMdiArea *area = sub->mdiArea()) {
             connect(area, &QMdiArea::subWindowActivated, this,
                     &FinestraTest::attivazioneNellArea);

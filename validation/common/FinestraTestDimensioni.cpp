@@ -265,7 +265,9 @@ bool FinestraTest::gestoFermato(const QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     // Further Tab or Shift+Tab presses while Ctrl is held; a key without Ctrl ends the gesture.
-    if (!static_cast<const QKeyEvent *>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+    const auto *tasto = static_cast<const QKeyEvent *>(event);
+    const bool modificatore = tasto->key() >= Qt::Key_Shift && tasto->key() <= Qt::Key_Alt;
+    if (!modificatore && !tasto->modifiers().testFlag(Qt::ControlModifier)) {
         m_gestoFermato = false;
         return false;
     }

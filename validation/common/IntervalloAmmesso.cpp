@@ -148,11 +148,19 @@ bool IntervalloAmmesso::eventFilter(QObject *watched, QEvent *event)
             colloca();
         break;
     case QEvent::KeyPress: {
-        const int key = static_cast<const QKeyEvent *>(event)->key();
-        if (key < Qt::Key_Shift || key > Qt::Key_ScrollLock)
+        // Not a modifier, nor Ctrl+Tab while the field keeps the keyboard (the rest of the
+        // gesture that met the refusal).
+        const auto *tasto = static_cast<const QKeyEvent *>(event);
+        const bool ctrlTab = (tasto->key() == Qt::Key_Tab || tasto->key() == Qt::Key_Backtab)
+                             && tasto->modifiers().testFlag(Qt::ControlModifier);
+        if ((tasto->key() < Qt::Key_Shift || tasto->key() > Qt::Key_ScrollLock) && !ctrlTab)
             close();
         break;
     }
+    case QEvent::FocusOut:
+        if (watched == m_campo)
+            close();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:

@@ -8,8 +8,8 @@ class QLineEdit;
 // The allowed range of a refused size field, shown as a tooltip beside the field where it covers
 // no other control's text (to its right, else below or above it, past the controls in the way).
 // It follows the field when the window moves, scrolls or is resized, hides while the field is
-// out of sight, and goes at the next key press, click or wheel turn, a dialog over the field's
-// window, or the program going behind another one. Qt's own tooltip would go at once, with the
+// out of sight, and goes at the next key press, click or wheel turn, the field losing the
+// keyboard, a dialog over the field's window, or the program going behind another one. Qt's own tooltip would go at once, with the
 // release of the key or click that met the refusal.
 class IntervalloAmmesso final : public QLabel
 {

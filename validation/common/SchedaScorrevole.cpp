@@ -140,7 +140,13 @@ void SchedaScorrevole::mostra(QWidget *control)
         mostraCella(grid);
         return;
     }
-    ensureWidgetVisible(control);
+    // The whole control where the view has room for it, else the part with its caret.
+    const QRect dove(control->mapTo(page, QPoint(0, 0)), control->size());
+    if (dove.width() < viewport()->width() && dove.height() < viewport()->height())
+        ensureVisible(dove.center().x(), dove.center().y(), dove.width() / 2 + 1,
+                      dove.height() / 2 + 1);
+    else
+        ensureWidgetVisible(control);
 }
 
 QAbstractItemView *SchedaScorrevole::grigliaDi(QWidget *control) const
