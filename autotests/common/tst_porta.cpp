@@ -113,6 +113,7 @@ private slots:
     void clicSullaBarraVuota();
     void clicInUnCampoMezzoNascosto();
     void clicSuUnAltraFinestra();
+    void clicDopoLeCifre();
 
 private:
     // A left click at the point of widget, as the window system delivers it to the main window.
@@ -455,6 +456,7 @@ void TestPorta::ctrlF4()
     QFETCH(QString, key);
     QFETCH(QString, state);
     ScriptedDialogs &dialogs = **m_prova->dialogs;
+    QVERIFY(m_prova->mostra(u"Limi"_s));
     QPointer<FinestraTest> w = m_prova->mostra(u"Prec"_s);
     QVERIFY(w);
     auto *size = w->findChild<QLineEdit *>(u"nDet"_s);
@@ -578,8 +580,13 @@ void TestPorta::clicSuUnAltraFinestra()
     area->verticalScrollBar()->setValue(0);
     QCoreApplication::processEvents();
 
+    // Another window chosen while Qt's own record of the window's keyboard is another control
+    // in sight (the levels field), as the area's activation may leave it: choosing the window
+    // again, Qt gives that control the keyboard before the window takes it back to its grid.
     FinestraTest *altra = qobject_cast<FinestraTest *>(m_prova->main->findChild<QWidget *>(u"Limi"_s));
     QVERIFY(altra);
+    auto *livelli = w->findChild<QLineEdit *>(u"Dimensioni_0"_s);
+    livelli->setFocus(Qt::OtherFocusReason);
     m_prova->main->activate(altra);
     QCoreApplication::processEvents();
     QVERIFY(!w->isAncestorOf(QApplication::focusWidget()));
@@ -606,6 +613,23 @@ void TestPorta::clicSuUnAltraFinestra()
         QRect(grid->viewport()->mapTo(area->viewport(), cella.topLeft()), cella.size())));
     tastiFinestra(w, u"Return"_s);
     QCOMPARE(grid->cellText(grid->MaxCols(), 2).left(1), u"7"_s);
+}
+
+// A click past a size field's digit, on the mask's blank: the caret after the digit, and the
+// digit typed next is taken.
+void TestPorta::clicDopoLeCifre()
+{
+    FinestraTest *w = m_prova->mostra(u"Tara"_s);
+    QVERIFY(w);
+    auto *size = w->findChild<QLineEdit *>(u"Dimensioni_0"_s);
+    w->SSTab1->setCurrentIndex(paginaDi(w, size));
+    QCoreApplication::processEvents();
+    QCOMPARE(size->text(), u"5"_s);
+    clic(size, QPoint(size->width() - 4, size->height() / 2));
+    QVERIFY2(size->hasFocus(), qPrintable(fuoco()));
+    QCOMPARE(size->cursorPosition(), 1);
+    tastiFinestra(w, u"1"_s);
+    QCOMPARE(size->text(), u"51"_s);
 }
 
 QTEST_MAIN(TestPorta)

@@ -343,6 +343,13 @@ bool FinestraTest::dimensioniAllaPorta(QObject *watched, QEvent *event)
             });
         break;
     }
+    case QEvent::MouseButtonRelease:
+        // A click past the digits (on the mask's blank) puts the caret after the last digit,
+        // where a digit typed is taken.
+        if (field && campoDimensione(field) && !field->hasSelectedText()
+            && field->cursorPosition() > field->text().size())
+            field->setCursorPosition(int(field->text().size()));
+        break;
     case QEvent::KeyPress:
         m_campoPremuto = watched;
         break;

@@ -229,10 +229,12 @@ void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
     // No key goes to a window minimised.
     if (!isVisible())
         return;
-    if (mossa.entra)
+    if (mossa.entra) {
         entraIn(control);
-    else if (QApplication::focusWidget() != control)
+    } else if (QApplication::focusWidget() != control) {
+        const SchedaScorrevole::Ritorno ritorno;
         control->setFocus(Qt::OtherFocusReason);
+    }
     // The keyboard coming back to where it was leaves the page as it was scrolled; every other
     // move brings its control into view.
     if (mossa.tipo != MossaFuoco::UltimoUsato || mossa.entra) {

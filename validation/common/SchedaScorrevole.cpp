@@ -97,9 +97,12 @@ void SchedaScorrevole::seguiFuoco(QWidget *prima, QWidget *ora)
     // A grid given the keyboard, by a click too: the keys then move its active cell.
     if (QAbstractItemView *grid = grigliaDi(ora))
         seguiGriglia(grid);
-    // A click scrolls nothing, and the keyboard coming back from outside the window finds the
-    // page as it was left; the first key typed there brings the control into view.
-    if (clic() || !prima || cornice(prima) != cornice(ora) || prima == cornice(ora)) {
+    // A click scrolls nothing, and the keyboard coming back (from outside the window, or by the
+    // window's own return to its control last used, after Qt gave it to another control of the
+    // window on its activation) finds the page as it was left; the first key typed there brings
+    // the control into view.
+    if (clic() || Ritorno::inCorso() || !prima || cornice(prima) != cornice(ora)
+        || prima == cornice(ora)) {
         mostraAlPrimoTasto(ora);
         return;
     }

@@ -5,6 +5,8 @@
 #include <QScrollArea>
 #include <QSize>
 
+#include <utility>
+
 class QAbstractItemView;
 class QTableWidget;
 
@@ -41,6 +43,25 @@ public:
     // control, a control of the page, comes into view: the active cell of the grid it is (or is
     // editing a cell of), else the control itself.
     void mostra(QWidget *control);
+
+    // While one lives, the keyboard moved is coming back to the control last used (the window
+    // chosen again, laid out again): no page follows it until a key is typed there.
+    class Ritorno
+    {
+    public:
+        Ritorno() : m_prima(std::exchange(inCorso(), true)) {}
+        ~Ritorno() { inCorso() = m_prima; }
+        Ritorno(const Ritorno &) = delete;
+        Ritorno &operator=(const Ritorno &) = delete;
+        static bool &inCorso()
+        {
+            static bool ritorno = false;
+            return ritorno;
+        }
+
+    private:
+        bool m_prima;
+    };
 
 private:
     // The keyboard went from prima to ora: followed when keys moved it inside the window.
