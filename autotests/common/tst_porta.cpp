@@ -114,6 +114,8 @@ private slots:
     void clicInUnCampoMezzoNascosto();
     void clicSuUnAltraFinestra();
     void clicDopoLeCifre();
+    void grigliaSenzaTastiera_data();
+    void grigliaSenzaTastiera();
 
 private:
     // A left click at the point of widget, as the window system delivers it to the main window.
@@ -450,7 +452,9 @@ void TestPorta::ctrlF4_data()
 }
 
 // Ctrl+F4 (and Ctrl+W) closes the test window as File > Chiudi does: at once when nothing
-// changed, after the save question when something did, and not past a refused size.
+// changed, after the save question when something did, and not past a refused size. A guard
+// here: on the offscreen screen the child window's own Close keys hold Ctrl+F4 too, which on
+// the desktop hold only Ctrl+W.
 void TestPorta::ctrlF4()
 {
     QFETCH(QString, key);
@@ -630,6 +634,37 @@ void TestPorta::clicDopoLeCifre()
     QCOMPARE(size->cursorPosition(), 1);
     tastiFinestra(w, u"1"_s);
     QCOMPARE(size->text(), u"51"_s);
+}
+
+void TestPorta::grigliaSenzaTastiera_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"Ripr", "Prec", "Tara", "Spec", "Limi"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A data grid without the keyboard paints its current cell as the others: the keyboard in a
+// field shows as the only place typing goes. With the keyboard, the cell shows again.
+void TestPorta::grigliaSenzaTastiera()
+{
+    QFETCH(QString, window);
+    FinestraTest *w = m_prova->mostra(window);
+    QVERIFY(w);
+    SpreadGrid *grid = w->griglieDati().constFirst();
+    w->SSTab1->setCurrentIndex(paginaDi(w, grid));
+    QCoreApplication::processEvents();
+    const auto evidenziata = [grid] {
+        const QPalette p = grid->palette();
+        return p.color(QPalette::Active, QPalette::Highlight)
+               != p.color(QPalette::Active, QPalette::Base);
+    };
+    if (grid->hasFocus())
+        tastiFinestra(w, u"Shift+Tab"_s);
+    QVERIFY2(!grid->hasFocus(), qPrintable(fuoco()));
+    QVERIFY(!evidenziata());
+    clic(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
+    QVERIFY(evidenziata());
 }
 
 QTEST_MAIN(TestPorta)

@@ -856,7 +856,8 @@ void TestTastiera::rifiutoDellaCellaSopraUnAltraFinestra_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("how");   // "click" on the other window, or "Ctrl+Tab"
-    // Tara by Ctrl+Tab guards what already held: the keyboard came back to its cell.
+    // Tara's rows are guards of what already held, by a click and by Ctrl+Tab: calibration has
+    // no designed control, so the keyboard came back to its cell without the refusal's move.
     for (const char *how : {"click", "Ctrl+Tab"}) {
         QTest::addRow("Spec, %s", how) << u"Spec"_s << QString::fromLatin1(how);
         QTest::addRow("Tara, %s", how) << u"Tara"_s << QString::fromLatin1(how);
