@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -129,6 +130,19 @@ void entraNelCampo(FinestraTest *w, QLineEdit *field)
         w->SSTab1->tabBar()->setFocus(Qt::BacktabFocusReason);
     field->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
+}
+
+void clicNellaFinestra(const QWidget *widget, QPoint pos)
+{
+    QWidget *finestra = widget->window();
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, {}, widget->mapTo(finestra, pos));
+    QCoreApplication::processEvents();
+}
+
+QString intervallo(const QLineEdit *size)
+{
+    const auto *label = size->findChild<QLabel *>(u"IntervalloAmmesso"_s);
+    return label && label->isVisible() ? label->text() : QString();
 }
 
 ProgrammaProva::ProgrammaProva() : dialogs(std::make_unique<ScriptedDialogsGuard>())

@@ -114,6 +114,12 @@ QString fuoco();
 // The keyboard enters the field by Tab, its page shown.
 void entraNelCampo(FinestraTest *w, QLineEdit *field);
 
+// A left click at pos of widget, as the window system delivers it to widget's window.
+void clicNellaFinestra(const QWidget *widget, QPoint pos);
+
+// The allowed range shown beside a refused size field; empty when none is.
+QString intervallo(const QLineEdit *size);
+
 // Writes bytes as the whole file at path; false when it cannot be written.
 inline bool scriviFile(const QString &path, const QByteArray &bytes)
 {

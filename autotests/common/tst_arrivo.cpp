@@ -155,8 +155,6 @@ private slots:
     void tastiDopoUnClic();
 
 private:
-    // A left click at the point of widget, as the window system delivers it to the main window.
-    void clic(const QWidget *widget, QPoint pos);
     // The keyboard arrives at the field of the window, as come says: keys ("Tab, Shift+Tab"),
     // "click 3" or "drag 2 6" at caret positions from the next field, a way of leaving it and
     // coming back ("page round trip", "menu", "another window", "message"), or a page round
@@ -185,13 +183,6 @@ void TestArrivo::cleanup()
     m_prova.reset();
 }
 
-void TestArrivo::clic(const QWidget *widget, QPoint pos)
-{
-    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(m_prova->main.get(), pos));
-    QCoreApplication::processEvents();
-}
-
 void TestArrivo::arriva(FinestraTest *w, QLineEdit *campo, const QString &come)
 {
     const QStringList parole = come.split(u' ');
@@ -206,7 +197,7 @@ void TestArrivo::arriva(FinestraTest *w, QLineEdit *campo, const QString &come)
             return puntoDelCursore(campo, parole.at(i).toInt());
         };
         if (parole.constFirst() == u"click") {
-            clic(campo, punto(1));
+            clicNellaFinestra(campo, punto(1));
         } else {
             // Pressed on one character, moved over the next ones, released on another.
             QWindow *handle = m_prova->main->windowHandle();
@@ -419,7 +410,7 @@ void TestArrivo::clicSenzaTastiera()
         // Clicks on the bar's groove, left of its handle, until the cell is out of sight.
         for (int i = 0; i < 5 && cellaInVista(grid, area); ++i) {
             const int prima = bar->value();
-            clic(bar, QPoint(bar->width() / 4, bar->height() / 2));
+            clicNellaFinestra(bar, QPoint(bar->width() / 4, bar->height() / 2));
             QVERIFY2(bar->value() < prima, qPrintable(u"%1 -> %2"_s.arg(prima).arg(bar->value())));
         }
         QVERIFY(!cellaInVista(grid, area));
@@ -450,7 +441,7 @@ void TestArrivo::clicSenzaTastiera()
     QVERIFY(punto);
     const Stato prima = Stato::di(w);
 
-    clic(dove, *punto);
+    clicNellaFinestra(dove, *punto);
 
     Stato atteso = prima;
     if (!scorrimento) {
@@ -479,7 +470,7 @@ void TestArrivo::tastiDopoUnClic()
     QCOMPARE(grid->MaxCols(), 12);
     QScrollArea *area = schedaDi(grid);
     QVERIFY(area && area->horizontalScrollBar()->maximum() > 0);
-    clic(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    clicNellaFinestra(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(grid->ActiveCol(), 1);
 

@@ -33,13 +33,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The range shown beside a refused size field; empty when none shows.
-QString intervallo(const QLineEdit *size)
-{
-    const auto *label = size->findChild<QLabel *>(u"IntervalloAmmesso"_s);
-    return label && label->isVisible() ? label->text() : QString();
-}
-
 QMdiSubWindow *cornice(const FinestraTest *w)
 {
     return qobject_cast<QMdiSubWindow *>(w->parentWidget());
@@ -118,8 +111,8 @@ private slots:
     void grigliaSenzaTastiera();
 
 private:
-    // A left click at the point of widget, as the window system delivers it to the main window.
-    void clic(const QWidget *widget, QPoint pos);
+    // The page of the header fields turned to, by a click on its tab or by Ctrl+PgUp.
+    void paginaIntestazione(FinestraTest *w, bool perClic);
     // The size field emptied, the keyboard in it.
     void svuota(FinestraTest *w, QLineEdit *size);
 
@@ -145,11 +138,18 @@ void TestPorta::cleanup()
     m_prova.reset();
 }
 
-void TestPorta::clic(const QWidget *widget, QPoint pos)
+void TestPorta::paginaIntestazione(FinestraTest *w, bool perClic)
 {
-    QTest::mouseClick(m_prova->main->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(m_prova->main.get(), pos));
+    const int pagina = paginaDi(w, w->aInputData.constFirst());
+    if (perClic) {
+        QTabBar *schede = w->SSTab1->tabBar();
+        clicNellaFinestra(schede, schede->tabRect(pagina).center());
+    } else {
+        for (int i = 0; i < w->SSTab1->count() && w->SSTab1->currentIndex() != pagina; ++i)
+            tastiFinestra(w, u"Ctrl+PgUp"_s);
+    }
     QCoreApplication::processEvents();
+    QCOMPARE(w->SSTab1->currentIndex(), pagina);
 }
 
 void TestPorta::svuota(FinestraTest *w, QLineEdit *size)
@@ -235,15 +235,7 @@ void TestPorta::primaVisitaPoiAltraFinestra()
     QLineEdit *metodo = w->aInputData.constFirst();
     const int pagina = paginaDi(w, metodo);
     QVERIFY(w->SSTab1->currentIndex() != pagina);
-    if (perClic) {
-        QTabBar *schede = w->SSTab1->tabBar();
-        clic(schede, schede->tabRect(pagina).center());
-    } else {
-        for (int i = 0; i < w->SSTab1->count() && w->SSTab1->currentIndex() != pagina; ++i)
-            tastiFinestra(w, u"Ctrl+PgUp"_s);
-    }
-    QCoreApplication::processEvents();
-    QCOMPARE(w->SSTab1->currentIndex(), pagina);
+    paginaIntestazione(w, perClic);
     QVERIFY2(metodo->hasFocus(), qPrintable(fuoco()));
 
     QWindow *handle = m_prova->main->windowHandle();
@@ -279,7 +271,7 @@ void TestPorta::finestraRidotta()
     SpreadGrid *grid = w->griglieDati().constFirst();
     w->SSTab1->setCurrentIndex(paginaDi(w, grid));
     QCoreApplication::processEvents();
-    clic(grid->viewport(), grid->visualRect(grid->model()->index(2, 0)).center());
+    clicNellaFinestra(grid->viewport(), grid->visualRect(grid->model()->index(2, 0)).center());
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     const QPoint cella(grid->ActiveCol(), grid->ActiveRow());
     const int righe = grid->MaxRows();
@@ -347,14 +339,7 @@ void TestPorta::documentoDallInizio()
     QVERIFY(w->FileApri_Click());
     QCoreApplication::processEvents();
     QVERIFY(!metodo->text().isEmpty());
-    if (perClic) {
-        QTabBar *schede = w->SSTab1->tabBar();
-        clic(schede, schede->tabRect(pagina).center());
-    } else {
-        for (int i = 0; i < w->SSTab1->count() && w->SSTab1->currentIndex() != pagina; ++i)
-            tastiFinestra(w, u"Ctrl+PgUp"_s);
-    }
-    QCoreApplication::processEvents();
+    paginaIntestazione(w, perClic);
     QVERIFY2(metodo->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(metodo->selectedText(), metodo->text());
     QCOMPARE(metodo->cursorPosition(), 0);
@@ -510,7 +495,7 @@ void TestPorta::clicSullaBarraVuota()
     const QRect bottone = barra->actionGeometry(ultima);
     const QPoint vuoto(std::min(bottone.right() + 20, barra->width() - 3), barra->height() / 2);
     QVERIFY(!barra->childAt(vuoto));
-    clic(barra, vuoto);
+    clicNellaFinestra(barra, vuoto);
     disconnect(conta);
     QCOMPARE(cambi, 0);
     QVERIFY2(size->hasFocus(), qPrintable(fuoco()));
@@ -550,7 +535,7 @@ void TestPorta::clicInUnCampoMezzoNascosto()
     }
     QVERIFY(mezzo);
     const QPoint prima = scorrimento(w);
-    clic(mezzo, QPoint(4, mezzo->height() / 2));
+    clicNellaFinestra(mezzo, QPoint(4, mezzo->height() / 2));
     QVERIFY2(mezzo->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(scorrimento(w), prima);
     tastiFinestra(w, u"X"_s);
@@ -605,7 +590,7 @@ void TestPorta::clicSuUnAltraFinestra()
     }
     QVERIFY(didascalia);
     const QPoint prima = scorrimento(w);
-    clic(didascalia, didascalia->visibleRegion().boundingRect().center());
+    clicNellaFinestra(didascalia, didascalia->visibleRegion().boundingRect().center());
     QCOMPARE(m_prova->main->findChild<QMdiArea *>()->activeSubWindow(), cornice(w));
     QTRY_VERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(scorrimento(w), prima);
@@ -629,7 +614,7 @@ void TestPorta::clicDopoLeCifre()
     w->SSTab1->setCurrentIndex(paginaDi(w, size));
     QCoreApplication::processEvents();
     QCOMPARE(size->text(), u"5"_s);
-    clic(size, QPoint(size->width() - 4, size->height() / 2));
+    clicNellaFinestra(size, QPoint(size->width() - 4, size->height() / 2));
     QVERIFY2(size->hasFocus(), qPrintable(fuoco()));
     QCOMPARE(size->cursorPosition(), 1);
     tastiFinestra(w, u"1"_s);
@@ -662,7 +647,7 @@ void TestPorta::grigliaSenzaTastiera()
         tastiFinestra(w, u"Shift+Tab"_s);
     QVERIFY2(!grid->hasFocus(), qPrintable(fuoco()));
     QVERIFY(!evidenziata());
-    clic(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+    clicNellaFinestra(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QVERIFY(evidenziata());
 }

@@ -89,12 +89,6 @@ QStringList selezioniFuoriFuoco(const FinestraTest *w)
     return names;
 }
 
-// The allowed range shown beside a refused size field; empty when none is.
-QString intervallo(const QLineEdit *size)
-{
-    const auto *label = size->findChild<QLabel *>(u"IntervalloAmmesso"_s);
-    return label && label->isVisible() ? label->text() : QString();
-}
 
 } // namespace
 
