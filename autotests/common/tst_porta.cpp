@@ -109,6 +109,7 @@ private slots:
     void clicDopoLeCifre();
     void grigliaSenzaTastiera_data();
     void grigliaSenzaTastiera();
+    void clicSuUnaSchedaDalleSchede();
 
 private:
     // The page of the header fields turned to, by a click on its tab or by Ctrl+PgUp.
@@ -650,6 +651,26 @@ void TestPorta::grigliaSenzaTastiera()
     clicNellaFinestra(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
     QVERIFY2(grid->hasFocus(), qPrintable(fuoco()));
     QVERIFY(evidenziata());
+}
+
+// The tabs have the keyboard (Tab out of the last control): a click on another tab takes it
+// into the page shown, where what is typed lands (the tabs' own arrow keys keep it on the tabs:
+// TestTastiera::tastiDellePagineDalleSchede).
+void TestPorta::clicSuUnaSchedaDalleSchede()
+{
+    FinestraTest *w = m_prova->mostra(u"Tara"_s);
+    QVERIFY(w);
+    QTabBar *schede = w->SSTab1->tabBar();
+    schede->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const int pagina = paginaDi(w, w->aInputData.constFirst());
+    QVERIFY(w->SSTab1->currentIndex() != pagina);
+    clicNellaFinestra(schede, schede->tabRect(pagina).center());
+    QCOMPARE(w->SSTab1->currentIndex(), pagina);
+    QVERIFY2(fuocoSuUnControllo(w) && !schede->hasFocus(), qPrintable(fuoco()));
+    tastiFinestra(w, u"Z"_s);
+    QCOMPARE(w->aInputData.constFirst()->text(), u"z"_s);
+
 }
 
 QTEST_MAIN(TestPorta)

@@ -18,23 +18,13 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <QToolTip>
-#include <QWindow>
-
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
