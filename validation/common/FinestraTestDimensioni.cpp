@@ -300,10 +300,9 @@ bool FinestraTest::portaViaIlClic(QPointF globale) const
     if (isAncestorOf(sotto))
         return !qobject_cast<const QTabBar *>(sotto) && prendeIlClic(sotto);
     // The window's own frame (its title bar with the buttons that minimise, maximise or close
-    // it, its borders), or another test window; maximised, the window's buttons stand in the
-    // main window's menu bar, as Qt's controls of the window.
+    // it, maximised too, its borders), or another test window.
     for (QWidget *w = sotto; w; w = w->parentWidget()) {
-        if (qobject_cast<QMdiSubWindow *>(w) || w->qt_metacast("ControlElement"))
+        if (qobject_cast<QMdiSubWindow *>(w))
             return true;
     }
     return false;

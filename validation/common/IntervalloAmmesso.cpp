@@ -25,8 +25,22 @@ QRect rettangoloGlobale(const QWidget *w, const QRect &rect)
     return QRect(w->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-// The rectangles of the controls with text in the window of field, other than field: labels,
-// fields, buttons, grids, text boxes, tabs, and a frame's caption.
+// Where a label shows something: the lines of a plain text where its alignment puts them; the
+// whole label for a rich text, a picture or a label with a frame (a result's box).
+QRect testoEtichetta(const QLabel *label)
+{
+    const bool richText = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText
+                              && Qt::mightBeRichText(label->text()));
+    if (richText || !label->pixmap().isNull() || label->frameShape() != QFrame::NoFrame)
+        return label->rect();
+    const int a_capo = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    return label->fontMetrics().boundingRect(label->contentsRect(),
+                                             int(label->alignment()) | a_capo, label->text());
+}
+
+// The rectangles of the controls with text in the window of field, other than field: labels'
+// texts, fields, buttons, grids, text boxes, tabs, and a frame's caption.
 QList<QRect> testiVicini(const QLineEdit *field)
 {
     QList<QRect> testi;
@@ -37,7 +51,11 @@ QList<QRect> testiVicini(const QLineEdit *field)
         if (const auto *box = qobject_cast<const QGroupBox *>(w)) {
             const int alto = box->fontMetrics().height() + Margine;
             testi.append(rettangoloGlobale(box, QRect(0, 0, box->width(), alto)));
-        } else if (qobject_cast<const QLabel *>(w) || qobject_cast<const QLineEdit *>(w)
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (!label->text().isEmpty() || !label->pixmap().isNull()
+                || label->frameShape() != QFrame::NoFrame)
+                testi.append(rettangoloGlobale(label, testoEtichetta(label)));
+        } else if (qobject_cast<const QLineEdit *>(w)
                    || qobject_cast<const QAbstractButton *>(w)
                    || qobject_cast<const QAbstractItemView *>(w)
                    || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTabBar *>(w)) {
@@ -105,23 +123,34 @@ void IntervalloAmmesso::colloca()
     }
     const QList<QRect> testi = testiVicini(m_campo);
     const QSize size = sizeHint();
-    // Along a line from start, past each control in the way, until the room is clear.
-    const auto libero = [&](QPoint start) -> std::optional<QRect> {
+    // Along a line from start, past each control in the way (rightwards, or leftwards from a
+    // start whose right edge is given), until the room is clear.
+    const auto libero = [&](QPoint start, bool aDestra) -> std::optional<QRect> {
         QRect r(start, size);
+        if (!aDestra)
+            r.moveRight(start.x());
         while (visibile.contains(r)) {
             const std::optional<QRect> ostacolo = coperto(r, testi);
             if (!ostacolo)
                 return r;
-            r.moveLeft(ostacolo->right() + 1 + Margine);
+            if (aDestra)
+                r.moveLeft(ostacolo->right() + 1 + Margine);
+            else
+                r.moveRight(ostacolo->left() - 1 - Margine);
         }
         return std::nullopt;
     };
+    // Beside the field, then below it, then above it, from its left edge or its right one.
     const int centro = campo.center().y() - size.height() / 2;
-    std::optional<QRect> posto = libero({campo.right() + 1 + Margine, centro});
-    if (!posto)
-        posto = libero({campo.left(), campo.bottom() + 1 + Margine / 2});
-    if (!posto)
-        posto = libero({campo.left(), campo.top() - Margine / 2 - size.height()});
+    const int sotto = campo.bottom() + 1 + Margine / 2;
+    const int sopra = campo.top() - Margine / 2 - size.height();
+    std::optional<QRect> posto = libero({campo.right() + 1 + Margine, centro}, true);
+    for (const int y : {sotto, sopra}) {
+        if (!posto)
+            posto = libero({campo.left(), y}, true);
+        if (!posto)
+            posto = libero({campo.right(), y}, false);
+    }
     // Nowhere clear: below the field, where its own caption does not stand.
     const QRect scelto = posto.value_or(QRect({campo.left(), campo.bottom() + 2}, size));
     resize(scelto.size());
