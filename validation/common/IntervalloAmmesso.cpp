@@ -49,8 +49,11 @@ QList<QRect> testiVicini(const QLineEdit *field)
         if (w == field || !w->isVisible() || w->isWindow())
             continue;
         if (const auto *box = qobject_cast<const QGroupBox *>(w)) {
-            const int alto = box->fontMetrics().height() + Margine;
-            testi.append(rettangoloGlobale(box, QRect(0, 0, box->width(), alto)));
+            // Its caption, at the top left.
+            const QFontMetrics fm = box->fontMetrics();
+            const QRect titolo(0, 0, fm.horizontalAdvance(box->title()) + 4 * Margine,
+                               fm.height() + Margine);
+            testi.append(rettangoloGlobale(box, titolo));
         } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
             if (!label->text().isEmpty() || !label->pixmap().isNull()
                 || label->frameShape() != QFrame::NoFrame)
@@ -63,6 +66,17 @@ QList<QRect> testiVicini(const QLineEdit *field)
         }
     }
     return testi;
+}
+
+// How much of testi rect covers.
+qint64 copertura(const QRect &rect, const QList<QRect> &testi)
+{
+    qint64 area = 0;
+    for (const QRect &t : testi) {
+        const QRect comune = t & rect;
+        area += qint64(comune.width()) * comune.height();
+    }
+    return area;
 }
 
 // The first of testi that rect covers.
@@ -151,8 +165,19 @@ void IntervalloAmmesso::colloca()
         if (!posto)
             posto = libero({campo.right(), y}, false);
     }
-    // Nowhere clear: below the field, where its own caption does not stand.
-    const QRect scelto = posto.value_or(QRect({campo.left(), campo.bottom() + 2}, size));
+    // Nowhere clear: beside, below or above it, where it covers least.
+    if (!posto) {
+        const QList<QRect> vicino = {QRect({campo.right() + 1 + Margine, centro}, size),
+                                     QRect({campo.left(), sotto}, size),
+                                     QRect({campo.right() - size.width() + 1, sotto}, size),
+                                     QRect({campo.left(), sopra}, size),
+                                     QRect({campo.right() - size.width() + 1, sopra}, size)};
+        for (const QRect &r : vicino) {
+            if (!posto || copertura(r, testi) < copertura(*posto, testi))
+                posto = r;
+        }
+    }
+    const QRect scelto = *posto;
     resize(scelto.size());
     move(scelto.topLeft());
     show();
