@@ -573,7 +573,7 @@ void TestPorta::clicSuUnAltraFinestra()
     // Another window chosen while Qt's own record of the window's keyboard is another control
     // in sight (the levels field), as the area's activation may leave it: choosing the window
     // again, Qt gives that control the keyboard before the window takes it back to its grid.
-    FinestraTest *altra = qobject_cast<FinestraTest *>(m_prova->main->findChild<QWidget *>(u"Limi"_s));
+    auto *altra = qobject_cast<FinestraTest *>(m_prova->main->findChild<QWidget *>(u"Limi"_s));
     QVERIFY(altra);
     auto *livelli = w->findChild<QLineEdit *>(u"Dimensioni_0"_s);
     livelli->setFocus(Qt::OtherFocusReason);

@@ -241,7 +241,8 @@ void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
         if (SchedaScorrevole *area = SchedaScorrevole::di(control))
             area->mostra(control);
     }
-    if (QApplication::focusWidget() == control || control->isAncestorOf(QApplication::focusWidget()))
+    QWidget *fuoco = QApplication::focusWidget();
+    if (fuoco == control || control->isAncestorOf(fuoco))
         annotaControllo(control);
 }
 

@@ -100,7 +100,8 @@ QRect parteVisibile(const QLineEdit *field)
 
 void IntervalloAmmesso::mostra(QLineEdit *campo, const QString &testo)
 {
-    if (auto *mostrato = campo->findChild<IntervalloAmmesso *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *mostrato =
+            campo->findChild<IntervalloAmmesso *>(QString(), Qt::FindDirectChildrenOnly))
         mostrato->close();
     auto *intervallo = new IntervalloAmmesso(campo, testo);
     intervallo->colloca();

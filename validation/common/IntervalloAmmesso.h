@@ -9,8 +9,8 @@ class QLineEdit;
 // no other control's text (to its right, else below or above it, past the controls in the way).
 // It follows the field when the window moves, scrolls or is resized, hides while the field is
 // out of sight, and goes at the next key press, click or wheel turn, the field losing the
-// keyboard, a dialog over the field's window, or the program going behind another one. Qt's own tooltip would go at once, with the
-// release of the key or click that met the refusal.
+// keyboard, a dialog over the field's window, or the program going behind another one. Qt's
+// own tooltip would go at once, with the release of the key or click that met the refusal.
 class IntervalloAmmesso final : public QLabel
 {
     Q_OBJECT
