@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QToolTip>
@@ -18,6 +19,18 @@ namespace {
 
 // The room between the field, the range and the controls around them.
 constexpr int Margine = 4;
+// How far from its field the range may stand, past the controls beside it.
+constexpr int DistanzaMassima = 160;
+
+// The window the field belongs to: its child window of the main window, or its own window.
+const QWidget *finestraDi(const QWidget *field)
+{
+    for (const QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow *>(w))
+            return w;
+    }
+    return field->window();
+}
 
 // The global rectangle of w's part that shows.
 QRect rettangoloGlobale(const QWidget *w, const QRect &rect)
@@ -44,7 +57,7 @@ QRect testoEtichetta(const QLabel *label)
 QList<QRect> testiVicini(const QLineEdit *field)
 {
     QList<QRect> testi;
-    const QWidget *finestra = field->window();
+    const QWidget *finestra = finestraDi(field);
     for (const QWidget *w : finestra->findChildren<QWidget *>()) {
         if (w == field || !w->isVisible() || w->isWindow())
             continue;
@@ -89,11 +102,12 @@ std::optional<QRect> coperto(const QRect &rect, const QList<QRect> &testi)
     return std::nullopt;
 }
 
-// The rectangle of field's window, in global coordinates.
+// The part of field's window in sight, in global coordinates: a child window of the main window
+// as far as the area shows it.
 QRect parteVisibile(const QLineEdit *field)
 {
-    const QWidget *finestra = field->window();
-    return rettangoloGlobale(finestra, finestra->rect());
+    const QWidget *finestra = finestraDi(field);
+    return rettangoloGlobale(finestra, finestra->visibleRegion().boundingRect());
 }
 
 } // namespace
@@ -140,11 +154,13 @@ void IntervalloAmmesso::colloca()
     const QSize size = sizeHint();
     // Along a line from start, past each control in the way (rightwards, or leftwards from a
     // start whose right edge is given), until the room is clear.
+    const QRect vicino = campo.adjusted(-DistanzaMassima - size.width(), -size.height() - Margine,
+                                        DistanzaMassima + size.width(), size.height() + Margine);
     const auto libero = [&](QPoint start, bool aDestra) -> std::optional<QRect> {
         QRect r(start, size);
         if (!aDestra)
             r.moveRight(start.x());
-        while (visibile.contains(r)) {
+        while (visibile.contains(r) && vicino.contains(r)) {
             const std::optional<QRect> ostacolo = coperto(r, testi);
             if (!ostacolo)
                 return r;
@@ -166,15 +182,21 @@ void IntervalloAmmesso::colloca()
         if (!posto)
             posto = libero({campo.right(), y}, false);
     }
-    // Nowhere clear: beside, below or above it, where it covers least.
+    // Nowhere clear: beside, below or above it, where it covers least and shows most.
     if (!posto) {
-        const QList<QRect> vicino = {QRect({campo.right() + 1 + Margine, centro}, size),
-                                     QRect({campo.left(), sotto}, size),
-                                     QRect({campo.right() - size.width() + 1, sotto}, size),
-                                     QRect({campo.left(), sopra}, size),
-                                     QRect({campo.right() - size.width() + 1, sopra}, size)};
-        for (const QRect &r : vicino) {
-            if (!posto || copertura(r, testi) < copertura(*posto, testi))
+        const QList<QRect> accanto = {QRect({campo.right() + 1 + Margine, centro}, size),
+                                      QRect({campo.left(), sotto}, size),
+                                      QRect({campo.right() - size.width() + 1, sotto}, size),
+                                      QRect({campo.left(), sopra}, size),
+                                      QRect({campo.right() - size.width() + 1, sopra}, size)};
+        // What falls out of the window's sight counts as covered, four times over.
+        const auto costo = [&](const QRect &r) {
+            const QRect dentro = r & visibile;
+            return copertura(r, testi)
+                   + 4 * (qint64(r.width()) * r.height() - qint64(dentro.width()) * dentro.height());
+        };
+        for (const QRect &r : accanto) {
+            if (!posto || costo(r) < costo(*posto))
                 posto = r;
         }
     }
