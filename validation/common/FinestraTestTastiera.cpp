@@ -89,9 +89,6 @@ void FinestraTest::fuocoSullaPagina(int pagina)
 QWidget *FinestraTest::primoControllo() const
 {
     QWidget *pagina = SSTab1->currentWidget();
-    // A window minimised or being laid out has no control to give the keyboard to.
-    if (!isVisible())
-        return nullptr;
     for (QWidget *w = pagina ? pagina->nextInFocusChain() : nullptr; w && w != pagina;
          w = w->nextInFocusChain()) {
         if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
@@ -177,7 +174,7 @@ void FinestraTest::portaFuoco(MossaFuoco mossa, QWidget *control, bool entra)
 void FinestraTest::eseguiMossa()
 {
     const std::optional<Mossa> mossa = std::exchange(m_mossa, std::nullopt);
-    if (!mossa || !finestraAttiva() || !isVisible())
+    if (!mossa || !finestraAttiva())
         return;
     switch (mossa->tipo) {
     case MossaFuoco::Rifiuto:
@@ -197,10 +194,9 @@ void FinestraTest::eseguiMossa()
     QWidget *usato = controlloUsabile(mossa->controllo);
     if (!usato)
         usato = controlloUsato();
-    if (!usato) {
-        if (QWidget *primo = primoControllo())
-            spostaFuoco({mossa->tipo, nullptr, true}, primo);
-    } else if (QApplication::focusWidget() != usato)
+    if (!usato)
+        spostaFuoco({mossa->tipo, nullptr, true}, primoControllo());
+    else if (QApplication::focusWidget() != usato)
         spostaFuoco({MossaFuoco::UltimoUsato, nullptr, false}, usato);
 }
 
@@ -226,7 +222,7 @@ QWidget *FinestraTest::controlloUsato() const
 
 void FinestraTest::spostaFuoco(const Mossa &mossa, QWidget *control)
 {
-    // No key goes to a window minimised.
+    // Every move lands here: no key goes to a window minimised or being laid out.
     if (!isVisible())
         return;
     if (mossa.entra) {

@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,14 +33,15 @@ const QWidget *finestraDi(const QWidget *field)
     return field->window();
 }
 
-// The global rectangle of w's part that shows.
+// rect, a rectangle of w, in global coordinates.
 QRect rettangoloGlobale(const QWidget *w, const QRect &rect)
 {
     return QRect(w->mapToGlobal(rect.topLeft()), rect.size());
 }
 
-// Where a label shows something: the lines of a plain text where its alignment puts them; the
-// whole label for a rich text, a picture or a label with a frame (a result's box).
+// Where a label shows something: the lines of a plain text where its alignment puts them (none
+// for an empty one); the whole label for a rich text, a picture or a label with a frame (a
+// result's box).
 QRect testoEtichetta(const QLabel *label)
 {
     const bool richText = label->textFormat() == Qt::RichText
@@ -68,9 +70,7 @@ QList<QRect> testiVicini(const QLineEdit *field)
                                fm.height() + Margine);
             testi.append(rettangoloGlobale(box, titolo));
         } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
-            if (!label->text().isEmpty() || !label->pixmap().isNull()
-                || label->frameShape() != QFrame::NoFrame)
-                testi.append(rettangoloGlobale(label, testoEtichetta(label)));
+            testi.append(rettangoloGlobale(label, testoEtichetta(label)));
         } else if (qobject_cast<const QLineEdit *>(w)
                    || qobject_cast<const QAbstractButton *>(w)
                    || qobject_cast<const QAbstractItemView *>(w)
@@ -152,14 +152,11 @@ void IntervalloAmmesso::colloca()
     }
     const QList<QRect> testi = testiVicini(m_campo);
     const QSize size = sizeHint();
-    // Along a line from start, past each control in the way (rightwards, or leftwards from a
-    // start whose right edge is given), until the room is clear.
+    // Along a line from r, past each control in the way (rightwards, or leftwards), until the
+    // room is clear.
     const QRect vicino = campo.adjusted(-DistanzaMassima - size.width(), -size.height() - Margine,
                                         DistanzaMassima + size.width(), size.height() + Margine);
-    const auto libero = [&](QPoint start, bool aDestra) -> std::optional<QRect> {
-        QRect r(start, size);
-        if (!aDestra)
-            r.moveRight(start.x());
+    const auto libero = [&](QRect r, bool aDestra) -> std::optional<QRect> {
         while (visibile.contains(r) && vicino.contains(r)) {
             const std::optional<QRect> ostacolo = coperto(r, testi);
             if (!ostacolo)
@@ -171,31 +168,32 @@ void IntervalloAmmesso::colloca()
         }
         return std::nullopt;
     };
-    // Beside the field, then below it, then above it, from its left edge or its right one.
+    // Beside the field, then below it, then above it, from its left edge rightwards or from its
+    // right edge leftwards.
     const int centro = campo.center().y() - size.height() / 2;
     const int sotto = campo.bottom() + 1 + Margine / 2;
     const int sopra = campo.top() - Margine / 2 - size.height();
-    std::optional<QRect> posto = libero({campo.right() + 1 + Margine, centro}, true);
-    for (const int y : {sotto, sopra}) {
+    const int allineato = campo.right() - size.width() + 1;
+    const std::pair<QRect, bool> partenze[] = {
+        {QRect({campo.right() + 1 + Margine, centro}, size), true},
+        {QRect({campo.left(), sotto}, size), true},
+        {QRect({allineato, sotto}, size), false},
+        {QRect({campo.left(), sopra}, size), true},
+        {QRect({allineato, sopra}, size), false}};
+    std::optional<QRect> posto;
+    for (const auto &[r, aDestra] : partenze) {
         if (!posto)
-            posto = libero({campo.left(), y}, true);
-        if (!posto)
-            posto = libero({campo.right(), y}, false);
+            posto = libero(r, aDestra);
     }
-    // Nowhere clear: beside, below or above it, where it covers least and shows most.
+    // Nowhere clear: where it starts from that covers least and shows most.
     if (!posto) {
-        const QList<QRect> accanto = {QRect({campo.right() + 1 + Margine, centro}, size),
-                                      QRect({campo.left(), sotto}, size),
-                                      QRect({campo.right() - size.width() + 1, sotto}, size),
-                                      QRect({campo.left(), sopra}, size),
-                                      QRect({campo.right() - size.width() + 1, sopra}, size)};
         // What falls out of the window's sight counts as covered, four times over.
         const auto costo = [&](const QRect &r) {
             const QRect dentro = r & visibile;
             return copertura(r, testi)
                    + 4 * (qint64(r.width()) * r.height() - qint64(dentro.width()) * dentro.height());
         };
-        for (const QRect &r : accanto) {
+        for (const auto &[r, aDestra] : partenze) {
             if (!posto || costo(r) < costo(*posto))
                 posto = r;
         }

@@ -103,7 +103,9 @@ void SchedaScorrevole::seguiFuoco(QWidget *prima, QWidget *ora)
     // the control into view.
     if (clic() || Ritorno::inCorso() || !prima || cornice(prima) != cornice(ora)
         || prima == cornice(ora)) {
-        mostraAlPrimoTasto(ora);
+        // A cell typed into is followed by its grid (seguiGriglia).
+        if (!grigliaDi(ora))
+            mostraAlPrimoTasto(ora);
         return;
     }
     mostra(ora);
@@ -126,8 +128,7 @@ bool SchedaScorrevole::eventFilter(QObject *watched, QEvent *event)
     if (tasto || event->type() == QEvent::FocusOut) {
         watched->removeEventFilter(this);
         m_alPrimoTasto = nullptr;
-        // A cell typed into is followed by its grid (seguiGriglia).
-        if (tasto && !grigliaDi(static_cast<QWidget *>(watched)))
+        if (tasto)
             mostra(static_cast<QWidget *>(watched));
     }
     return QScrollArea::eventFilter(watched, event);
